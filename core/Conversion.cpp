@@ -1,0 +1,93 @@
+#include "core/Conversion.h"
+
+#include "core/Errores.h"
+
+#include <charconv>
+#include <cmath>
+
+ErrorConversion::ErrorConversion(const std::string& texto)
+    : ErrorNavirox("'" + texto + "' is not a valid integer value"), texto_(texto) {}
+
+namespace {
+int ValorHex(char c)
+{
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+}  // namespace
+
+std::optional<int32_t> LeerEntero(std::string_view t)
+{
+    size_t i = 0;
+    while (i < t.size() && t[i] == ' ') ++i;
+    bool negativo = false;
+    if (i < t.size() && (t[i] == '+' || t[i] == '-')) {
+        negativo = t[i] == '-';
+        ++i;
+    }
+    int base = 10;
+    if (i < t.size() && (t[i] == '$' || t[i] == 'x' || t[i] == 'X')) {
+        base = 16;
+        ++i;
+    } else if (i + 1 < t.size() && t[i] == '0' && (t[i + 1] == 'x' || t[i + 1] == 'X')) {
+        base = 16;
+        i += 2;
+    }
+    if (i >= t.size()) return std::nullopt;
+    int64_t valor = 0;
+    for (; i < t.size(); ++i) {
+        const int d = base == 16 ? ValorHex(t[i]) : (t[i] >= '0' && t[i] <= '9' ? t[i] - '0' : -1);
+        if (d < 0) return std::nullopt;
+        valor = valor * base + d;
+        if (valor > int64_t{2147483648}) return std::nullopt;
+    }
+    if (negativo) valor = -valor;
+    if (valor > INT32_MAX || valor < INT32_MIN) return std::nullopt;
+    return static_cast<int32_t>(valor);
+}
+
+int32_t TextoAEntero(std::string_view texto)
+{
+    if (auto v = LeerEntero(texto)) return *v;
+    throw ErrorConversion(std::string(texto));
+}
+
+int64_t RedondearPar(double x)
+{
+    return static_cast<int64_t>(std::nearbyint(x));  // default rounding mode: half to even
+}
+
+std::string Espacios(int64_t n)
+{
+    return n > 0 ? std::string(static_cast<size_t>(n), ' ') : std::string();
+}
+
+std::string_view Recortar(std::string_view t)
+{
+    size_t a = 0, b = t.size();
+    while (a < b && static_cast<unsigned char>(t[a]) <= ' ') ++a;
+    while (b > a && static_cast<unsigned char>(t[b - 1]) <= ' ') --b;
+    return t.substr(a, b - a);
+}
+
+std::string EnteroTexto(int64_t n)
+{
+    char buf[24];
+    auto r = std::to_chars(buf, buf + sizeof buf, n);
+    return std::string(buf, r.ptr);
+}
+
+std::string MayusculasCp1252(std::string_view texto)
+{
+    std::string r(texto);
+    for (char& c : r) {
+        const auto u = static_cast<unsigned char>(c);
+        if (u >= 'a' && u <= 'z') c = static_cast<char>(u - 32);
+        else if ((u >= 0xE0 && u <= 0xFE && u != 0xF7)) c = static_cast<char>(u - 32);
+        else if (u == 0x9A || u == 0x9C || u == 0x9E) c = static_cast<char>(u - 16);  // s, oe, z caron
+        else if (u == 0xFF) c = static_cast<char>(0x9F);                              // y diaeresis
+    }
+    return r;
+}

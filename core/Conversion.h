@@ -1,0 +1,30 @@
+#pragma once
+// Whole numbers, rounding and blanks, as every part of the program uses them.
+// Texts are Windows-1252 byte strings.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// Integer conversion of a text: optional leading blanks, optional sign, then
+// decimal digits or hexadecimal digits after "$", "x", "X", "0x" or "0X";
+// nothing may follow; the value must fit a signed 32-bit integer.
+std::optional<int32_t> LeerEntero(std::string_view texto);
+
+// As LeerEntero, but a failure throws ErrorConversion with the text.
+int32_t TextoAEntero(std::string_view texto);
+
+// Nearest whole number, a half going to the even neighbour (2.5 -> 2, -2.5 -> -2).
+int64_t RedondearPar(double x);
+
+// A text of n blanks; empty when n is 0 or less.
+std::string Espacios(int64_t n);
+
+// The text without leading and trailing blanks and control characters.
+std::string_view Recortar(std::string_view texto);
+
+// Plain decimal text of a whole number ("-12", "0").
+std::string EnteroTexto(int64_t n);
+
+// Upper-case of a Windows-1252 text, accented letters included.
+std::string MayusculasCp1252(std::string_view texto);

@@ -1,0 +1,77 @@
+#pragma once
+// The state shared by the main window, its dialogs and the data routines.
+// One object lives for the whole run; whoever needs it gets it by reference.
+#include "core/Tabla.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// Departure or destination airport: identifier, name, latitude and longitude
+// in display form, elevation in feet as text.
+struct RegistroAeropuerto {
+    std::string Ident, Nombre, Latitud, Longitud, Elevacion;
+    bool operator==(const RegistroAeropuerto&) const = default;
+};
+
+// One route row: eight texts in the column order of the route list.
+namespace ColRuta { enum { Ident = 0, Tipo, Nombre, Freq, Latitud, Longitud, Reg, ATS }; }
+using FilaRuta = std::array<std::string, 8>;
+// A point handed over by a dialog: the first seven texts of a row.
+using PuntoRuta = std::array<std::string, 7>;
+
+// One aircraft of the performance file; every value is the text read or typed.
+struct Aeronave {
+    std::string Identificacion, Tas_Ascenso, Tas_Crucero, Tas_Descenso, Tas_App,
+        Flw_Ascenso, Flw_Crucero, Flw_Descenso, Flw_App, Fpm_Ascenso, Fpm_Descenso,
+        Matricula, Tipo, Mtow, Dow, Mlw, Reserva;
+    bool operator==(const Aeronave&) const = default;
+};
+constexpr int32_t kCapacidadAeronaves = 500;
+
+// The flight header as typed in the main window's fields.
+struct Cabecera {
+    std::string ApSalida;    // Edit1
+    std::string ApDestino;   // Edit2
+    std::string Nivel;       // Edit3, flight level in hundreds of feet
+    std::string Carga;       // Edit4, payload in pounds
+    std::string AltitudFix;  // Edit5, altitude at the last fix in feet
+    std::string SSR;         // Edit6
+    std::string Slot;        // Edit7
+    bool VFR = false;        // RadioButton1 on; otherwise IFR
+    int Aeronave = -1;       // position in the aircraft list, -1 when none is chosen
+    bool operator==(const Cabecera&) const = default;
+};
+
+struct Estado {
+    std::string TextoVersion;
+    std::string Airac, AiracDetalle;
+    std::string CarpetaDatos;  // ends with the path separator
+
+    TablaTexto Aeropuertos{5, kCapacidadAeropuertos};
+    TablaTexto Radioayudas{7, kCapacidadRadioayudas};
+    TablaTexto Poblaciones{3, kCapacidadPoblaciones};
+    TablaTexto Aerovias{3, kCapacidadAerovias};
+    std::vector<Aeronave> Aeronaves;  // row r of the table is Aeronaves[r - 1]
+
+    RegistroAeropuerto Salida, Destino;
+
+    // The route, in display order. The last row's position is UltimaFila().
+    std::vector<FilaRuta> Ruta;
+    int32_t UltimaFila() const { return static_cast<int32_t>(Ruta.size()) - 1; }
+
+    PuntoRuta PuntoElegido;
+    bool PuntoAceptado = false;
+
+    // Airway choice handed from the airway dialog to the main window.
+    std::string EntradaAerovia, AeroviaElegida;
+    std::vector<std::string> TramoPuntos, TramoLatitudes;  // TramoCuenta == size()
+    int32_t TramoCuenta() const { return static_cast<int32_t>(TramoPuntos.size()); }
+
+    // Map layers and view, in hundredths of a degree.
+    bool CapaAPT = false, CapaVOR = false, CapaNDB = false, CapaFIX = false, CapaPOB = false;
+    int32_t MapaZoom = 0, MapaDesplX = 0, MapaDesplY = 0;
+};
+
+inline constexpr const char* kTextoVersion = "Navirox v5.01a";

@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Installs what building Navirox needs on Debian or Ubuntu, when it is missing.
+set -euo pipefail
+PAQUETES=(cmake make g++ qt6-base-dev libgl-dev libgtest-dev pkg-config)
+faltan=()
+for p in "${PAQUETES[@]}"; do
+  dpkg -s "$p" >/dev/null 2>&1 || faltan+=("$p")
+done
+[ ${#faltan[@]} -eq 0 ] && exit 0
+if [ "$(id -u)" -eq 0 ]; then
+  apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${faltan[@]}"
+elif command -v sudo >/dev/null 2>&1; then
+  sudo apt-get update -qq && sudo DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${faltan[@]}"
+else
+  echo "Faltan paquetes. Instálelos con:" >&2
+  echo "  apt-get install -y ${faltan[*]}" >&2
+  exit 1
+fi

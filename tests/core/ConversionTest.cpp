@@ -1,0 +1,49 @@
+#include "core/Conversion.h"
+#include "core/Errores.h"
+
+#include <gtest/gtest.h>
+
+#include <clocale>
+
+TEST(Conversion, Enteros)
+{
+    struct Caso { const char* texto; std::optional<int32_t> valor; };
+    const Caso casos[] = {
+        {"350", 350},  {"  95", 95},       {"-10", -10},      {"+7", 7},
+        {"$1F", 31},   {"x10", 16},        {"0X10", 16},      {"-$10", -16},
+        {"007", 7},    {"2147483647", INT32_MAX}, {"-2147483648", INT32_MIN},
+        {"", std::nullopt},       {" ", std::nullopt},         {"A50", std::nullopt},
+        {"350 ", std::nullopt},   {"3 5", std::nullopt},       {"-", std::nullopt},
+        {"$", std::nullopt},      {"0x", std::nullopt},        {"2147483648", std::nullopt},
+        {"99999999999999999999", std::nullopt},               {"\t5", std::nullopt},
+    };
+    for (const auto& c : casos) EXPECT_EQ(LeerEntero(c.texto), c.valor) << '[' << c.texto << ']';
+    try {
+        TextoAEntero("A50");
+        FAIL();
+    } catch (const ErrorConversion& e) {
+        EXPECT_STREQ(e.what(), "'A50' is not a valid integer value");
+    }
+}
+
+TEST(Conversion, RedondeoYEspacios)
+{
+    EXPECT_EQ(RedondearPar(2.5), 2);
+    EXPECT_EQ(RedondearPar(3.5), 4);
+    EXPECT_EQ(RedondearPar(-2.5), -2);
+    EXPECT_EQ(RedondearPar(37.49999), 37);
+    EXPECT_EQ(Espacios(3), "   ");
+    EXPECT_EQ(Espacios(0), "");
+    EXPECT_EQ(Espacios(-4), "");
+    EXPECT_EQ(Recortar("  UN725 \t"), "UN725");
+    EXPECT_EQ(MayusculasCp1252("bara\xF1" "a"), "BARA\xD1" "A");
+}
+
+// Number texts never follow the user's regional settings.
+TEST(Conversion, IndependienteDelLocale)
+{
+    if (!std::setlocale(LC_ALL, "de_DE.UTF-8") && !std::setlocale(LC_ALL, "es_ES.UTF-8"))
+        GTEST_SKIP() << "no comma-decimal locale installed";
+    EXPECT_EQ(LeerEntero("350"), 350);
+    std::setlocale(LC_ALL, "C");
+}
