@@ -1,0 +1,3 @@
+#include "cli/Comandos.h"
+#include <iostream>
+int ComandoDatos(const std::vector<std::string>&, const std::string&) { std::cerr << "sin hacer\n"; return 1; }

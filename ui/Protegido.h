@@ -1,0 +1,25 @@
+#pragma once
+// Every handler runs inside Protegido: a failure stops the handler and is
+// shown in the error box with its own text; nothing crosses the event loop.
+#include "ui/Servicios.h"
+#include "ui/Texto.h"
+
+#include <exception>
+#include <new>
+#include <utility>
+
+template <typename F>
+bool Protegido(Servicios& servicios, QWidget* padre, F&& accion)
+{
+    try {
+        std::forward<F>(accion)();
+        return true;
+    } catch (const std::bad_alloc&) {
+        servicios.Error(padre, QStringLiteral("Out of memory"));
+    } catch (const std::exception& e) {
+        servicios.Error(padre, DeCp1252(e.what()));
+    } catch (...) {
+        servicios.Error(padre, QStringLiteral("Unexpected failure"));
+    }
+    return false;
+}

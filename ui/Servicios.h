@@ -1,0 +1,47 @@
+#pragma once
+// Everything the windows ask of the desktop, behind one interface so that
+// tests can answer dialogs and see what would have been shown or opened.
+#include <QString>
+
+class QDialog;
+class QWidget;
+
+class Servicios {
+public:
+    virtual ~Servicios() = default;
+
+    // Save and open pickers; an empty result means the user cancelled.
+    // `extension` is added when the chosen name has none.
+    virtual QString NombreParaGuardar(QWidget* padre, const QString& titulo, const QString& filtro,
+                                      const QString& extension, const QString& propuesto) = 0;
+    virtual QString NombreParaAbrir(QWidget* padre, const QString& titulo, const QString& filtro,
+                                    const QString& extension) = 0;
+
+    // A plain message box with an OK button.
+    virtual void Mensaje(QWidget* padre, const QString& texto) = 0;
+    // The error box for a failure that stopped a handler.
+    virtual void Error(QWidget* padre, const QString& texto) = 0;
+
+    // Asks the desktop to open a document in its associated program; does not wait.
+    virtual void AbrirDocumento(const QString& ruta) = 0;
+
+    // Records the program's folder as the settings value "Path".
+    virtual void GuardarCarpetaPrograma(const QString& carpeta) = 0;
+
+    // Shows a dialog modally and returns when it has closed.
+    virtual int MostrarModal(QDialog& dialogo) = 0;
+};
+
+// The desktop's own services.
+class ServiciosQt : public Servicios {
+public:
+    QString NombreParaGuardar(QWidget* padre, const QString& titulo, const QString& filtro,
+                              const QString& extension, const QString& propuesto) override;
+    QString NombreParaAbrir(QWidget* padre, const QString& titulo, const QString& filtro,
+                            const QString& extension) override;
+    void Mensaje(QWidget* padre, const QString& texto) override;
+    void Error(QWidget* padre, const QString& texto) override;
+    void AbrirDocumento(const QString& ruta) override;
+    void GuardarCarpetaPrograma(const QString& carpeta) override;
+    int MostrarModal(QDialog& dialogo) override;
+};
