@@ -1,0 +1,1 @@
+# point, airway and coordinate dialogs

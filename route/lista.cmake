@@ -1,0 +1,1 @@
+# header checks and route list

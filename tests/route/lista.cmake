@@ -1,0 +1,1 @@
+# tests of the header checks and route list
