@@ -1,1 +1,4 @@
-# point, airway and coordinate dialogs
+# point, airway and coordinate dialogs, and the route buttons
+if(NAVIROX_GUI)
+  target_sources(navirox_qt PRIVATE ControlesRutaQt.cpp)
+endif()

@@ -1,0 +1,7 @@
+#include "aircraft/ControlesAeronavesQt.h"
+
+#include "ui/TfMain.h"
+
+ControlesAeronaves::ControlesAeronaves(TfMain& ventana) : ventana_(ventana) {}
+ControlesAeronaves::~ControlesAeronaves() = default;
+
