@@ -14,21 +14,30 @@ struct AvisoCapacidad {
 };
 
 // Readers of the five navigation files, each on an open stream. They add to
-// the table (the caller empties it first) and report a cut at capacity.
+// the table (the caller empties it first) and report a cut at capacity once
+// per file: rows past the capacity are read, so that a later AIRAC line or a
+// broken airway is still seen, but not stored. LeerAerovias throws
+// ErrorConversion for a leg count or a latitude that is not an integer.
 void LeerAeropuertos(std::istream& in, Estado& e, std::vector<AvisoCapacidad>& avisos);
 void LeerRadioayudas(std::istream& in, Estado& e, std::vector<AvisoCapacidad>& avisos);
 void LeerFijos(std::istream& in, Estado& e, std::vector<AvisoCapacidad>& avisos);
 void LeerPoblaciones(std::istream& in, Estado& e, std::vector<AvisoCapacidad>& avisos);
 void LeerAerovias(std::istream& in, Estado& e, std::vector<AvisoCapacidad>& avisos);
 
-// The start-up load, steps 2, 3, 5, 6 and 7: sets CarpetaDatos (given, with
-// its trailing separator), TextoVersion and the map state, reads the five
-// navigation files and aeronaves.pln from that folder. Throws ErrorArchivo or
-// ErrorConversion and stops at the failing step, as the start-up does.
+// The start-up load without the window: sets CarpetaDatos (given; a missing
+// trailing separator is added), TextoVersion and the map state, and reads the
+// five navigation files and aeronaves.pln from that folder, in that order.
+// Throws ErrorArchivo or ErrorConversion and stops at the failing file; the
+// tables keep the rows read before it.
 void CargarDatos(Estado& e, const std::string& carpetaDatos, std::vector<AvisoCapacidad>& avisos);
 
 // The main window's title: version, program, organisation and AIRAC texts.
 std::string TituloVentana(const Estado& e);
 
-// The notice shown once after start-up when files were cut at capacity.
+// The organisation the program is made for, as the title names it.
+inline constexpr const char* kAvisoOrganizacion =
+    "Celestrovia, L\xED" "neas A\xE9" "reas Virtuales";
+
+// The notice shown once after start-up when files were cut at capacity
+// (Windows-1252, lines separated by LF); empty when nothing was cut.
 std::string TextoAvisosCapacidad(const std::vector<AvisoCapacidad>& avisos);

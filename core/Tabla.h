@@ -20,6 +20,12 @@ public:
 
     void Vaciar();
 
+    // Makes room for up to `filas` more rows (never past the capacity) with
+    // about `bytes` more bytes of text, so that a reader that knows its
+    // file's size fills the table without moving it. Room that is never
+    // written costs address space only.
+    void Reservar(int32_t filas, size_t bytes);
+
     // Appends a row with one text per column (missing ones empty). A full
     // table stores nothing and answers false.
     bool Agregar(std::initializer_list<std::string_view> campos);

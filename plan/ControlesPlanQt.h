@@ -7,6 +7,11 @@ public:
     explicit ControlesPlan(TfMain& ventana);
     ~ControlesPlan();
 
+    void SpeedButton13Click();  // "Visualizar / Imprimir Plan de Vuelo"
+    void SpeedButton14Click();  // "Exportar Plan de Vuelo al GPS de Flight Simulator"
+    void SpeedButton22Click();  // "Guardar"
+    void SpeedButton23Click();  // "Cargar"
+
 private:
     TfMain& ventana_;
 };

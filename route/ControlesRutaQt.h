@@ -1,12 +1,35 @@
 #pragma once
-// The route buttons: add point, airway, by coordinates, move up and down, delete.
+// The route buttons: add point, airway, by coordinates, move up and down,
+// delete. Each ends by showing the route anew and redrawing the map, whether
+// or not it changed anything.
+#include <QMetaObject>
+
+#include <optional>
+#include <vector>
+
+class QDialog;
 class TfMain;
 
 class ControlesRuta {
 public:
+    // Connects SpeedButton7 to SpeedButton12 of the window to the handlers.
     explicit ControlesRuta(TfMain& ventana);
     ~ControlesRuta();
 
+    void SpeedButton7Click();   // "Añadir Punto": town (VFR) or beacon / fix (IFR)
+    void SpeedButton8Click();   // "Aerovía": a stretch of an airway from the last row (IFR)
+    void SpeedButton9Click();   // "Por Coordenadas"
+    void SpeedButton10Click();  // "Subir Punto"
+    void SpeedButton11Click();  // "Bajar Punto"
+    void SpeedButton12Click();  // "Eliminar Punto"
+
 private:
+    // Shows a point dialog and appends the point it hands over, if any.
+    void AgregarElegido(QDialog& dialogo);
+    // Shows the route anew, selects row `seleccion` (none when -1) if given,
+    // and redraws the map.
+    void Redibujar(std::optional<int> seleccion = std::nullopt);
+
     TfMain& ventana_;
+    std::vector<QMetaObject::Connection> conexiones_;
 };

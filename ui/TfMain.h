@@ -5,6 +5,7 @@
 // controls through the public members below, named as on the design.
 #include "core/Estado.h"
 
+#include <QString>
 #include <QWidget>
 
 #include <array>
@@ -60,7 +61,9 @@ public:
     // Puts a loaded header into the fields (no exit check runs).
     void PonerCabecera(const Cabecera& c);
 
-    // The route list shows estado.Ruta; call after changing it.
+    // The route list shows estado.Ruta; call after changing it. Appending
+    // rows or changing texts in place keeps the selected position, deleting
+    // the selected row leaves none selected, any other change clears it.
     void RutaCambiada();
     int FilaSeleccionada() const;  // -1 when no row is selected
     void SeleccionarFila(int fila);
@@ -75,12 +78,38 @@ public:
     // records the program's folder. Later activations do nothing.
     void FormActivate();
 
+    // Folder the start-up reads the data files from, with its trailing
+    // separator; the executable's folder unless set before the first activation.
+    void FijarCarpetaDatos(const QString& carpeta);
+    QString CarpetaDatos() const { return carpetaDatos_; }
+
+    // The header checks, run when the focus leaves their control for another
+    // control of this window (see alCambiarFoco).
+    void Edit1Exit();
+    void Edit2Exit();
+    void Edit3Exit();
+    void ComboBox1Exit();
+
+    // A length from the 120 dpi layout in pixels of this screen.
+    int E(int pixeles) const;
+
 protected:
     bool event(QEvent* e) override;
 
 private:
+    void CrearControles();
+    void alCambiarFoco(QWidget* antes, QWidget* ahora);
+    // Moves the focus without running the check of the control it comes from.
+    void MoverFoco(QWidget* destino);
+    void BuscarAeropuerto(QLineEdit& campo, QLabel& panel, RegistroAeropuerto& registro,
+                          QWidget* siguiente, bool dibujar);
+
     double escala_ = 1.0;
+    int escalaNum_ = 16, escalaDen_ = 16;  // escala_ as the ratio of text heights
+    int dpi_ = 120;                        // logical pixels per inch of the screen
     bool activada_ = false;
+    bool moviendoFoco_ = false;
+    QString carpetaDatos_;
     ModeloRuta* modeloRuta_ = nullptr;
     std::unique_ptr<ControlesMapa> mapa_;
     std::unique_ptr<ControlesPlan> plan_;

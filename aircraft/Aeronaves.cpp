@@ -1,0 +1,110 @@
+#include "aircraft/Aeronaves.h"
+
+#include "core/Archivos.h"
+
+#include <string_view>
+
+namespace {
+
+// The keys of a section, in the order every line is tested against them.
+struct Clave {
+    std::string_view nombre;
+    std::string Aeronave::*campo;
+};
+const Clave kClaves[] = {
+    {"Tas_Ascenso", &Aeronave::Tas_Ascenso},   {"Tas_Crucero", &Aeronave::Tas_Crucero},
+    {"Tas_Descenso", &Aeronave::Tas_Descenso}, {"Tas_App", &Aeronave::Tas_App},
+    {"Flw_Ascenso", &Aeronave::Flw_Ascenso},   {"Flw_Crucero", &Aeronave::Flw_Crucero},
+    {"Flw_Descenso", &Aeronave::Flw_Descenso}, {"Flw_App", &Aeronave::Flw_App},
+    {"Fpm_Ascenso", &Aeronave::Fpm_Ascenso},   {"Fpm_Descenso", &Aeronave::Fpm_Descenso},
+    {"Matricula", &Aeronave::Matricula},       {"Tipo", &Aeronave::Tipo},
+    {"Mtow", &Aeronave::Mtow},                 {"Dow", &Aeronave::Dow},
+    {"Mlw", &Aeronave::Mlw},                   {"Reserva", &Aeronave::Reserva},
+};
+
+// The order of the lines as the file is written.
+const Clave kOrdenEscritura[] = {
+    {"Matricula", &Aeronave::Matricula},       {"Tipo", &Aeronave::Tipo},
+    {"Mtow", &Aeronave::Mtow},                 {"Dow", &Aeronave::Dow},
+    {"Mlw", &Aeronave::Mlw},                   {"Reserva", &Aeronave::Reserva},
+    {"Tas_Ascenso", &Aeronave::Tas_Ascenso},   {"Tas_Crucero", &Aeronave::Tas_Crucero},
+    {"Tas_Descenso", &Aeronave::Tas_Descenso}, {"Tas_App", &Aeronave::Tas_App},
+    {"Flw_Ascenso", &Aeronave::Flw_Ascenso},   {"Flw_Crucero", &Aeronave::Flw_Crucero},
+    {"Flw_Descenso", &Aeronave::Flw_Descenso}, {"Flw_App", &Aeronave::Flw_App},
+    {"Fpm_Ascenso", &Aeronave::Fpm_Ascenso},   {"Fpm_Descenso", &Aeronave::Fpm_Descenso},
+};
+
+constexpr size_t kLargoValor = 100;
+
+// Every key is tried, none stops the others. The character after the key is
+// not looked at: "Tas_Ascenso:250" reads as well as "Tas_Ascenso=250".
+void LineaDeSeccion(std::string_view linea, Aeronave& a)
+{
+    for (const Clave& c : kClaves) {
+        if (linea.substr(0, c.nombre.size()) != c.nombre) continue;
+        const size_t desde = c.nombre.size() + 1;
+        a.*c.campo = desde < linea.size() ? linea.substr(desde, kLargoValor) : std::string_view();
+    }
+}
+
+// "[A320]tail" names A320; without a "]" the name is empty.
+std::string NombreDeCabecera(std::string_view linea)
+{
+    const size_t fin = linea.find(']');
+    return fin == std::string_view::npos ? std::string() : std::string(linea.substr(1, fin - 1));
+}
+
+}  // namespace
+
+void LeerAeronaves(std::istream& in, std::vector<Aeronave>& tabla,
+                   std::vector<AvisoCapacidad>& avisos, int32_t capacidad)
+{
+    tabla.clear();
+    bool avisado = false;
+    Aeronave sobrante;  // a section past the capacity is read into it and dropped
+    std::string linea;
+    while (LeerLinea(in, linea)) {
+        if (linea.empty() || linea[0] != '[') continue;
+        Aeronave* a = &sobrante;
+        if (static_cast<int64_t>(tabla.size()) < capacidad) {
+            a = &tabla.emplace_back();
+        } else if (!avisado) {
+            avisos.push_back({"aeronaves.pln", capacidad});
+            avisado = true;
+        }
+        a->Identificacion = NombreDeCabecera(linea);
+        // Up to a line that is ";" and nothing else, or the end of the file.
+        while (LeerLinea(in, linea)) {
+            LineaDeSeccion(linea, *a);
+            if (linea == ";") break;
+        }
+    }
+}
+
+void LeerAeronaves(std::istream& in, std::vector<Aeronave>& tabla)
+{
+    std::vector<AvisoCapacidad> avisos;
+    LeerAeronaves(in, tabla, avisos);
+}
+
+void LeerAeronavesArchivo(const std::string& ruta, std::vector<Aeronave>& tabla,
+                          std::vector<AvisoCapacidad>& avisos)
+{
+    const auto in = AbrirLectura(ruta);
+    LeerAeronaves(*in, tabla, avisos);
+}
+
+void EscribirAeronaves(std::ostream& out, const std::vector<Aeronave>& tabla)
+{
+    for (const Aeronave& a : tabla) {
+        out << '[' << a.Identificacion << "]\r\n";
+        for (const Clave& c : kOrdenEscritura) out << c.nombre << '=' << a.*c.campo << "\r\n";
+        out << ";\r\n";
+    }
+}
+
+void GuardarAeronaves(const Estado& e)
+{
+    EscribirArchivoSeguro(e.CarpetaDatos + "aeronaves.pln",
+                          [&](std::ostream& out) { EscribirAeronaves(out, e.Aeronaves); });
+}

@@ -1,0 +1,91 @@
+#pragma once
+// What the new-aircraft and edit-aircraft dialogs share: the four green group
+// boxes with a row per field (label, field, unit), the "Aceptar" button, the
+// scaling to the screen, and the moving of texts between fields and a row.
+#include "core/Estado.h"
+
+#include <QDialog>
+#include <QLineEdit>
+
+#include <array>
+
+class QComboBox;
+class QGroupBox;
+class QPushButton;
+class QValidator;
+class Servicios;
+
+// Scale from a layout made for `dpiDiseno` pixels per inch to a screen of
+// `dpi`: the ratio of the scaled font's text height to the layout's, as the
+// main window does. 120 dpi layouts: (round(14 * dpi / 120) + 2) / 16, so
+// 13/16 at 96 dpi; 96 dpi layouts: (round(11 * dpi / 96) + 2) / 13, so 1.
+double EscalaDialogo(double dpi, int dpiDiseno);
+
+// Editing with no aircraft chosen in the list.
+inline QString TextoSinAeronave()
+{
+    return QStringLiteral("No hay ningúna aeronave seleccionada");
+}
+// Adding when the table already holds kCapacidadAeronaves rows.
+inline QString TextoTablaLlena()
+{
+    return QStringLiteral("No se pueden añadir más aeronaves: la tabla admite %1 como máximo.")
+        .arg(kCapacidadAeronaves);
+}
+
+// An edit field whose length limit only restrains typing: a longer text put
+// in by the program is shown whole, and typing can then shorten it but never
+// lengthen it.
+class CampoAeronave : public QLineEdit {
+    Q_OBJECT
+public:
+    CampoAeronave(int limite, bool mayusculas, QWidget* padre);
+    int Limite() const { return limite_; }
+    // Shows `texto` whole, whatever its length, without changing its case.
+    void PonerTexto(const QString& texto);
+
+private:
+    void Editado();
+    int limite_;
+    QValidator* mayusculas_ = nullptr;  // turns typed letters into capitals
+};
+
+// Places and sizes of one dialog, in pixels of its layout density.
+struct DisenoFicha {
+    QString titulo;
+    int dpiDiseno;               // 96 or 120
+    int letraPx;                 // "Verdana" pixel height in the layout
+    QSize cliente;
+    std::array<QRect, 4> grupos;  // "Datos de Aeronave:", "Velocidades:", "Consumos:", "Ratios:"
+    QRect boton;                 // "Aceptar"
+    bool conMlw;                 // Edit17 exists
+    int largoReserva;            // characters of Edit6
+};
+
+class FichaAeronave : public QDialog {
+    Q_OBJECT
+public:
+    // Edit[n] is Editn; Edit[17] (MLW) only in the edit dialog, Edit[0] unused.
+    std::array<CampoAeronave*, 18> Edit{};
+    std::array<QGroupBox*, 5> GroupBox{};  // GroupBox[1] to GroupBox[4]
+    QPushButton* Button1 = nullptr;        // "Aceptar"
+
+    double Escala() const { return escala_; }
+
+protected:
+    FichaAeronave(const DisenoFicha& diseno, Estado& estado, Servicios& servicios,
+                  QComboBox& lista, QWidget* padre);
+
+    // The fields' texts as a row; Mlw stays empty without Edit17.
+    Aeronave LeerCampos() const;
+    // Shows a row's texts whole, as they are held.
+    void PonerCampos(const Aeronave& a);
+
+    Estado& estado_;
+    Servicios& servicios_;
+    QComboBox& lista_;  // the main window's aircraft list
+
+private:
+    void Construir(const DisenoFicha& d);
+    double escala_ = 1.0;
+};

@@ -1,0 +1,80 @@
+#include "aircraft/TfEditaAvion.h"
+
+#include "aircraft/Aeronaves.h"
+#include "aircraft/ListaAeronavesQt.h"
+#include "ui/Protegido.h"
+
+#include <QComboBox>
+#include <QPushButton>
+
+namespace {
+
+// Laid out for 120 dpi, "Verdana" 15 px.
+DisenoFicha DisenoEdicion()
+{
+    return {QStringLiteral("Modificación Datos de Aeronave"),
+            120,
+            15,
+            QSize(452, 732),
+            {QRect(10, 10, 434, 247), QRect(7, 266, 435, 159), QRect(7, 433, 435, 159),
+             QRect(7, 601, 435, 99)},
+            QRect(187, 709, 80, 21),
+            true,
+            5};
+}
+
+}  // namespace
+
+TfEditaAvion::TfEditaAvion(Estado& estado, Servicios& servicios, QComboBox& lista,
+                           QWidget* padre)
+    : FichaAeronave(DisenoEdicion(), estado, servicios, lista, padre)
+{
+    setObjectName(QStringLiteral("fEditaAvion"));
+    connect(Button1, &QPushButton::clicked, this, &TfEditaAvion::Button1Click);
+}
+
+int TfEditaAvion::FilaElegida() const
+{
+    const int fila = lista_.currentIndex() + 1;
+    return fila >= 1 && fila <= static_cast<int>(estado_.Aeronaves.size()) ? fila : 0;
+}
+
+void TfEditaAvion::showEvent(QShowEvent* e)
+{
+    FichaAeronave::showEvent(e);
+    // Only the first showing fills the fields: later ones (after an error
+    // box, say) must not wipe what the user typed.
+    if (!activado_) {
+        activado_ = true;
+        FormActivate();
+    }
+}
+
+void TfEditaAvion::FormActivate()
+{
+    if (const int fila = FilaElegida()) PonerCampos(estado_.Aeronaves[fila - 1]);
+}
+
+void TfEditaAvion::Button1Click()
+{
+    const int fila = FilaElegida();
+    if (!fila) {
+        servicios_.Mensaje(this, TextoSinAeronave());
+        return;
+    }
+    const bool hecho = Protegido(servicios_, this, [&] {
+        Aeronave& aeronave = estado_.Aeronaves[fila - 1];
+        const Aeronave antes = aeronave;
+        aeronave = LeerCampos();  // all 17 columns, Mlw from Edit17
+        try {
+            GuardarAeronaves(estado_);
+        } catch (...) {
+            // The table keeps agreeing with the file.
+            estado_.Aeronaves[fila - 1] = antes;
+            throw;
+        }
+        LlenarListaAeronaves(lista_, estado_);
+        lista_.setCurrentIndex(fila - 1);
+    });
+    if (hecho) accept();
+}

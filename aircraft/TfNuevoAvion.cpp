@@ -1,0 +1,59 @@
+#include "aircraft/TfNuevoAvion.h"
+
+#include "aircraft/Aeronaves.h"
+#include "aircraft/ListaAeronavesQt.h"
+#include "ui/Protegido.h"
+
+#include <QComboBox>
+#include <QPushButton>
+
+namespace {
+
+// Laid out for 96 dpi, "Verdana" 11 px.
+DisenoFicha DisenoNuevo()
+{
+    return {QStringLiteral("Añadir una nueva Aeronave"),
+            96,
+            11,
+            QSize(367, 570),
+            {QRect(8, 8, 353, 177), QRect(6, 192, 353, 129), QRect(6, 328, 353, 129),
+             QRect(6, 464, 353, 81)},
+            QRect(152, 552, 65, 17),
+            false,
+            3};
+}
+
+}  // namespace
+
+TfNuevoAvion::TfNuevoAvion(Estado& estado, Servicios& servicios, QComboBox& lista,
+                           QWidget* padre)
+    : FichaAeronave(DisenoNuevo(), estado, servicios, lista, padre)
+{
+    setObjectName(QStringLiteral("fNuevoAvion"));
+    connect(Button1, &QPushButton::clicked, this, &TfNuevoAvion::Button1Click);
+}
+
+void TfNuevoAvion::Button1Click()
+{
+    // The button that opens this dialog refuses a full table; this guard
+    // keeps a 501st row out whatever the way in.
+    if (static_cast<int>(estado_.Aeronaves.size()) >= kCapacidadAeronaves) {
+        servicios_.Mensaje(this, TextoTablaLlena());
+        return;
+    }
+    const bool hecho = Protegido(servicios_, this, [&] {
+        const int posicion = lista_.currentIndex();
+        estado_.Aeronaves.push_back(LeerCampos());  // Mlw stays empty
+        try {
+            GuardarAeronaves(estado_);
+        } catch (...) {
+            // The table goes back to what the file holds, so a second
+            // "Aceptar" adds the aircraft once only.
+            estado_.Aeronaves.pop_back();
+            throw;
+        }
+        LlenarListaAeronaves(lista_, estado_);
+        lista_.setCurrentIndex(posicion);
+    });
+    if (hecho) accept();
+}

@@ -1,0 +1,111 @@
+// Times the route searches on a full database: one beacon identifier search,
+// one town search of a common three-letter text and the airway offer for the
+// point that lies on most airways. Usage: bench_busquedas DATA_FOLDER, a
+// folder with the five navigation files and aeronaves.pln, filled to capacity.
+#include "core/CargaDatos.h"
+#include "core/Conversion.h"
+#include "route/BuscaPuntos.h"
+#include "route/InsercionAerovia.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+#include <exception>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace {
+
+constexpr int kVueltas = 21;
+
+// Milliseconds of processor time used by this process; unlike the wall
+// clock it does not count the time other programs held the processor.
+double ProcesadorMs() { return 1000.0 * static_cast<double>(std::clock()) / CLOCKS_PER_SEC; }
+
+// Median and worst of kVueltas runs, wall clock and processor time, in
+// milliseconds, and the number of lines found.
+template <typename F>
+void Medir(const std::string& nombre, F&& f)
+{
+    std::vector<double> ms, cpu;
+    size_t n = 0;
+    for (int i = 0; i < kVueltas; ++i) {
+        const double c0 = ProcesadorMs();
+        const auto t0 = std::chrono::steady_clock::now();
+        n = f();
+        const auto t1 = std::chrono::steady_clock::now();
+        cpu.push_back(ProcesadorMs() - c0);
+        ms.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
+    }
+    std::sort(ms.begin(), ms.end());
+    std::sort(cpu.begin(), cpu.end());
+    std::printf("%-36s %6zu lines  wall median %6.2f worst %6.2f  cpu median %6.2f ms\n",
+                nombre.c_str(), n, ms[ms.size() / 2], ms.back(), cpu[cpu.size() / 2]);
+}
+
+// The three-letter text found in most town names.
+std::string TextoComun(const TablaTexto& pob)
+{
+    std::unordered_map<std::string, int> cuenta;
+    for (int32_t f = 1; f <= pob.Cuenta(); f += 7) {
+        const std::string_view n = pob.Campo(f, ColPoblacion::Nombre);
+        for (size_t i = 0; i + 3 <= n.size(); ++i)
+            if (n.substr(i, 3).find(' ') == std::string_view::npos)
+                ++cuenta[std::string(n.substr(i, 3))];
+    }
+    return std::max_element(cuenta.begin(), cuenta.end(),
+                            [](const auto& a, const auto& b) { return a.second < b.second; })
+        ->first;
+}
+
+// The point identifier found on most airways.
+std::string PuntoComun(const TablaTexto& aw)
+{
+    std::unordered_map<std::string, int> cuenta;
+    for (int32_t f = 1; f <= aw.Cuenta(); ++f) {
+        const std::string_view p = aw.Campo(f, ColAerovia::Puntos);
+        for (size_t i = 0; i + 5 <= p.size(); i += 5) ++cuenta[std::string(p.substr(i, 5))];
+    }
+    cuenta.erase("00000");
+    return std::max_element(cuenta.begin(), cuenta.end(),
+                            [](const auto& a, const auto& b) { return a.second < b.second; })
+        ->first;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: %s DATA_FOLDER\n", argv[0]);
+        return 2;
+    }
+    std::string carpeta = argv[1];
+    if (carpeta.back() != '/') carpeta += '/';
+    Estado e;
+    std::vector<AvisoCapacidad> avisos;
+    try {
+        CargarDatos(e, carpeta, avisos);
+    } catch (const std::exception& x) {
+        std::fprintf(stderr, "%s: %s\n", carpeta.c_str(), x.what());
+        return 1;
+    }
+    std::printf("rows: beacons+fixes %d, towns %d, airways %d\n", e.Radioayudas.Cuenta(),
+                e.Poblaciones.Cuenta(), e.Aerovias.Cuenta());
+
+    const std::string ident(e.Radioayudas.Campo(e.Radioayudas.Cuenta() / 2, ColRadioayuda::Ident));
+    const std::string texto = TextoComun(e.Poblaciones);
+    const std::string punto(Recortar(PuntoComun(e.Aerovias)));
+
+    Medir(("IFR identifier '" + ident + "'"),
+          [&] { return BuscarRadioayudas(e.Radioayudas, ident).size(); });
+    Medir(("town text '" + texto + "'"),
+          [&] { return BuscarPoblaciones(e.Poblaciones, texto).size(); });
+    Medir("town text 'A' (nearly every row)",
+          [&] { return BuscarPoblaciones(e.Poblaciones, "A").size(); });
+    Medir(("airways through '" + punto + "'"),
+          [&] { return AeroviasDeEntrada(e.Aerovias, punto).size(); });
+    return 0;
+}

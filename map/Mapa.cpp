@@ -1,0 +1,387 @@
+#include "map/Mapa.h"
+
+#include "core/Conversion.h"
+#include "core/Coordenadas.h"
+
+#include <array>
+#include <cmath>
+#include <initializer_list>
+
+namespace {
+
+// Pixel coordinates far beyond any picture are held here so that the
+// conversion to an integer stays defined.
+constexpr double kLimitePixel = 1073741824.0;  // 2^30
+
+int32_t Truncar(float v)
+{
+    double t = std::trunc(static_cast<double>(v));
+    if (t > kLimitePixel) t = kLimitePixel;
+    if (t < -kLimitePixel) t = -kLimitePixel;
+    return static_cast<int32_t>(t);
+}
+
+// A stored coordinate as its display text shows it: hemisphere, whole
+// degrees and hundredths of a minute, with the single-precision steps of
+// LatitudTexto / LongitudTexto.
+struct PartesCoordenada {
+    bool negativa;
+    int64_t grados;
+    int64_t centesimas;  // hundredths of a minute, 0 to 6000
+};
+
+PartesCoordenada Partes(int32_t v)
+{
+    float a = static_cast<float>(v);  // above 2^24 this already rounds
+    const bool negativa = a < 0;
+    a = static_cast<float>(std::fabs(static_cast<double>(a)) / 1000000.0);
+    const double grados = std::trunc(static_cast<double>(a));
+    const float m = static_cast<float>((static_cast<double>(a) - grados) * 6000.0);
+    return {negativa, static_cast<int64_t>(grados), RedondearPar(m)};
+}
+
+// The fraction of a degree that LatitudGrados reads from the minutes of a
+// display text, for every number of hundredths of a minute: taken from
+// LatitudGrados itself on "N0* mm.hh'" (0 degrees plus the fraction is the
+// fraction), so it is the very value of the round trip. Filled once, then
+// only read.
+const std::array<float, 6001>& FraccionesDeGrado()
+{
+    static const std::array<float, 6001> tabla = [] {
+        std::array<float, 6001> t{};
+        char texto[] = "N0* 00.00'";
+        for (int h = 0; h <= 6000; ++h) {
+            texto[4] = static_cast<char>('0' + h / 1000);
+            texto[5] = static_cast<char>('0' + h / 100 % 10);
+            texto[7] = static_cast<char>('0' + h / 10 % 10);
+            texto[8] = static_cast<char>('0' + h % 10);
+            t[static_cast<size_t>(h)] = LatitudGrados(texto);
+        }
+        return t;
+    }();
+    return tabla;
+}
+
+// LatitudGrados(LatitudTexto(v)), and the same for a longitude: degrees plus
+// the fraction, rounded to 32 bits, times -1 for the south or west.
+float GradosDeAlmacenada(int32_t v)
+{
+    const PartesCoordenada p = Partes(v);
+    const float grados = static_cast<float>(p.grados);
+    const double suma = static_cast<double>(grados) +
+                        static_cast<double>(FraccionesDeGrado()[static_cast<size_t>(p.centesimas)]);
+    return p.negativa ? static_cast<float>(static_cast<double>(static_cast<float>(suma)) * -1.0)
+                      : static_cast<float>(suma);
+}
+
+}  // namespace
+
+float LatitudTablaMapa(std::string_view almacenada)
+{
+    return GradosDeAlmacenada(TextoAEntero(almacenada));
+}
+float LongitudTablaMapa(std::string_view almacenada)
+{
+    return GradosDeAlmacenada(TextoAEntero(almacenada));
+}
+
+namespace {
+
+float LatitudTabla(std::string_view almacenada) { return LatitudTablaMapa(almacenada); }
+float LongitudTabla(std::string_view almacenada) { return LongitudTablaMapa(almacenada); }
+
+// Fixes stored as exactly 0 skip the round trip (it would give 0 as well);
+// the text is read as an integer once either way.
+float LatitudFijo(std::string_view almacenada)
+{
+    const int32_t v = TextoAEntero(almacenada);
+    return v == 0 ? 0.0f : GradosDeAlmacenada(v);
+}
+float LongitudFijo(std::string_view almacenada)
+{
+    const int32_t v = TextoAEntero(almacenada);
+    return v == 0 ? 0.0f : GradosDeAlmacenada(v);
+}
+
+class Trazador {
+public:
+    Trazador(LienzoMapa& l, int ancho, int alto) : lienzo_(l), ancho_(ancho), alto_(alto) {}
+
+    void Borrar()
+    {
+        Figura f;
+        f.Tipo = TipoFigura::Borrar;
+        f.Color = kBlanco;
+        f.P[0] = {0, 0};
+        f.P[1] = {kLadoMapa, kLadoMapa};
+        f.N = 2;
+        lienzo_.Dibujar(f);
+    }
+
+    void Linea(ColorMapa c, PuntoMapa a, PuntoMapa b) { Puntos(TipoFigura::Linea, c, {a, b}); }
+    void Polilinea(ColorMapa c, std::initializer_list<PuntoMapa> p)
+    {
+        Puntos(TipoFigura::Polilinea, c, p);
+    }
+    void Poligono(ColorMapa c, std::initializer_list<PuntoMapa> p)
+    {
+        Puntos(TipoFigura::Poligono, c, p);
+    }
+    void Elipse(ColorMapa c, int32_t x1, int32_t y1, int32_t x2, int32_t y2)
+    {
+        Puntos(TipoFigura::Elipse, c, {{x1, y1}, {x2, y2}});
+    }
+
+    void Texto(ColorMapa c, PuntoMapa p, int tamano, std::string_view texto)
+    {
+        Figura f;
+        f.Tipo = TipoFigura::Texto;
+        f.Color = c;
+        f.P[0] = p;
+        f.N = 1;
+        f.Tamano = tamano;
+        f.Texto = texto;
+        lienzo_.Dibujar(f);
+    }
+
+    // A symbol and its label span at most 12 pixels to either side of the
+    // point, 20 above and 8 below, plus the label's width to the right of
+    // X - 15. 16 pixels a byte is far wider than any letter of a 6-point font
+    // at 96 dpi, so what is skipped here could not have reached the picture.
+    bool FueraDeImagen(PuntoMapa p, size_t largoEtiqueta) const
+    {
+        const int64_t x = p.X, y = p.Y;
+        const int64_t izquierda = x - 15;
+        const int64_t derecha = x + 12 + 16 * static_cast<int64_t>(largoEtiqueta);
+        return derecha < 0 || izquierda >= ancho_ || y + 8 < 0 || y - 20 >= alto_;
+    }
+
+private:
+    void Puntos(TipoFigura t, ColorMapa c, std::initializer_list<PuntoMapa> p)
+    {
+        Figura f;
+        f.Tipo = t;
+        f.Color = c;
+        for (const PuntoMapa& q : p)
+            f.P[static_cast<size_t>(f.N++)] = q;
+        lienzo_.Dibujar(f);
+    }
+
+    LienzoMapa& lienzo_;
+    int ancho_, alto_;
+};
+
+enum class Simbolo { VOR, NDB, FIX, APT, POB };
+
+void DibujarSimbolo(Trazador& t, Simbolo s, PuntoMapa p, std::string_view etiqueta)
+{
+    if (t.FueraDeImagen(p, etiqueta.size())) return;
+    const int32_t X = p.X, Y = p.Y;
+    switch (s) {
+    case Simbolo::VOR:
+        t.Polilinea(
+            kPurpura,
+            {{X - 6, Y - 4}, {X + 5, Y - 4}, {X + 5, Y + 4}, {X - 6, Y + 4}, {X - 6, Y - 4}});
+        t.Polilinea(kPurpura, {{X - 2, Y + 4}, {X - 6, Y}, {X - 2, Y - 4}});
+        t.Polilinea(kPurpura, {{X + 1, Y - 4}, {X + 5, Y}, {X + 1, Y + 4}});
+        t.Texto(kPurpura, {X - 10, Y - 20}, 5, etiqueta);
+        break;
+    case Simbolo::NDB:
+        t.Elipse(kOliva, X - 5, Y - 5, X + 5, Y + 5);
+        t.Linea(kOliva, {X, Y - 8}, {X, Y - 4});
+        t.Linea(kOliva, {X, Y + 8}, {X, Y + 4});
+        t.Texto(kOliva, {X - 10, Y - 20}, 5, etiqueta);
+        break;
+    case Simbolo::FIX:
+        t.Poligono(kAzul, {{X - 5, Y + 3}, {X + 5, Y + 3}, {X, Y - 5}});
+        t.Texto(kAzul, {X - 15, Y - 20}, 5, etiqueta);
+        break;
+    case Simbolo::APT:
+        t.Elipse(kRojo, X - 6, Y - 6, X + 6, Y + 6);
+        t.Linea(kRojo, {X - 12, Y}, {X - 6, Y});
+        t.Linea(kRojo, {X + 12, Y}, {X + 6, Y});
+        t.Texto(kRojo, {X - 15, Y - 20}, 5, etiqueta);
+        break;
+    case Simbolo::POB:
+        t.Elipse(kVerde, X - 4, Y - 4, X + 4, Y + 4);
+        t.Elipse(kVerde, X - 3, Y - 3, X + 3, Y + 3);
+        t.Texto(kVerde, {X - 15, Y - 20}, 4, etiqueta);
+        break;
+    }
+}
+
+void CapaRadioayudas(const Estado& e, const VistaMapa& v, Trazador& t, std::string_view tipo,
+                     Simbolo s)
+{
+    const TablaTexto& r = e.Radioayudas;
+    const bool fijos = s == Simbolo::FIX;
+    for (int32_t i = 1; i <= r.Cuenta(); ++i) {
+        if (r.Campo(i, ColRadioayuda::Tipo) != tipo) continue;
+        const std::string_view lat = r.Campo(i, ColRadioayuda::Latitud);
+        const std::string_view lon = r.Campo(i, ColRadioayuda::Longitud);
+        const float la = fijos ? LatitudFijo(lat) : LatitudTabla(lat);
+        const float lo = fijos ? LongitudFijo(lon) : LongitudTabla(lon);
+        DibujarSimbolo(t, s, ProyectarPunto(v, la, lo), r.Campo(i, ColRadioayuda::Ident));
+    }
+}
+
+void CapaAeropuertos(const Estado& e, const VistaMapa& v, Trazador& t)
+{
+    const TablaTexto& a = e.Aeropuertos;
+    for (int32_t i = 1; i <= a.Cuenta(); ++i) {
+        const float la = LatitudTabla(a.Campo(i, ColAeropuerto::Latitud));
+        const float lo = LongitudTabla(a.Campo(i, ColAeropuerto::Longitud));
+        DibujarSimbolo(t, Simbolo::APT, ProyectarPunto(v, la, lo),
+                       a.Campo(i, ColAeropuerto::Ident));
+    }
+}
+
+// A town row with neither coordinate (an empty line of the towns file, the
+// last one included) cannot be placed and is left out; any other text that
+// is not a number stops the drawing.
+void CapaPoblaciones(const Estado& e, const VistaMapa& v, Trazador& t)
+{
+    const TablaTexto& p = e.Poblaciones;
+    for (int32_t i = 1; i <= p.Cuenta(); ++i) {
+        const std::string_view lat = p.Campo(i, ColPoblacion::Latitud);
+        const std::string_view lon = p.Campo(i, ColPoblacion::Longitud);
+        if (Recortar(lat).empty() && Recortar(lon).empty()) continue;
+        const float la = LatitudTabla(lat);
+        const float lo = LongitudTabla(lon);
+        DibujarSimbolo(t, Simbolo::POB, ProyectarPunto(v, la, lo),
+                       p.Campo(i, ColPoblacion::Nombre));
+    }
+}
+
+PuntoMapa ProyectarTexto(const VistaMapa& v, const std::string& lat, const std::string& lon)
+{
+    const float la = LatitudGrados(lat);
+    const float lo = LongitudGrados(lon);
+    return ProyectarPunto(v, la, lo);
+}
+
+}  // namespace
+
+void ExtensionMapa(const Estado& e, VistaMapa& v)
+{
+    float maxLon = -999, maxLat = -999, minLon = 999, minLat = 999;
+    auto tomar = [&](const std::string& lat, const std::string& lon) {
+        const float lo = LongitudGrados(lon);
+        const float la = LatitudGrados(lat);
+        if (lo > maxLon) maxLon = lo;
+        if (lo < minLon) minLon = lo;
+        if (la > maxLat) maxLat = la;
+        if (la < minLat) minLat = la;
+    };
+    tomar(e.Salida.Latitud, e.Salida.Longitud);
+    tomar(e.Destino.Latitud, e.Destino.Longitud);
+    for (const FilaRuta& f : e.Ruta)
+        tomar(f[ColRuta::Latitud], f[ColRuta::Longitud]);
+
+    v.Este = RedondearPar(static_cast<double>(maxLon) * 100.0) + 90;
+    v.Oeste = RedondearPar(static_cast<double>(minLon) * 100.0) - 90;
+    v.Norte = RedondearPar(static_cast<double>(maxLat) * 100.0) + 90;
+    v.Sur = RedondearPar(static_cast<double>(minLat) * 100.0) - 90;
+}
+
+float EscalaMapa(int64_t s0, int32_t zoom)
+{
+    const double lado = s0;
+    double s;
+    if (s0 > kLadoMapa)
+        s = lado;
+    else if (s0 * 3 > kLadoMapa)
+        s = lado / (650.0 / lado);  // above 650 / 3
+    else
+        s = lado / (1300.0 / lado);
+    float escala = static_cast<float>(s);
+    escala = static_cast<float>(static_cast<double>(escala) + zoom);
+    if (escala < 1.0f) escala = 1.0f;
+    return escala;
+}
+
+VistaMapa CalcularVista(const Estado& e)
+{
+    VistaMapa v;
+    ExtensionMapa(e, v);
+    const int64_t ancho = v.Este - v.Oeste;
+    const int64_t alto = v.Norte - v.Sur;
+    v.S = EscalaMapa(ancho >= alto ? ancho : alto, e.MapaZoom);
+    v.H = static_cast<float>(static_cast<double>(alto) + e.MapaDesplY);
+    v.W = static_cast<float>(static_cast<double>(ancho) + e.MapaDesplX);
+    return v;
+}
+
+PuntoMapa ProyectarPunto(const VistaMapa& v, float latitud, float longitud)
+{
+    const double S = v.S;
+    float a =
+        static_cast<float>(static_cast<double>(longitud) * 100.0 - static_cast<double>(v.Oeste));
+    a = static_cast<float>(650.0 * static_cast<double>(a) / S);
+    const float c = static_cast<float>((650.0 - 650.0 * static_cast<double>(v.W) / S) / 2.0 +
+                                       static_cast<double>(a));
+
+    const double b = static_cast<double>(latitud) * 100.0 - static_cast<double>(v.Sur);
+    double cociente = 650.0 * b / S;
+    if (cociente > kLimitePixel) cociente = kLimitePixel;
+    if (cociente < -kLimitePixel) cociente = -kLimitePixel;
+    const int64_t r = RedondearPar(cociente);
+    const int64_t d = 650 - r;
+    const float e = static_cast<float>(static_cast<double>(d) -
+                                       (650.0 - 650.0 * static_cast<double>(v.H) / S) / 2.0);
+    return {Truncar(c), Truncar(e)};
+}
+
+std::string TextoSelloMapa(const Estado& e)
+{
+    return "Plan de vuelo realizado por: " + e.TextoVersion +
+           " Celestrovia, L\xED"
+           "neas A\xE9"
+           "reas Virtuales - " +
+           kWebCelestrovia;
+}
+
+void ConstruirMapa(const Estado& e, LienzoMapa& lienzo, int anchoImagen, int altoImagen)
+{
+    Trazador t(lienzo, anchoImagen, altoImagen);
+    t.Borrar();
+    const VistaMapa v = CalcularVista(e);
+
+    if (e.CapaVOR) CapaRadioayudas(e, v, t, "VOR", Simbolo::VOR);
+    if (e.CapaNDB) CapaRadioayudas(e, v, t, "NDB", Simbolo::NDB);
+    if (e.CapaFIX) CapaRadioayudas(e, v, t, "FIX", Simbolo::FIX);
+    if (e.CapaAPT) CapaAeropuertos(e, v, t);
+    if (e.CapaPOB) CapaPoblaciones(e, v, t);
+
+    const PuntoMapa salida = ProyectarTexto(v, e.Salida.Latitud, e.Salida.Longitud);
+    DibujarSimbolo(t, Simbolo::APT, salida, e.Salida.Ident);
+    const PuntoMapa destino = ProyectarTexto(v, e.Destino.Latitud, e.Destino.Longitud);
+    DibujarSimbolo(t, Simbolo::APT, destino, e.Destino.Ident);
+
+    // Route line: departure, every row whatever its type, destination.
+    PuntoMapa anterior = salida;
+    for (const FilaRuta& f : e.Ruta) {
+        const PuntoMapa p = ProyectarTexto(v, f[ColRuta::Latitud], f[ColRuta::Longitud]);
+        t.Linea(kSombra, anterior, p);
+        anterior = p;
+    }
+    t.Linea(kSombra, anterior, destino);
+
+    for (const FilaRuta& f : e.Ruta) {
+        const std::string& tipo = f[ColRuta::Tipo];
+        Simbolo s;
+        if (tipo == "FIX")
+            s = Simbolo::FIX;
+        else if (tipo == "VOR")
+            s = Simbolo::VOR;
+        else if (tipo == "NDB")
+            s = Simbolo::NDB;
+        else
+            continue;
+        DibujarSimbolo(t, s, ProyectarTexto(v, f[ColRuta::Latitud], f[ColRuta::Longitud]),
+                       f[ColRuta::Ident]);
+    }
+
+    const std::string sello = TextoSelloMapa(e);
+    t.Texto(kNegro, {165, 642}, 6, sello);
+}

@@ -1,0 +1,114 @@
+#pragma once
+// The route map as pure geometry: extent, scale, projection and the list of
+// shapes that make up one drawing. A canvas (the Qt painter, or a recorder in
+// the tests) receives the shapes in drawing order.
+//
+// Units: the extent, the scale and the view integers are hundredths of a
+// degree; pixels count from the picture's top left, X to the east, Y to the
+// south. The map frame is a square of kLadoMapa pixels whatever the size of
+// the picture it is drawn on.
+#include "core/Estado.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+inline constexpr int kLadoMapa = 650;
+
+// The organisation's web address written at the end of the map's stamp.
+inline constexpr const char* kWebCelestrovia = "www.celestrovia.es";
+
+// Working values of one drawing. The edges are whole hundredths of a degree
+// (margins included); W, H and S are single-precision as the projection
+// uses them.
+struct VistaMapa {
+    int64_t Oeste = 0, Este = 0, Sur = 0, Norte = 0;
+    float W = 0;  // width plus MapaDesplX
+    float H = 0;  // height plus MapaDesplY
+    float S = 1;  // hundredths of a degree across the 650-pixel frame, at least 1
+};
+
+struct PuntoMapa {
+    int32_t X = 0, Y = 0;
+    bool operator==(const PuntoMapa&) const = default;
+};
+
+// Extent of the departure, the destination and the route rows: smallest and
+// largest longitude and latitude, rounded to hundredths of a degree (half to
+// even), with a margin of 90 on every side. Throws ErrorConversion for a
+// coordinate text that cannot be read.
+void ExtensionMapa(const Estado& e, VistaMapa& v);
+
+// Scale for the larger side S0 of the extent (whole hundredths) and the zoom:
+// S0 * S0 / 1300 up to 650 / 3, S0 * S0 / 650 up to 650, S0 above that; then
+// plus the zoom, never below 1.
+float EscalaMapa(int64_t s0, int32_t zoom);
+
+// All working values of a drawing from the shared state.
+VistaMapa CalcularVista(const Estado& e);
+
+// Degrees of a table coordinate (stored form) through its display text, so
+// that it carries the display text's rounding to hundredths of a minute:
+// always equal to LatitudGrados(LatitudTexto(x)) and
+// LongitudGrados(LongitudTexto(x)), bit for bit, without building and
+// parsing the text. Throws ErrorConversion for a text that is not an integer.
+float LatitudTablaMapa(std::string_view almacenada);
+float LongitudTablaMapa(std::string_view almacenada);
+
+// Pixel of a point given in degrees (south and west negative).
+PuntoMapa ProyectarPunto(const VistaMapa& v, float latitud, float longitud);
+
+// Colours of the map. The route line takes the desktop's dark 3-D shadow
+// colour, which only the painter knows: Sombra marks it.
+struct ColorMapa {
+    uint8_t R = 0, G = 0, B = 0;
+    bool Sombra = false;
+    bool operator==(const ColorMapa&) const = default;
+};
+inline constexpr ColorMapa kBlanco{255, 255, 255};
+inline constexpr ColorMapa kNegro{0, 0, 0};
+inline constexpr ColorMapa kPurpura{128, 0, 128};  // VOR
+inline constexpr ColorMapa kOliva{128, 128, 0};    // NDB
+inline constexpr ColorMapa kAzul{0, 0, 255};       // fix
+inline constexpr ColorMapa kRojo{255, 0, 0};       // airport
+inline constexpr ColorMapa kVerde{0, 128, 0};      // town
+inline constexpr ColorMapa kSombra{105, 105, 105, true};
+
+enum class TipoFigura : uint8_t {
+    Borrar,     // fill the rectangle P[0]-P[1] (right and bottom excluded) in white
+    Linea,      // from P[0] towards P[1], the end point itself not drawn
+    Polilinea,  // open line through P[0..N-1], the last point not drawn
+    Poligono,   // closed outline through P[0..N-1], filled white
+    Elipse,     // inscribed in the rectangle P[0]-P[1], right and bottom excluded, filled white
+    Texto,      // Texto with its top left corner at P[0], opaque white background
+};
+
+// One drawing primitive, in pen colour Color (also the colour of a text).
+struct Figura {
+    TipoFigura Tipo = TipoFigura::Linea;
+    ColorMapa Color;
+    std::array<PuntoMapa, 5> P{};
+    int N = 0;               // points used in P
+    int Tamano = 0;          // text size in points ("Small Fonts")
+    std::string_view Texto;  // Windows-1252 bytes; valid only while Dibujar runs
+};
+
+class LienzoMapa {
+public:
+    virtual ~LienzoMapa() = default;
+    virtual void Dibujar(const Figura& f) = 0;
+};
+
+// The stamp written at the bottom of the frame.
+std::string TextoSelloMapa(const Estado& e);
+
+// Draws the whole map of the shared state on the canvas: the cleared frame,
+// the switched-on layers (VOR, NDB, fixes, airports, towns), departure and
+// destination, route line, route symbols and stamp. anchoImagen and
+// altoImagen are the picture's size: a symbol whose shape and label fall
+// wholly off the picture is not sent, as it could not change a pixel.
+// A coordinate that cannot be converted throws ErrorConversion; the shapes
+// sent until then stay drawn.
+void ConstruirMapa(const Estado& e, LienzoMapa& lienzo, int anchoImagen = kLadoMapa,
+                   int altoImagen = kLadoMapa);

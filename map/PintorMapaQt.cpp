@@ -1,0 +1,244 @@
+#include "map/PintorMapaQt.h"
+
+#include "ui/Texto.h"
+
+#include <QCoreApplication>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QPalette>
+#include <QPen>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Lines are handed to QPainter only within this margin around the picture:
+// a route point far off the picture (a strong zoom) would otherwise reach
+// coordinates the rasteriser cannot hold.
+constexpr int kMargenRecorte = 1000;
+
+// Liang-Barsky clipping of the segment a-b to the rectangle; false when
+// nothing of it is inside.
+bool Recortar(double& x1, double& y1, double& x2, double& y2, double xmin, double ymin, double xmax,
+              double ymax)
+{
+    double t0 = 0, t1 = 1;
+    const double dx = x2 - x1, dy = y2 - y1;
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {x1 - xmin, xmax - x1, y1 - ymin, ymax - y1};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0) {
+            if (q[i] < 0) return false;
+            continue;
+        }
+        const double t = q[i] / p[i];
+        if (p[i] < 0) {
+            if (t > t1) return false;
+            if (t > t0) t0 = t;
+        } else {
+            if (t < t0) return false;
+            if (t < t1) t1 = t;
+        }
+    }
+    const double ax = x1 + t0 * dx, ay = y1 + t0 * dy;
+    x2 = x1 + t1 * dx;
+    y2 = y1 + t1 * dy;
+    x1 = ax;
+    y1 = ay;
+    return true;
+}
+
+// The painter writes line pixels straight into 32-bit rows.
+QImage& EnRgb32(QImage& imagen)
+{
+    if (imagen.format() != QImage::Format_RGB32)
+        imagen = imagen.convertToFormat(QImage::Format_RGB32);
+    return imagen;
+}
+
+}  // namespace
+
+QColor ColorSombraEscritorio()
+{
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        return QGuiApplication::palette().color(QPalette::Active, QPalette::Shadow);
+    return QColor(105, 105, 105);
+}
+
+QImage ImagenMapaNueva(QSize tamano)
+{
+    QImage imagen(tamano, QImage::Format_RGB32);
+    imagen.fill(Qt::white);
+    imagen.setDotsPerMeterX(3780);  // 96 dpi
+    imagen.setDotsPerMeterY(3780);
+    return imagen;
+}
+
+QFont PintorMapa::FuenteMapa(int puntos)
+{
+    QFont f;
+    // "Small Fonts" is a bitmap font of older desktops; elsewhere the first
+    // narrow sans-serif found takes its place at the same sizes.
+    f.setFamilies({QStringLiteral("Small Fonts"), QStringLiteral("DejaVu Sans Condensed"),
+                   QStringLiteral("Nimbus Sans Narrow"), QStringLiteral("Arial"),
+                   QStringLiteral("Sans Serif")});
+    f.setStyleHint(QFont::SansSerif);
+    f.setWeight(QFont::Normal);
+    // Points at 96 dpi, rounded as the desktop does: 4 -> 5 px, 5 -> 7, 6 -> 8.
+    f.setPixelSize(std::max(1, static_cast<int>(std::lround(puntos * 96.0 / 72.0))));
+    f.setStyleStrategy(QFont::NoAntialias);
+    f.setKerning(false);
+    return f;
+}
+
+PintorMapa::PintorMapa(QImage& imagen, QColor sombra)
+    : imagen_(EnRgb32(imagen)), bits_(imagen.bits()), bpl_(imagen.bytesPerLine()), p_(&imagen),
+      sombra_(sombra)
+{
+    p_.setRenderHint(QPainter::Antialiasing, false);
+    p_.setRenderHint(QPainter::TextAntialiasing, false);
+    p_.setBrush(Qt::white);
+}
+
+QColor PintorMapa::Color(ColorMapa c) const { return c.Sombra ? sombra_ : QColor(c.R, c.G, c.B); }
+
+// One-pixel line from a towards b, b itself not drawn (the next segment of a
+// polyline starts there). Steps of the classic integer line algorithm, so
+// the pixels do not depend on the direction the rasteriser prefers.
+void PintorMapa::Linea(QPoint a, QPoint b, QRgb color)
+{
+    double x1 = a.x(), y1 = a.y(), x2 = b.x(), y2 = b.y();
+    const int limite = 16000;
+    if (std::abs(a.x()) >= limite || std::abs(a.y()) >= limite || std::abs(b.x()) >= limite ||
+        std::abs(b.y()) >= limite) {
+        // Far off the picture (a strong zoom): only the part near it is walked.
+        if (!Recortar(x1, y1, x2, y2, -kMargenRecorte, -kMargenRecorte,
+                      imagen_.width() + kMargenRecorte, imagen_.height() + kMargenRecorte))
+            return;
+    }
+    int x = static_cast<int>(std::lround(x1)), y = static_cast<int>(std::lround(y1));
+    const int xf = static_cast<int>(std::lround(x2)), yf = static_cast<int>(std::lround(y2));
+    const int dx = std::abs(xf - x), dy = -std::abs(yf - y);
+    const int sx = x < xf ? 1 : -1, sy = y < yf ? 1 : -1;
+    int err = dx + dy;
+    const int ancho = imagen_.width(), alto = imagen_.height();
+    while (x != xf || y != yf) {
+        if (x >= 0 && y >= 0 && x < ancho && y < alto)
+            reinterpret_cast<QRgb*>(bits_ + static_cast<qsizetype>(y) * bpl_)[x] = color;
+        const int e2 = 2 * err;
+        if (e2 >= dy) {
+            err += dy;
+            x += sx;
+        }
+        if (e2 <= dx) {
+            err += dx;
+            y += sy;
+        }
+    }
+}
+
+void PintorMapa::Dibujar(const Figura& f)
+{
+    const QColor color = Color(f.Color);
+    QPoint q[5];
+    for (int i = 0; i < f.N; ++i) {
+        const PuntoMapa& p = f.P[static_cast<size_t>(i)];
+        q[i] = QPoint(p.X, p.Y);
+    }
+
+    switch (f.Tipo) {
+    case TipoFigura::Borrar:
+        p_.fillRect(QRect(q[0], QSize(q[1].x() - q[0].x(), q[1].y() - q[0].y())), color);
+        break;
+    case TipoFigura::Linea:
+        Linea(q[0], q[1], color.rgb());
+        break;
+    case TipoFigura::Polilinea:
+        for (int i = 0; i + 1 < f.N; ++i)
+            Linea(q[i], q[i + 1], color.rgb());
+        break;
+    case TipoFigura::Poligono:
+        // White inside, then the outline through every corner.
+        p_.setPen(Qt::NoPen);
+        p_.drawPolygon(q, f.N);
+        for (int i = 0; i < f.N; ++i)
+            Linea(q[i], q[(i + 1) % f.N], color.rgb());
+        break;
+    case TipoFigura::Elipse:
+        // The rectangle's right and bottom edges are outside the ellipse;
+        // QPainter's outline covers both edges of the rectangle it is given.
+        p_.setPen(QPen(color, 1));
+        p_.drawEllipse(QRect(q[0].x(), q[0].y(), q[1].x() - q[0].x() - 1, q[1].y() - q[0].y() - 1));
+        break;
+    case TipoFigura::Texto:
+        Texto(q[0], f.Tamano, f.Texto, color.rgb());
+        break;
+    }
+}
+
+// Labels are many (every beacon of a layer on a zoomed-out map) and short:
+// each letter is drawn once by QPainter, its pixels kept, and the labels are
+// put together from them, letter after letter, the pen moving by each
+// letter's advance in whole pixels as with a bitmap font. The box behind the
+// text is white, as high as the font and as wide as the advances.
+const PintorMapa::Letra& PintorMapa::LetraDe(Fuente& f, unsigned char c)
+{
+    Letra& l = f.letras[c];
+    if (l.hecha) return l;
+    l.hecha = true;
+    const char byte = static_cast<char>(c);
+    const QString texto = DeCp1252(std::string_view(&byte, 1));
+    const QFontMetrics m(f.fuente);
+    l.avance = m.horizontalAdvance(texto);
+    const int margen = f.alto;  // room for parts that stick out of the box
+    QImage im(l.avance + 2 * margen, f.alto + 2 * margen, QImage::Format_RGB32);
+    im.fill(Qt::white);
+    {
+        QPainter p(&im);
+        p.setRenderHint(QPainter::TextAntialiasing, false);
+        p.setFont(f.fuente);
+        p.setPen(Qt::black);
+        p.drawText(QPoint(margen, margen + f.ascenso), texto);
+    }
+    for (int y = 0; y < im.height(); ++y) {
+        const QRgb* fila = reinterpret_cast<const QRgb*>(im.constScanLine(y));
+        for (int x = 0; x < im.width(); ++x)
+            if (fila[x] != qRgb(255, 255, 255)) l.tinta.emplace_back(x - margen, y - margen);
+    }
+    return l;
+}
+
+void PintorMapa::Texto(QPoint p, int puntos, std::string_view texto, QRgb color)
+{
+    const size_t i = static_cast<size_t>(std::clamp(puntos, 1, 7));
+    if (!fuentes_[i]) {
+        fuentes_[i] = std::make_unique<Fuente>();
+        fuentes_[i]->fuente = FuenteMapa(static_cast<int>(i));
+        const QFontMetrics m(fuentes_[i]->fuente);
+        fuentes_[i]->alto = m.height();
+        fuentes_[i]->ascenso = m.ascent();
+    }
+    Fuente& f = *fuentes_[i];
+    int64_t ancho = 0;
+    for (char c : texto)
+        ancho += LetraDe(f, static_cast<unsigned char>(c)).avance;
+    const int anchoCaja = static_cast<int>(std::min<int64_t>(ancho, 1 << 20));
+    const QRect caja = QRect(p.x(), p.y(), anchoCaja, f.alto).intersected(imagen_.rect());
+    for (int y = caja.top(); y <= caja.bottom(); ++y) {
+        QRgb* fila = reinterpret_cast<QRgb*>(bits_ + static_cast<qsizetype>(y) * bpl_);
+        std::fill(fila + caja.left(), fila + caja.right() + 1, qRgb(255, 255, 255));
+    }
+    const int ancho_ = imagen_.width(), alto_ = imagen_.height();
+    int x = p.x();
+    for (char c : texto) {
+        const Letra& l = LetraDe(f, static_cast<unsigned char>(c));
+        for (const QPoint& t : l.tinta) {
+            const int px = x + t.x(), py = p.y() + t.y();
+            if (px >= 0 && py >= 0 && px < ancho_ && py < alto_)
+                reinterpret_cast<QRgb*>(bits_ + static_cast<qsizetype>(py) * bpl_)[px] = color;
+        }
+        x += l.avance;
+        if (x > ancho_ + 64) break;  // the rest is off the picture
+    }
+}

@@ -1,0 +1,150 @@
+#include "plan/ArchivoPlan.h"
+
+#include "core/Archivos.h"
+#include "core/Conversion.h"
+#include "core/Errores.h"
+#include "plan/ExportarFS.h"
+
+#include <ostream>
+
+namespace {
+
+std::string Campos(std::initializer_list<const std::string*> campos)
+{
+    std::string l;
+    for (const std::string* c : campos) l += *c + "#";
+    return l;
+}
+
+// Takes a line apart field by field: a field is the text before the next
+// "#"; what follows that "#", at most 500 characters of it, is where the
+// next field is taken from. With no "#" left every further field is empty.
+class LectorCampos {
+public:
+    explicit LectorCampos(std::string linea) : resto_(std::move(linea)) {}
+    std::string Siguiente()
+    {
+        const size_t p = resto_.find('#');
+        if (p == std::string::npos) return {};
+        std::string campo = resto_.substr(0, p);
+        resto_ = resto_.substr(p + 1, 500);
+        return campo;
+    }
+private:
+    std::string resto_;
+};
+
+// The next line, or an empty text past the end of the file.
+std::string Linea(std::istream& in)
+{
+    std::string l;
+    if (!LeerLinea(in, l)) l.clear();
+    return l;
+}
+
+RegistroAeropuerto LeerAeropuerto(std::istream& in)
+{
+    LectorCampos c(Linea(in));
+    RegistroAeropuerto a;
+    a.Ident = c.Siguiente();
+    a.Nombre = c.Siguiente();
+    a.Latitud = c.Siguiente();
+    a.Longitud = c.Siguiente();
+    a.Elevacion = c.Siguiente();
+    return a;
+}
+
+}  // namespace
+
+std::string TextoPLA(const Estado& e, const Cabecera& c)
+{
+    const RegistroAeropuerto& s = e.Salida;
+    const RegistroAeropuerto& d = e.Destino;
+    std::string nombreAeronave;
+    if (c.Aeronave >= 0 && static_cast<size_t>(c.Aeronave) < e.Aeronaves.size())
+        nombreAeronave = e.Aeronaves[static_cast<size_t>(c.Aeronave)].Identificacion;
+    const std::string tipo = TextoTipoVuelo(c);
+    std::string r;
+    auto linea = [&r](const std::string& l) { r += l + "\r\n"; };
+    linea("[" + e.TextoVersion + "]");
+    linea(Campos({&s.Ident, &s.Nombre, &s.Latitud, &s.Longitud, &s.Elevacion}));
+    linea(Campos({&d.Ident, &d.Nombre, &d.Latitud, &d.Longitud, &d.Elevacion}));
+    linea(Campos({&c.Nivel, &tipo, &nombreAeronave, &c.Carga, &c.AltitudFix, &c.SSR, &c.Slot}));
+    linea(EnteroTexto(e.UltimaFila()));
+    for (const FilaRuta& f : e.Ruta) {
+        std::string l;
+        for (const std::string& t : f) l += t + "#";
+        linea(l);
+    }
+    return r;
+}
+
+void GuardarPlan(const Estado& e, const Cabecera& c, const std::string& ruta)
+{
+    const std::string texto = TextoPLA(e, c);
+    EscribirArchivoSeguro(ruta, [&texto](std::ostream& out) { out << texto; });
+}
+
+PlanArchivo LeerPlan(std::istream& in)
+{
+    PlanArchivo p;
+    Linea(in);  // "[version]": not looked at
+    p.Salida = LeerAeropuerto(in);
+    p.Destino = LeerAeropuerto(in);
+    LectorCampos cab(Linea(in));
+    p.Nivel = cab.Siguiente();
+    p.TipoVuelo = cab.Siguiente();
+    p.NombreAeronave = cab.Siguiente();
+    p.Carga = cab.Siguiente();
+    p.AltitudFix = cab.Siguiente();
+    p.SSR = cab.Siguiente();
+    p.Slot = cab.Siguiente();
+
+    const int32_t ultima = TextoAEntero(Linea(in));
+    // The count is the file's own claim: a broken or hostile one must not
+    // make us allocate or loop for billions of rows.
+    if (ultima >= kMaxFilasPlan)
+        throw ErrorArchivo("El plan anuncia " + EnteroTexto(int64_t{ultima} + 1) +
+                               " puntos de ruta; el m\xE1" "ximo es " + EnteroTexto(kMaxFilasPlan),
+                           "");
+    // A count below 0 means an empty route. Lines missing at the end of the
+    // file give rows of empty texts.
+    for (int32_t i = 0; i <= ultima; ++i) {
+        LectorCampos campos(Linea(in));
+        FilaRuta f;
+        for (std::string& t : f) t = campos.Siguiente();
+        p.Ruta.push_back(std::move(f));
+    }
+    return p;
+}
+
+PlanArchivo LeerPlanArchivo(const std::string& ruta)
+{
+    auto in = AbrirLectura(ruta);
+    return LeerPlan(*in);
+}
+
+int ElegirAeronave(const std::vector<Aeronave>& aeronaves, const std::string& nombre)
+{
+    if (aeronaves.empty()) return -1;
+    for (size_t i = aeronaves.size(); i-- > 0;)
+        if (aeronaves[i].Identificacion == nombre) return static_cast<int>(i);
+    return 0;
+}
+
+void AplicarPlan(const PlanArchivo& p, Estado& e, Cabecera& c)
+{
+    e.Salida = p.Salida;
+    e.Destino = p.Destino;
+    e.Ruta = p.Ruta;
+    c.ApSalida = p.Salida.Ident;
+    c.ApDestino = p.Destino.Ident;
+    c.Nivel = p.Nivel;
+    if (p.TipoVuelo == "VFR") c.VFR = true;
+    else if (p.TipoVuelo == "IFR") c.VFR = false;
+    c.Aeronave = ElegirAeronave(e.Aeronaves, p.NombreAeronave);
+    c.Carga = p.Carga;
+    c.AltitudFix = p.AltitudFix;
+    c.SSR = p.SSR;
+    c.Slot = p.Slot;
+}

@@ -1,0 +1,51 @@
+#pragma once
+// The program's own plan files (.PLA): header, airports and route rows as
+// the texts shown, each field followed by "#". Line 1 "[version]", lines 2
+// and 3 the airports, line 4 the header, line 5 the number of rows minus one,
+// then one line per row. Windows-1252 bytes, CR LF line ends.
+#include "core/Estado.h"
+
+#include <cstdint>
+#include <istream>
+#include <string>
+#include <vector>
+
+// Most route rows a plan file may announce; a larger count is refused
+// before anything is allocated.
+inline constexpr int32_t kMaxFilasPlan = 10000;
+
+// The text of a plan file for the current header, airports and route.
+// The aircraft name is that of the chosen aircraft, empty when none is.
+std::string TextoPLA(const Estado& e, const Cabecera& c);
+
+// Writes TextoPLA to `ruta` through EscribirArchivoSeguro (old file kept on
+// failure). The caller runs ComprobarPlan first.
+void GuardarPlan(const Estado& e, const Cabecera& c, const std::string& ruta);
+
+// A plan file as read, not yet applied to the state.
+struct PlanArchivo {
+    RegistroAeropuerto Salida, Destino;
+    std::string Nivel;           // flight level as typed
+    std::string TipoVuelo;       // "VFR", "IFR" or whatever the file holds
+    std::string NombreAeronave;  // Identificacion of the aircraft
+    std::string Carga, AltitudFix, SSR, Slot;
+    std::vector<FilaRuta> Ruta;
+    bool operator==(const PlanArchivo&) const = default;
+};
+
+// Reads a whole plan file. Throws ErrorConversion when line 5 is not a whole
+// number and ErrorArchivo when it announces more than kMaxFilasPlan rows;
+// lines missing at the end give empty fields and empty rows.
+PlanArchivo LeerPlan(std::istream& in);
+// The same from a file; throws ErrorArchivo ("File not found") when it
+// cannot be opened.
+PlanArchivo LeerPlanArchivo(const std::string& ruta);
+
+// Position in the aircraft list of the last aircraft named `nombre`, else 0;
+// -1 when the list is empty.
+int ElegirAeronave(const std::vector<Aeronave>& aeronaves, const std::string& nombre);
+
+// Puts a plan that was read completely into the state and header: airports,
+// route, header fields, the flight rules only for exactly "VFR" or "IFR",
+// and the aircraft by ElegirAeronave. Cannot fail.
+void AplicarPlan(const PlanArchivo& plan, Estado& e, Cabecera& c);

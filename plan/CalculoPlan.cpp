@@ -1,0 +1,204 @@
+#include "plan/CalculoPlan.h"
+
+#include "core/Conversion.h"
+#include "core/DistanciaRumbo.h"
+#include "core/Errores.h"
+
+#include <cmath>
+#include <string_view>
+
+namespace {
+
+// Values that no aircraft or route can reach only come from absurd texts;
+// they stop the action instead of wrapping around.
+[[noreturn]] void FueraDeRango()
+{
+    throw ErrorNavirox("Integer overflow");
+}
+
+int64_t Sumar(int64_t a, int64_t b)
+{
+    int64_t r;
+    if (__builtin_add_overflow(a, b, &r)) FueraDeRango();
+    return r;
+}
+
+int64_t Restar(int64_t a, int64_t b)
+{
+    int64_t r;
+    if (__builtin_sub_overflow(a, b, &r)) FueraDeRango();
+    return r;
+}
+
+// Making whole: nearest integer, halves to the even neighbour.
+int64_t R(double x)
+{
+    if (!(std::fabs(x) < 9.2e18)) FueraDeRango();
+    return RedondearPar(x);
+}
+
+// Quotient in double precision of a whole number by a divisor that may be 0.
+double Dividir(double dividendo, double divisor)
+{
+    if (divisor == 0.0) throw ErrorDivisionCero();
+    return dividendo / divisor;
+}
+
+// Whole nautical miles of a leg text "  55NM": the text without its last two
+// characters.
+int64_t MillasDeTexto(const std::string& distancia)
+{
+    const std::string_view t(distancia);
+    return TextoAEntero(t.substr(0, t.size() >= 2 ? t.size() - 2 : 0));
+}
+
+}  // namespace
+
+float TasaPorMinuto(int32_t porHora)
+{
+    return static_cast<float>(porHora / 60.0);
+}
+
+const Aeronave& AeronaveElegida(const Estado& e, const Cabecera& c)
+{
+    if (c.Aeronave < 0 || static_cast<size_t>(c.Aeronave) >= e.Aeronaves.size())
+        throw ErrorNavirox(" No se eligi\xF3" " ninguna aeronave");
+    return e.Aeronaves[static_cast<size_t>(c.Aeronave)];
+}
+
+std::string TextoEet(int64_t minutos)
+{
+    // Whole hours are taken out while more than 59 minutes remain; a negative
+    // total keeps 0 hours and its negative remainder.
+    int64_t horas = 0, resto = minutos;
+    if (resto > 59) {
+        horas = resto / 60;
+        resto %= 60;
+    }
+    auto dos = [](int64_t n) {
+        std::string s = EnteroTexto(n);
+        return s.size() == 1 ? "0" + s : s;
+    };
+    return dos(horas) + dos(resto);
+}
+
+TextosRuta TextosDeRuta(const std::vector<FilaRuta>& ruta)
+{
+    TextosRuta t;
+    std::string anterior;       // airway of the previous row, taken or not
+    std::string ultimaAerovia;  // airway of the last taken row
+    size_t ultimaTomada = 0;
+    for (size_t i = 0; i < ruta.size(); ++i) {
+        const std::string ats(Recortar(ruta[i][ColRuta::ATS]));
+        const std::string& ident = ruta[i][ColRuta::Ident];
+        const bool tomada = ats.empty() || ats != anterior;
+        anterior = ats;
+        if (!tomada) continue;
+        ultimaTomada = i;
+        ultimaAerovia = ats;
+        std::string punteado;
+        if (ats.empty()) {
+            t.RutaFPL += ident + " DCT ";
+            punteado = ident + ".";
+        } else {
+            t.RutaFPL += ident + " " + ats + " ";
+            punteado = ident + "." + ats + ".";
+        }
+        // The first line takes additions while it is under 49 characters.
+        (t.PlanLinea1.size() < 49 ? t.PlanLinea1 : t.PlanLinea2) += punteado;
+    }
+    auto quitarFinal = [](std::string& s, std::string_view fin) {
+        if (s.size() >= fin.size() && s.compare(s.size() - fin.size(), fin.size(), fin) == 0)
+            s.resize(s.size() - fin.size());
+    };
+    if (!ruta.empty() && !ultimaAerovia.empty()) {
+        // The last taken row names an airway with no exit point after it (rows
+        // of a stretch were deleted or moved). An airway must end at a point
+        // of the route: when later rows of the same airway follow, the route
+        // leaves it at the last row; otherwise the dangling airway is dropped
+        // and the route ends at the last point, flown direct to destination.
+        quitarFinal(t.RutaFPL, " ");
+        if (ultimaTomada + 1 < ruta.size())
+            t.RutaFPL += " " + ruta.back()[ColRuta::Ident];
+        else
+            quitarFinal(t.RutaFPL, " " + ultimaAerovia);
+    } else {
+        quitarFinal(t.RutaFPL, " DCT ");
+    }
+    quitarFinal(t.PlanLinea1, ".");
+    quitarFinal(t.PlanLinea2, ".");
+    return t;
+}
+
+CalculoPlan CalcularPlan(const Estado& e, const Cabecera& c)
+{
+    CalculoPlan p;
+    const Aeronave& a = AeronaveElegida(e, c);
+
+    // 1. Flight rules.
+    p.TipoVuelo = c.VFR ? "VFR" : "IFR";
+
+    // Rates are single-precision per-minute values; products and quotients
+    // are taken in double from them and the whole operands, then made whole.
+    auto porMinuto = [](const std::string& v) { return static_cast<double>(TasaPorMinuto(TextoAEntero(v))); };
+
+    // 2. Climb: from the departure elevation up to the flight level (ft).
+    const int64_t nivelPies = 100 * static_cast<int64_t>(TextoAEntero(c.Nivel));
+    const int64_t alturaAscenso = nivelPies - TextoAEntero(e.Salida.Elevacion);
+    p.MinAscenso = R(Dividir(static_cast<double>(alturaAscenso), TextoAEntero(a.Fpm_Ascenso)));
+    p.NmAscenso = R(static_cast<double>(p.MinAscenso) * porMinuto(a.Tas_Ascenso));
+    p.LbAscenso = R(static_cast<double>(p.MinAscenso) * porMinuto(a.Flw_Ascenso));
+
+    // 3. Descent: from the flight level down to the last fix's altitude (ft).
+    const int64_t alturaDescenso = nivelPies - TextoAEntero(c.AltitudFix);
+    p.MinDescenso = R(Dividir(static_cast<double>(alturaDescenso), TextoAEntero(a.Fpm_Descenso)));
+    p.NmDescenso = R(static_cast<double>(p.MinDescenso) * porMinuto(a.Tas_Descenso));
+    p.LbDescenso = R(static_cast<double>(p.MinDescenso) * porMinuto(a.Flw_Descenso));
+
+    // 4. Route texts.
+    TextosRuta textos = TextosDeRuta(e.Ruta);
+    p.RutaFPL = std::move(textos.RutaFPL);
+    p.PlanLinea1 = std::move(textos.PlanLinea1);
+    p.PlanLinea2 = std::move(textos.PlanLinea2);
+
+    // 5. Legs, from the departure through every row to the destination.
+    std::string lat = e.Salida.Latitud, lon = e.Salida.Longitud;
+    auto tramo = [&](const std::string& ident, const std::string& freq, const std::string& lat2,
+                     const std::string& lon2) {
+        TramoPlan t{ident, freq, RumboTexto(lat, lat2, lon, lon2), DistanciaNM(lat, lat2, lon, lon2)};
+        const int64_t nm = MillasDeTexto(t.Distancia);
+        p.NmTotal = Sumar(p.NmTotal, nm);
+        p.TramosPlan.push_back(std::move(t));
+        lat = lat2;
+        lon = lon2;
+        return nm;
+    };
+    for (const FilaRuta& f : e.Ruta)
+        tramo(f[ColRuta::Ident], f[ColRuta::Freq], f[ColRuta::Latitud], f[ColRuta::Longitud]);
+    p.NmApp = tramo(e.Destino.Ident, "", e.Destino.Latitud, e.Destino.Longitud);
+
+    // 6. Cruise: the distance left.
+    p.NmCrucero = Restar(Restar(Restar(p.NmTotal, p.NmAscenso), p.NmDescenso), p.NmApp);
+    p.MinCrucero = R(Dividir(static_cast<double>(p.NmCrucero), porMinuto(a.Tas_Crucero)));
+    p.LbCrucero = R(static_cast<double>(p.MinCrucero) * porMinuto(a.Flw_Crucero));
+
+    // 7. Approach: the last leg.
+    p.MinApp = R(Dividir(static_cast<double>(p.NmApp), porMinuto(a.Tas_App)));
+    p.LbApp = R(static_cast<double>(p.MinApp) * porMinuto(a.Flw_App));
+
+    // 8. Totals.
+    p.MinTotal = Sumar(Sumar(Sumar(p.MinAscenso, p.MinCrucero), p.MinDescenso), p.MinApp);
+    p.LbViaje = Sumar(Sumar(Sumar(p.LbAscenso, p.LbCrucero), p.LbDescenso), p.LbApp);
+    p.LbTotal = Sumar(TextoAEntero(a.Reserva), p.LbViaje);
+
+    // 9. Weights; no limit is checked.
+    const int64_t dow = TextoAEntero(a.Dow);
+    const int64_t carga = TextoAEntero(c.Carga);
+    p.Zfw = dow + carga;
+    p.Tow = Sumar(p.Zfw, p.LbTotal);
+    p.Lw = Restar(p.Tow, p.LbViaje);
+
+    // 10. Elapsed time for the ICAO message.
+    p.Eet = TextoEet(p.MinTotal);
+    return p;
+}

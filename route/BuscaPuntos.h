@@ -1,0 +1,29 @@
+#pragma once
+// Searches of the point dialogs: towns by any part of their name, beacons and
+// fixes by their exact identifier. Each listed line keeps its entry; the
+// lists grow with the matches, so no line is ever without its values.
+#include "core/Estado.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+// A listed town: its name and both coordinates in display form.
+struct EntradaPoblacion {
+    std::string Nombre, Latitud, Longitud;
+};
+
+// Every town whose name contains `texto`, capitals and accents ignored, in
+// table order. An empty text matches nothing.
+std::vector<EntradaPoblacion> BuscarPoblaciones(const TablaTexto& poblaciones,
+                                                std::string_view texto);
+// "name -  ( lat - lon )"
+std::string LineaPoblacion(const EntradaPoblacion& e);
+// Ident (first five characters of the name), "FIX", name, "", lat, lon, "ESP".
+PuntoRuta PuntoDePoblacion(const EntradaPoblacion& e);
+
+// Every beacon or fix whose identifier equals `ident` exactly, in table
+// order, as the seven texts of a route point (coordinates in display form).
+std::vector<PuntoRuta> BuscarRadioayudas(const TablaTexto& radioayudas, std::string_view ident);
+// "ident - type - name - freq - region -  ( lat - lon )"
+std::string LineaRadioayuda(const PuntoRuta& p);

@@ -1,0 +1,51 @@
+#pragma once
+// The look shared by the route dialogs: small fixed tool windows on the
+// caption-gradient background, money-green group boxes with "Verdana" 11 px
+// captions, navy labels, capital-letter edit fields, hand-cursor list boxes
+// with 13-pixel lines, and yellow marks on fields that fail their check.
+// Places and sizes are pixels at 96 dpi.
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class QComboBox;
+class QDialog;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QObject;
+class QWidget;
+
+// Tool window of the given client size with its caption, centred on the screen.
+void PrepararDialogoRuta(QDialog& d, const QString& titulo, int ancho, int alto);
+
+QGroupBox* CrearGrupo(QWidget* padre, const QString& titulo, int x, int y, int ancho, int alto);
+QLabel* CrearEtiqueta(QWidget* padre, const QString& texto, int x, int y, bool negrita = false);
+// An edit field that turns what is typed into capitals, with its length
+// limit; `diseno` is its design name, `accesible` what a screen reader says.
+QLineEdit* CrearCampo(QWidget* padre, const QString& diseno, const QString& accesible,
+                      int maximo, int x, int y, int ancho);
+// A drop-down box that also takes typed text, in capitals; it starts empty.
+QComboBox* CrearDesplegable(QWidget* padre, const QString& diseno, const QString& accesible,
+                            const QStringList& elementos, int x, int y, int ancho);
+QListWidget* CrearLista(QWidget* padre, const QString& diseno, int x, int y, int ancho, int alto);
+
+// Capitals as the edit fields make them: each character that Windows-1252
+// holds becomes its capital there; other characters stay as they are.
+QString MayusculasCampo(const QString& texto);
+
+// Yellow base for a field that failed its check, the normal colour otherwise.
+void MarcarCampo(QWidget& campo, bool mal);
+bool CampoMarcado(const QWidget& campo);
+
+// Calls `alSalir` when the focus moves from `campo` to another control of
+// the same window; pressing return, or the window losing the focus, does not.
+void AlSalirDe(QWidget* campo, QObject* contexto, std::function<void()> alSalir);
+
+// Calls `alDobleClic` on every double-click in the list, on a line or not.
+void AlDobleClic(QListWidget* lista, std::function<void()> alDobleClic);
+
+// Position of the selected line, -1 when none is selected.
+int LineaSeleccionada(const QListWidget& lista);

@@ -1,0 +1,125 @@
+#include "route/InsercionAerovia.h"
+
+#include "core/Conversion.h"
+#include "core/Coordenadas.h"
+
+namespace {
+
+std::string_view Hueco(std::string_view lista, size_t ancho, int k)
+{
+    const size_t ini = static_cast<size_t>(k) * ancho;
+    return ini < lista.size() ? lista.substr(ini, ancho) : std::string_view();
+}
+
+// Whether `descripcion` holds "->" followed by `entrada`, capitals ignored;
+// `buscado` is that text already in capitals.
+bool TerminaEn(std::string_view descripcion, std::string_view buscado)
+{
+    return MayusculasCp1252(descripcion).find(buscado) != std::string::npos;
+}
+
+}  // namespace
+
+std::vector<std::string> AeroviasDeEntrada(const TablaTexto& aerovias, std::string_view entrada)
+{
+    std::vector<std::string> r;
+    if (entrada.empty()) return r;
+    const std::string final = MayusculasCp1252("->" + std::string(entrada));
+    for (int32_t fila = 1; fila <= aerovias.Cuenta(); ++fila) {
+        const std::string_view puntos = aerovias.Campo(fila, ColAerovia::Puntos);
+        // Cheap test first: the identifier must occur somewhere in the list.
+        if (puntos.find(entrada) == std::string_view::npos) continue;
+        bool pasa = false;
+        for (int k = 0; k < kMaxHuecos && !pasa; ++k) {
+            const std::string_view h = Hueco(puntos, kHuecoPunto, k);
+            if (h.empty()) break;
+            pasa = Recortar(h) == entrada;
+        }
+        if (!pasa) continue;
+        const std::string_view desc = aerovias.Campo(fila, ColAerovia::Descripcion);
+        if (!TerminaEn(desc, final)) r.emplace_back(desc);
+    }
+    return r;
+}
+
+std::vector<SalidaAerovia> SalidasDeAerovia(const TablaTexto& aerovias,
+                                            std::string_view descripcion,
+                                            std::string_view entrada)
+{
+    std::vector<SalidaAerovia> r;
+    int32_t fila = 1;
+    while (fila <= aerovias.Cuenta() &&
+           aerovias.Campo(fila, ColAerovia::Descripcion) != descripcion)
+        ++fila;
+    if (fila > aerovias.Cuenta()) return r;
+    const std::string_view puntos = aerovias.Campo(fila, ColAerovia::Puntos);
+    const std::string_view latitudes = aerovias.Campo(fila, ColAerovia::Latitudes);
+    bool pasada = false;
+    for (int k = 0; k < kMaxHuecos; ++k) {
+        const std::string_view h = Hueco(puntos, kHuecoPunto, k);
+        // "00000" ends the list; so does the end of the text, in case a list
+        // lost its end mark, rather than offering blank points.
+        if (h == "00000" || h.empty()) break;
+        if (pasada)
+            r.push_back({std::string(h), std::string(Hueco(latitudes, kHuecoLatitud, k))});
+        else if (Recortar(h) == entrada)
+            pasada = true;
+    }
+    return r;
+}
+
+std::string NombreAerovia(std::string_view descripcion)
+{
+    return std::string(descripcion.substr(0, 5));
+}
+
+void ElegirTramo(Estado& e, const std::vector<SalidaAerovia>& salidas, int k)
+{
+    e.TramoPuntos.clear();
+    e.TramoLatitudes.clear();
+    for (int j = 0; j <= k && j < static_cast<int>(salidas.size()); ++j) {
+        e.TramoPuntos.emplace_back(Recortar(salidas[static_cast<size_t>(j)].Punto));
+        e.TramoLatitudes.emplace_back(Recortar(salidas[static_cast<size_t>(j)].Latitud));
+    }
+}
+
+std::vector<std::string> InsertarTramo(Estado& e)
+{
+    std::vector<std::string> omitidos;
+    if (e.Ruta.empty()) return omitidos;
+    const TablaTexto& ra = e.Radioayudas;
+    // The rows are made first, so that a coordinate that cannot be read
+    // leaves the route as it was.
+    std::vector<FilaRuta> nuevas;
+    for (int32_t k = 0; k < e.TramoCuenta(); ++k) {
+        const std::string& ident = e.TramoPuntos[static_cast<size_t>(k)];
+        const std::string& lat = e.TramoLatitudes[static_cast<size_t>(k)];
+        int32_t fila = 1;
+        while (fila <= ra.Cuenta() && !(ra.Campo(fila, ColRadioayuda::Ident) == ident &&
+                                        ra.Campo(fila, ColRadioayuda::Latitud) == lat))
+            ++fila;
+        if (fila > ra.Cuenta()) {
+            omitidos.push_back(ident);
+            continue;
+        }
+        auto campo = [&](int col) { return std::string(ra.Campo(fila, col)); };
+        nuevas.push_back({ident, campo(ColRadioayuda::Tipo), campo(ColRadioayuda::Nombre),
+                          campo(ColRadioayuda::Frecuencia),
+                          LatitudTexto(ra.Campo(fila, ColRadioayuda::Latitud)),
+                          LongitudTexto(ra.Campo(fila, ColRadioayuda::Longitud)),
+                          campo(ColRadioayuda::Region), e.AeroviaElegida});
+    }
+    e.Ruta.back()[ColRuta::ATS] = e.AeroviaElegida;
+    e.Ruta.insert(e.Ruta.end(), nuevas.begin(), nuevas.end());
+    // The leg after the last row handled is not on the airway.
+    e.Ruta.back()[ColRuta::ATS].clear();
+    return omitidos;
+}
+
+std::string TextoPuntosOmitidos(const std::vector<std::string>& idents)
+{
+    std::string t = "Estos puntos de la aerov\xED" "a no est\xE1n en la base de datos de "
+                    "radioayudas y no se han a\xF1" "adido a la ruta:";
+    for (size_t i = 0; i < idents.size(); ++i) t += (i == 0 ? " " : ", ") + idents[i];
+    return t;
+}

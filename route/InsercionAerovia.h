@@ -1,0 +1,49 @@
+#pragma once
+// Continuing the route along an airway: which airways pass through the entry
+// point, which points follow it, and the rows of the chosen stretch.
+#include "core/Estado.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Slots of an airway's point and latitude lists, in characters, and the
+// number of slots looked at.
+constexpr size_t kHuecoPunto = 5;
+constexpr size_t kHuecoLatitud = 10;
+constexpr int kMaxHuecos = 500;
+
+// Description texts of the airways that pass through `entrada` (one of their
+// first 500 points, trimmed, equals it exactly) and do not end there (the
+// description does not hold "->" followed by it, capitals ignored), in table
+// order. An empty entry matches nothing.
+std::vector<std::string> AeroviasDeEntrada(const TablaTexto& aerovias, std::string_view entrada);
+
+// One exit point offered: its 5-character slot as it stands and its
+// 10-character latitude slot.
+struct SalidaAerovia {
+    std::string Punto, Latitud;
+};
+
+// Points after the first passage through `entrada` of the first airway whose
+// description equals `descripcion`; empty when there is no such airway.
+std::vector<SalidaAerovia> SalidasDeAerovia(const TablaTexto& aerovias,
+                                            std::string_view descripcion,
+                                            std::string_view entrada);
+
+// The airway's name as the "ATS" column holds it: the first five characters.
+std::string NombreAerovia(std::string_view descripcion);
+
+// Stretch from the first exit to the exit at position k (from 0), blanks
+// trimmed, into TramoPuntos and TramoLatitudes; k < 0 gives an empty stretch.
+void ElegirTramo(Estado& e, const std::vector<SalidaAerovia>& salidas, int k);
+
+// Appends the chosen stretch after the route's last row, which is the entry:
+// it and every appended row but the last name AeroviaElegida in "ATS". Each
+// point takes its texts from the first Radioayudas row with its identifier
+// and latitude; a point without one is left out, and its identifier is
+// returned so that the user can be told.
+std::vector<std::string> InsertarTramo(Estado& e);
+
+// The notice for points left out of a stretch.
+std::string TextoPuntosOmitidos(const std::vector<std::string>& idents);

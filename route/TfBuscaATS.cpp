@@ -1,0 +1,67 @@
+#include "route/TfBuscaATS.h"
+
+#include "route/EstiloDialogosQt.h"
+#include "ui/Texto.h"
+
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+
+TfBuscaATS::TfBuscaATS(Estado& estado, QWidget* padre) : QDialog(padre), estado_(estado)
+{
+    PrepararDialogoRuta(*this, QStringLiteral("Seleccionar Aerovía y punto de salida"), 327, 321);
+    auto* grupo1 =
+        CrearGrupo(this, QStringLiteral("Punto de Entrada a la Aerovía:"), 6, 4, 315, 49);
+    Panel1 = new QLabel(grupo1);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setAccessibleName(QStringLiteral("Panel1"));
+    Panel1->setGeometry(10, 19, 187, 22);
+    Panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    Panel1->setAlignment(Qt::AlignCenter);
+    Panel1->setAutoFillBackground(true);
+    QPalette p = Panel1->palette();
+    p.setColor(QPalette::Window, Qt::white);
+    p.setColor(QPalette::WindowText, QColor(0, 0, 128));
+    Panel1->setPalette(p);
+    QFont f(QStringLiteral("Verdana"));
+    f.setPixelSize(11);
+    f.setBold(true);
+    Panel1->setFont(f);
+
+    auto* grupo2 = CrearGrupo(this, QStringLiteral("Seleccione Aerovía:"), 6, 60, 186, 249);
+    ListBox1 = CrearLista(grupo2, QStringLiteral("ListBox1"), 8, 16, 169, 225);
+    auto* grupo3 = CrearGrupo(this, QStringLiteral("Seleccione Salida:"), 198, 60, 122, 249);
+    ListBox2 = CrearLista(grupo3, QStringLiteral("ListBox2"), 8, 16, 105, 225);
+
+    aerovias_ = AeroviasDeEntrada(estado_.Aerovias, estado_.EntradaAerovia);
+    QStringList lineas;
+    for (const auto& a : aerovias_) lineas << DeCp1252(a);
+    ListBox1->addItems(lineas);
+    Panel1->setText(DeCp1252(estado_.EntradaAerovia));
+
+    connect(ListBox1, &QListWidget::currentRowChanged, this, [this](int fila) {
+        if (fila >= 0) ListBox1Click();
+    });
+    AlDobleClic(ListBox2, [this] { ListBox2DblClick(); });
+}
+
+void TfBuscaATS::ListBox1Click()
+{
+    const int k = LineaSeleccionada(*ListBox1);
+    if (k < 0 || k >= static_cast<int>(aerovias_.size())) return;
+    const std::string& linea = aerovias_[static_cast<size_t>(k)];
+    estado_.AeroviaElegida = NombreAerovia(linea);
+    ListBox2->clear();
+    salidas_ = SalidasDeAerovia(estado_.Aerovias, linea, estado_.EntradaAerovia);
+    QStringList lineas;
+    for (const auto& s : salidas_) lineas << DeCp1252(s.Punto);
+    ListBox2->addItems(lineas);
+}
+
+void TfBuscaATS::ListBox2DblClick()
+{
+    ElegirTramo(estado_, salidas_, LineaSeleccionada(*ListBox2));
+    estado_.PuntoAceptado = true;
+    accept();
+}

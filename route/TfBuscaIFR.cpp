@@ -1,0 +1,50 @@
+#include "route/TfBuscaIFR.h"
+
+#include "route/BuscaPuntos.h"
+#include "route/EstiloDialogosQt.h"
+#include "route/ProtegidoDialogoQt.h"
+#include "ui/Texto.h"
+
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QListWidget>
+
+TfBuscaIFR::TfBuscaIFR(Estado& estado, QWidget* padre, Servicios* servicios)
+    : QDialog(padre), estado_(estado), servicios_(servicios)
+{
+    PrepararDialogoRuta(*this, QStringLiteral("Seleccionar Punto de Ruta IFR"), 470, 302);
+    auto* grupo1 = CrearGrupo(this, QStringLiteral("Punto de ruta a añadir:"), 8, 8, 454, 49);
+    const QString etiqueta = QStringLiteral("Introducir Vor, Ndb o Fijo:");
+    CrearEtiqueta(grupo1, etiqueta, 10, 22);
+    Edit1 = CrearCampo(grupo1, QStringLiteral("Edit1"), etiqueta, 5, 190, 18, 57);
+    auto* grupo2 =
+        CrearGrupo(this, QStringLiteral("Seleccione Fijo o Radioayuda:"), 8, 62, 454, 233);
+    ListBox1 = CrearLista(grupo2, QStringLiteral("ListBox1"), 8, 16, 441, 209);
+    Edit1->setFocus();
+
+    AlSalirDe(Edit1, this, [this] { Edit1Exit(); });
+    AlDobleClic(ListBox1, [this] { ListBox1DblClick(); });
+}
+
+void TfBuscaIFR::Edit1Exit()
+{
+    entradas_.clear();
+    ListBox1->clear();
+    ProtegidoDialogo(servicios_, this, [&] {
+        std::vector<PuntoRuta> encontrados =
+            BuscarRadioayudas(estado_.Radioayudas, ACp1252(Edit1->text()));
+        QStringList lineas;
+        for (const auto& p : encontrados) lineas << DeCp1252(LineaRadioayuda(p));
+        entradas_ = std::move(encontrados);
+        ListBox1->addItems(lineas);
+    });
+}
+
+void TfBuscaIFR::ListBox1DblClick()
+{
+    const int k = LineaSeleccionada(*ListBox1);
+    if (k < 0 || k >= static_cast<int>(entradas_.size())) return;
+    estado_.PuntoElegido = entradas_[static_cast<size_t>(k)];
+    estado_.PuntoAceptado = true;
+    accept();
+}

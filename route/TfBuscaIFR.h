@@ -1,0 +1,30 @@
+#pragma once
+// "Seleccionar Punto de Ruta IFR": finds beacons and fixes by their exact
+// identifier and hands the one double-clicked to the route as PuntoElegido.
+#include "core/Estado.h"
+
+#include <QDialog>
+
+#include <vector>
+
+class QLineEdit;
+class QListWidget;
+class Servicios;
+
+class TfBuscaIFR : public QDialog {
+    Q_OBJECT
+public:
+    // Failures are shown through `servicios`; without it, in the platform's error box.
+    TfBuscaIFR(Estado& estado, QWidget* padre, Servicios* servicios = nullptr);
+
+    QLineEdit* Edit1 = nullptr;
+    QListWidget* ListBox1 = nullptr;
+
+    void Edit1Exit();         // identifier search, list refilled
+    void ListBox1DblClick();  // selected point handed over, dialog closed
+
+private:
+    Estado& estado_;
+    Servicios* servicios_;
+    std::vector<PuntoRuta> entradas_;  // line k belongs to entradas_[k]
+};

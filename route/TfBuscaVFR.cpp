@@ -1,0 +1,49 @@
+#include "route/TfBuscaVFR.h"
+
+#include "route/EstiloDialogosQt.h"
+#include "route/ProtegidoDialogoQt.h"
+#include "ui/Texto.h"
+
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QListWidget>
+
+TfBuscaVFR::TfBuscaVFR(Estado& estado, QWidget* padre, Servicios* servicios)
+    : QDialog(padre), estado_(estado), servicios_(servicios)
+{
+    PrepararDialogoRuta(*this, QStringLiteral("Seleccionar Punto de Ruta VFR"), 410, 301);
+    auto* grupo1 = CrearGrupo(this, QStringLiteral("Punto de ruta a añadir:"), 8, 8, 394, 49);
+    const QString etiqueta = QStringLiteral("Nombre de punto o Población:");
+    CrearEtiqueta(grupo1, etiqueta, 10, 22);
+    Edit1 = CrearCampo(grupo1, QStringLiteral("Edit1"), etiqueta, 30, 214, 18, 169);
+    auto* grupo2 = CrearGrupo(this, QStringLiteral("Seleccione Poblacion:"), 8, 62, 394, 233);
+    ListBox1 = CrearLista(grupo2, QStringLiteral("ListBox1"), 8, 16, 377, 209);
+    Edit1->setFocus();
+
+    AlSalirDe(Edit1, this, [this] { Edit1Exit(); });
+    AlDobleClic(ListBox1, [this] { ListBox1DblClick(); });
+}
+
+void TfBuscaVFR::Edit1Exit()
+{
+    entradas_.clear();
+    ListBox1->clear();
+    ProtegidoDialogo(servicios_, this, [&] {
+        std::vector<EntradaPoblacion> encontradas =
+            BuscarPoblaciones(estado_.Poblaciones, ACp1252(Edit1->text()));
+        QStringList lineas;
+        lineas.reserve(static_cast<qsizetype>(encontradas.size()));
+        for (const auto& e : encontradas) lineas << DeCp1252(LineaPoblacion(e));
+        entradas_ = std::move(encontradas);
+        ListBox1->addItems(lineas);
+    });
+}
+
+void TfBuscaVFR::ListBox1DblClick()
+{
+    const int k = LineaSeleccionada(*ListBox1);
+    if (k < 0 || k >= static_cast<int>(entradas_.size())) return;
+    estado_.PuntoElegido = PuntoDePoblacion(entradas_[static_cast<size_t>(k)]);
+    estado_.PuntoAceptado = true;
+    accept();
+}

@@ -1,0 +1,31 @@
+#pragma once
+// "Seleccionar Punto de Ruta VFR": finds towns by any part of their name and
+// hands the one double-clicked to the route as PuntoElegido.
+#include "core/Estado.h"
+#include "route/BuscaPuntos.h"
+
+#include <QDialog>
+
+#include <vector>
+
+class QLineEdit;
+class QListWidget;
+class Servicios;
+
+class TfBuscaVFR : public QDialog {
+    Q_OBJECT
+public:
+    // Failures are shown through `servicios`; without it, in the platform's error box.
+    TfBuscaVFR(Estado& estado, QWidget* padre, Servicios* servicios = nullptr);
+
+    QLineEdit* Edit1 = nullptr;
+    QListWidget* ListBox1 = nullptr;
+
+    void Edit1Exit();         // town search, list refilled
+    void ListBox1DblClick();  // selected town handed over, dialog closed
+
+private:
+    Estado& estado_;
+    Servicios* servicios_;
+    std::vector<EntradaPoblacion> entradas_;  // line k belongs to entradas_[k]
+};

@@ -1,0 +1,110 @@
+#include "route/TfNuevoCOR.h"
+
+#include "route/EstiloDialogosQt.h"
+#include "route/PuntoCoordenadas.h"
+#include "ui/Texto.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+QLineEdit* CampoNumero(QWidget* padre, const QString& diseno, const QString& descripcion,
+                       int maximo, int x, int y, int ancho)
+{
+    QLineEdit* e = CrearCampo(padre, diseno, diseno, maximo, x, y, ancho);
+    e->setAccessibleDescription(descripcion);
+    return e;
+}
+
+}  // namespace
+
+TfNuevoCOR::TfNuevoCOR(Estado& estado, QWidget* padre) : QDialog(padre), estado_(estado)
+{
+    PrepararDialogoRuta(*this, QStringLiteral("Nuevo Punto por Coordenadas"), 363, 177);
+    auto* g =
+        CrearGrupo(this, QStringLiteral("Coordendas del nuevo Punto a añadir:"), 5, 8, 353, 161);
+
+    const QString ident = QStringLiteral("Identificación:");
+    CrearEtiqueta(g, ident, 12, 28);
+    Edit10 = CrearCampo(g, QStringLiteral("Edit10"), ident, 5, 110, 24, 60);
+
+    const QString lat = QStringLiteral("Latitud:");
+    CrearEtiqueta(g, lat, 12, 60);
+    ComboBox1 = CrearDesplegable(g, QStringLiteral("ComboBox1"), lat,
+                                 {QStringLiteral("N"), QStringLiteral("S")}, 110, 56, 40);
+    Edit1 = CampoNumero(g, QStringLiteral("Edit1"), QStringLiteral("Grados de latitud"), 2, 158, 56,
+                        28);
+    CrearEtiqueta(g, QStringLiteral("º"), 188, 58, true);
+    Edit2 = CampoNumero(g, QStringLiteral("Edit2"), QStringLiteral("Minutos de latitud"), 2, 200,
+                        56, 28);
+    CrearEtiqueta(g, QStringLiteral("'"), 230, 58, true);
+    Edit3 = CampoNumero(g, QStringLiteral("Edit3"), QStringLiteral("Segundos de latitud"), 2, 242,
+                        56, 28);
+    CrearEtiqueta(g, QStringLiteral("''"), 272, 58, true);
+
+    const QString lon = QStringLiteral("Longitud:");
+    CrearEtiqueta(g, lon, 12, 92);
+    ComboBox2 = CrearDesplegable(g, QStringLiteral("ComboBox2"), lon,
+                                 {QStringLiteral("E"), QStringLiteral("W")}, 110, 88, 40);
+    Edit4 = CampoNumero(g, QStringLiteral("Edit4"), QStringLiteral("Grados de longitud"), 3, 158,
+                        88, 34);
+    CrearEtiqueta(g, QStringLiteral("º"), 194, 90, true);
+    Edit5 = CampoNumero(g, QStringLiteral("Edit5"), QStringLiteral("Minutos de longitud"), 2, 206,
+                        88, 28);
+    CrearEtiqueta(g, QStringLiteral("'"), 236, 90, true);
+    Edit6 = CampoNumero(g, QStringLiteral("Edit6"), QStringLiteral("Segundos de longitud"), 2, 248,
+                        88, 28);
+    CrearEtiqueta(g, QStringLiteral("''"), 278, 90, true);
+
+    Button1 = new QPushButton(QStringLiteral("Aceptar"), g);
+    Button1->setObjectName(QStringLiteral("Button1"));
+    Button1->setAccessibleName(QStringLiteral("Aceptar"));
+    Button1->setGeometry((353 - 65) / 2, 130, 65, 17);
+    Button1->setCursor(Qt::PointingHandCursor);
+    Button1->setFocusPolicy(Qt::ClickFocus);  // the tab key passes it by
+    Button1->setAutoDefault(false);
+    connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+    Edit10->setFocus();
+}
+
+bool TfNuevoCOR::event(QEvent* e)
+{
+    // While the dialog is open no other window of the program can be
+    // activated, so only its first activation puts the focus in place; coming
+    // back from another program keeps the field the user was in.
+    if (e->type() == QEvent::WindowActivate && !activado_) {
+        activado_ = true;
+        FormActivate();
+    }
+    return QDialog::event(e);
+}
+
+void TfNuevoCOR::FormActivate() { Edit10->setFocus(); }
+
+void TfNuevoCOR::Button1Click()
+{
+    using namespace CampoCOR;
+    QWidget* const campos[Cuenta] = {Edit10, ComboBox1, Edit1, Edit2, Edit3,
+                                     ComboBox2, Edit4, Edit5, Edit6};
+    auto texto = [](QWidget* w) {
+        if (auto* c = qobject_cast<QComboBox*>(w)) return ACp1252(c->currentText());
+        return ACp1252(static_cast<QLineEdit*>(w)->text());
+    };
+    CamposCoordenadas leidos;
+    for (int i = 0; i < Cuenta; ++i) leidos[static_cast<size_t>(i)] = texto(campos[i]);
+
+    const ComprobacionCoordenadas r = ComprobarCoordenadas(leidos);
+    for (int i : {GradLat, MinLat, SegLat, GradLon, MinLon, SegLon})
+        static_cast<QLineEdit*>(campos[i])->setText(DeCp1252(r.Campos[static_cast<size_t>(i)]));
+    for (int i = 0; i < Cuenta; ++i) MarcarCampo(*campos[i], r.Mal[static_cast<size_t>(i)]);
+    if (!r.Punto) return;
+
+    estado_.PuntoElegido = *r.Punto;
+    estado_.PuntoAceptado = true;
+    accept();
+}

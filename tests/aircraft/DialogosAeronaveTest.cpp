@@ -1,0 +1,456 @@
+// The new-aircraft and edit-aircraft dialogs and the two buttons that open
+// them, driven as a user would through the fake services.
+#include "aircraft/Aeronaves.h"
+#include "aircraft/ControlesAeronavesQt.h"
+#include "aircraft/ListaAeronavesQt.h"
+#include "aircraft/TfEditaAvion.h"
+#include "aircraft/TfNuevoAvion.h"
+#include "core/Archivos.h"
+#include "tests/FakeServicios.h"
+#include "ui/Texto.h"
+#include "ui/TfMain.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+const QString kSinAeronave = QStringLiteral("No hay ningúna aeronave seleccionada");
+const QString kTablaLlena =
+    QStringLiteral("No se pueden añadir más aeronaves: la tabla admite 500 como máximo.");
+
+Aeronave Avion(const std::string& nombre)
+{
+    return {nombre, "280", "450", "300", "180", "7000", "5200", "2000", "3000", "2000", "2500",
+            "ECABC", "B738/M", "174200", "91300", "146300", "6000"};
+}
+
+// Undoes the full-disk simulation whatever way the test ends.
+struct DiscoLleno {
+    FalloEscritura fallo{0};
+    DiscoLleno() { FijarFalloEscritura(&fallo); }
+    ~DiscoLleno() { FijarFalloEscritura(nullptr); }
+    void Vaciar() { FijarFalloEscritura(nullptr); }
+};
+
+class Dialogos : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        estado.CarpetaDatos = dir.path().toStdString() + "/";
+    }
+
+    std::string Ruta() const { return estado.CarpetaDatos + "aeronaves.pln"; }
+    std::string Archivo() const
+    {
+        std::ifstream in(Ruta(), std::ios::binary);
+        std::ostringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+    void PonerArchivo(const std::string& texto)
+    {
+        std::ofstream(Ruta(), std::ios::binary) << texto;
+    }
+    // The table, its file as the program writes it, and the list filled.
+    void Empezar(std::vector<Aeronave> tabla, int elegida)
+    {
+        estado.Aeronaves = std::move(tabla);
+        GuardarAeronaves(estado);
+        LlenarListaAeronaves(lista, estado);
+        lista.setCurrentIndex(elegida);
+    }
+    std::string Escrito(const std::vector<Aeronave>& tabla) const
+    {
+        std::ostringstream s;
+        EscribirAeronaves(s, tabla);
+        return s.str();
+    }
+    // Plays the user's part: `rellenar` types, then "Aceptar" is clicked.
+    void AlAceptar(std::function<void(FichaAeronave&)> rellenar)
+    {
+        servicios.alMostrar = [rellenar](QDialog& d) {
+            auto& ficha = dynamic_cast<FichaAeronave&>(d);
+            if (rellenar) rellenar(ficha);
+            ficha.Button1->click();
+        };
+    }
+    void Nuevo() { ControlesAeronaves::NuevaAeronave(estado, servicios, lista, &ventana); }
+    void Editar() { ControlesAeronaves::EditarAeronave(estado, servicios, lista, &ventana); }
+
+    QTemporaryDir dir;
+    Estado estado;
+    FakeServicios servicios;
+    QWidget ventana;
+    QComboBox lista{&ventana};
+};
+
+// Types `texto` into a field a key at a time, as the keyboard would
+// (QTest::keyClicks only knows ASCII).
+void Teclear(QWidget* campo, const QString& texto)
+{
+    for (const QChar c : texto) {
+        QKeyEvent pulsar(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(campo, &pulsar);
+        QKeyEvent soltar(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(campo, &soltar);
+    }
+}
+
+double DpiPantalla()
+{
+    const QScreen* s = QGuiApplication::primaryScreen();
+    return s ? s->logicalDotsPerInch() : 96.0;
+}
+
+// Names of the fields in the order the Tab key visits them.
+QStringList OrdenTab(FichaAeronave& d)
+{
+    QStringList orden;
+    QWidget* w = d.Edit[1];
+    do {
+        if ((w->focusPolicy() & Qt::TabFocus) && qobject_cast<QLineEdit*>(w))
+            orden << w->objectName();
+        w = w->nextInFocusChain();
+    } while (w != d.Edit[1]);
+    return orden;
+}
+
+}  // namespace
+
+TEST(EscalaDialogo, TextoDeLaPantallaSobreElDelDiseno)
+{
+    struct Caso { double dpi; int diseno; double escala; };
+    const Caso casos[] = {
+        {96, 120, 13.0 / 16}, {120, 120, 1.0}, {144, 120, 19.0 / 16},
+        {96, 96, 1.0}, {120, 96, 16.0 / 13}, {144, 96, 19.0 / 13},
+    };
+    for (const Caso& c : casos)
+        EXPECT_DOUBLE_EQ(EscalaDialogo(c.dpi, c.diseno), c.escala) << c.dpi << " " << c.diseno;
+}
+
+TEST_F(Dialogos, DisenoDeAmbosDialogos)
+{
+    struct Caso {
+        bool edicion;
+        QString titulo;
+        int dpiDiseno, letraPx;
+        QSize cliente;
+        QRect grupos[4];
+        QRect boton;
+        int largoReserva;
+        QStringList orden;
+    };
+    const QStringList ordenNuevo = {"Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6",
+                                    "Edit7", "Edit8", "Edit9", "Edit10", "Edit11", "Edit12",
+                                    "Edit13", "Edit14", "Edit15", "Edit16"};
+    QStringList ordenEdicion = ordenNuevo;
+    ordenEdicion.insert(6, "Edit17");
+    const Caso casos[] = {
+        {false, QStringLiteral("Añadir una nueva Aeronave"), 96, 11, {367, 570},
+         {{8, 8, 353, 177}, {6, 192, 353, 129}, {6, 328, 353, 129}, {6, 464, 353, 81}},
+         {152, 552, 65, 17}, 3, ordenNuevo},
+        {true, QStringLiteral("Modificación Datos de Aeronave"), 120, 15, {452, 732},
+         {{10, 10, 434, 247}, {7, 266, 435, 159}, {7, 433, 435, 159}, {7, 601, 435, 99}},
+         {187, 709, 80, 21}, 5, ordenEdicion},
+    };
+    Empezar({Avion("B737")}, 0);
+    const double dpi = DpiPantalla();
+    for (const Caso& c : casos) {
+        std::unique_ptr<FichaAeronave> d;
+        if (c.edicion) d = std::make_unique<TfEditaAvion>(estado, servicios, lista, &ventana);
+        else d = std::make_unique<TfNuevoAvion>(estado, servicios, lista, &ventana);
+        const double s = EscalaDialogo(dpi, c.dpiDiseno);
+        const auto px = [s](int v) { return static_cast<int>(std::lround(v * s)); };
+        const auto r = [&](QRect q) {
+            return QRect(px(q.x()), px(q.y()), px(q.width()), px(q.height()));
+        };
+        SCOPED_TRACE(c.titulo.toStdString());
+        EXPECT_EQ(d->windowTitle(), c.titulo);
+        EXPECT_TRUE(d->windowFlags().testFlag(Qt::Tool));
+        EXPECT_EQ(d->size(), QSize(px(c.cliente.width()), px(c.cliente.height())));
+        EXPECT_EQ(d->font().pixelSize(), std::lround(c.letraPx * dpi / c.dpiDiseno));
+        EXPECT_EQ(d->palette().color(QPalette::Window), QColor(185, 209, 234));
+        for (int g = 1; g <= 4; ++g) {
+            EXPECT_EQ(d->GroupBox[g]->geometry(), r(c.grupos[g - 1])) << g;
+            EXPECT_EQ(d->GroupBox[g]->palette().color(QPalette::Window), QColor(192, 220, 192));
+            EXPECT_EQ(d->GroupBox[g]->palette().color(QPalette::WindowText), QColor(0, 0, 128));
+        }
+        EXPECT_EQ(d->Button1->geometry(), r(c.boton));
+        EXPECT_EQ(d->Button1->text(), QStringLiteral("Aceptar"));
+        EXPECT_EQ(d->Button1->focusPolicy(), Qt::NoFocus);
+        EXPECT_FALSE(d->Button1->autoDefault() || d->Button1->isDefault());
+        EXPECT_EQ(d->Button1->cursor().shape(), Qt::PointingHandCursor);
+        EXPECT_EQ(OrdenTab(*d), c.orden);
+
+        const int largos[18] = {0, 30, 5, 20, 6, 6, c.largoReserva, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4,
+                                6};
+        for (int n = 1; n <= 17; ++n) {
+            if (n == 17 && !c.edicion) {
+                EXPECT_EQ(d->Edit[17], nullptr);
+                continue;
+            }
+            EXPECT_EQ(d->Edit[n]->maxLength(), largos[n]) << n;
+            EXPECT_EQ(d->Edit[n]->objectName(), QStringLiteral("Edit%1").arg(n));
+        }
+        const std::pair<int, QString> nombres[] = {
+            {1, "Identificación:"}, {2, "Matrícula:"}, {6, "Reservas:"},
+            {10, "TAS en Aproximación:"}, {14, "FLW en Aproximación:"}, {16, "Descensos"}};
+        for (const auto& [n, nombre] : nombres) {
+            EXPECT_EQ(d->Edit[n]->accessibleName(), nombre);
+            bool conEtiqueta = false;
+            for (QLabel* l : d->findChildren<QLabel*>())
+                conEtiqueta |= l->buddy() == d->Edit[n] && l->text() == nombre;
+            EXPECT_TRUE(conEtiqueta) << n;
+        }
+    }
+}
+
+TEST_F(Dialogos, AnadirConTodoVacioEscribeUnaSeccionVacia)
+{
+    Empezar({Avion("B737")}, -1);
+    AlAceptar(nullptr);
+    Nuevo();
+    EXPECT_EQ(servicios.modales, 1);
+    ASSERT_EQ(estado.Aeronaves.size(), 2u);
+    EXPECT_EQ(estado.Aeronaves[1], Aeronave{});
+    const std::string vacia =
+        "[]\r\nMatricula=\r\nTipo=\r\nMtow=\r\nDow=\r\nMlw=\r\nReserva=\r\n"
+        "Tas_Ascenso=\r\nTas_Crucero=\r\nTas_Descenso=\r\nTas_App=\r\nFlw_Ascenso=\r\n"
+        "Flw_Crucero=\r\nFlw_Descenso=\r\nFlw_App=\r\nFpm_Ascenso=\r\nFpm_Descenso=\r\n;\r\n";
+    EXPECT_EQ(Archivo(), Escrito({Avion("B737")}) + vacia);
+    ASSERT_EQ(lista.count(), 2);
+    EXPECT_EQ(lista.itemText(1), QString());
+    EXPECT_EQ(lista.currentIndex(), -1);
+}
+
+TEST_F(Dialogos, AnadirGuardaLoTecleadoYConservaLaEleccion)
+{
+    for (int elegida : {-1, 0, 1}) {
+        SCOPED_TRACE(elegida);
+        Empezar({Avion("B737"), Avion("A320")}, elegida);
+        AlAceptar([](FichaAeronave& d) {
+            Teclear(d.Edit[1], QStringLiteral("Mi Avión"));  // case kept
+            Teclear(d.Edit[2], QStringLiteral("ec-abcd"));   // 5 characters at most
+            Teclear(d.Edit[3], QStringLiteral("c172/l"));
+            Teclear(d.Edit[6], QStringLiteral("12345"));     // 3 in this dialog
+            Teclear(d.Edit[16], QStringLiteral("7oo"));      // letters are kept
+        });
+        Nuevo();
+        ASSERT_EQ(estado.Aeronaves.size(), 3u);
+        Aeronave esperado;
+        esperado.Identificacion = "Mi Avi\xF3n";
+        esperado.Matricula = "EC-AB";
+        esperado.Tipo = "C172/L";
+        esperado.Reserva = "123";
+        esperado.Fpm_Descenso = "7OO";
+        EXPECT_EQ(estado.Aeronaves[2], esperado);
+        EXPECT_EQ(Archivo(), Escrito(estado.Aeronaves));
+        EXPECT_NE(Archivo().find("[Mi Avi\xF3n]\r\nMatricula=EC-AB\r\n"), std::string::npos);
+        ASSERT_EQ(lista.count(), 3);
+        EXPECT_EQ(lista.itemText(2), QStringLiteral("Mi Avión"));
+        EXPECT_EQ(lista.currentIndex(), elegida);
+    }
+}
+
+TEST_F(Dialogos, EditarYRenombrarConservaLaEleccion)
+{
+    Empezar({Avion("B737"), Avion("A320"), Avion("ATR")}, 1);
+    AlAceptar([](FichaAeronave& d) {
+        EXPECT_EQ(d.Edit[1]->text(), QStringLiteral("A320"));
+        EXPECT_EQ(d.Edit[4]->text(), QStringLiteral("174200"));
+        EXPECT_EQ(d.Edit[17]->text(), QStringLiteral("146300"));
+        EXPECT_EQ(d.Edit[16]->text(), QStringLiteral("2500"));
+        d.Edit[1]->clear();
+        Teclear(d.Edit[1], QStringLiteral("A320neo"));
+        d.Edit[17]->clear();
+        Teclear(d.Edit[17], QStringLiteral("145000"));
+    });
+    Editar();
+    EXPECT_EQ(servicios.modales, 1);
+    Aeronave esperado = Avion("A320neo");
+    esperado.Mlw = "145000";
+    ASSERT_EQ(estado.Aeronaves.size(), 3u);
+    EXPECT_EQ(estado.Aeronaves[1], esperado);
+    EXPECT_EQ(Archivo(), Escrito({Avion("B737"), esperado, Avion("ATR")}));
+    EXPECT_EQ(lista.itemText(1), QStringLiteral("A320neo"));
+    EXPECT_EQ(lista.currentIndex(), 1);
+}
+
+TEST_F(Dialogos, LaCruzDeCierreNoCambiaNada)
+{
+    Empezar({Avion("B737"), Avion("A320")}, 1);
+    // A hand-written file that a rewrite would not reproduce.
+    const std::string aMano = "comentario\n" + Escrito(estado.Aeronaves);
+    PonerArchivo(aMano);
+    servicios.alMostrar = [](QDialog& d) {
+        auto& ficha = dynamic_cast<FichaAeronave&>(d);
+        Teclear(ficha.Edit[1], QStringLiteral("Otro"));
+        ficha.close();
+    };
+    Editar();
+    servicios.alMostrar = nullptr;  // closed at once
+    Editar();
+    Nuevo();
+    EXPECT_EQ(servicios.modales, 3);
+    EXPECT_EQ(Archivo(), aMano);
+    EXPECT_EQ(estado.Aeronaves, (std::vector<Aeronave>{Avion("B737"), Avion("A320")}));
+    EXPECT_EQ(lista.count(), 2);
+    EXPECT_EQ(lista.itemText(1), QStringLiteral("A320"));
+    EXPECT_EQ(lista.currentIndex(), 1);
+}
+
+TEST_F(Dialogos, UnValorMasLargoQueSuCampoSeMuestraEntero)
+{
+    Aeronave largo = Avion(std::string(40, 'x'));
+    largo.Matricula = "ec-abcd";   // 7 > 5, and in small letters
+    largo.Reserva = "1234567";     // 7 > 5
+    largo.Tas_Ascenso = "123456";  // 6 > 4
+    Empezar({largo}, 0);
+    AlAceptar([](FichaAeronave& d) {
+        EXPECT_EQ(d.Edit[1]->text(), QString(40, 'x'));
+        EXPECT_EQ(d.Edit[2]->text(), QStringLiteral("ec-abcd"));
+        EXPECT_EQ(d.Edit[6]->text(), QStringLiteral("1234567"));
+        EXPECT_EQ(d.Edit[7]->text(), QStringLiteral("123456"));
+        // The limit still holds for typing: nothing goes in while the text
+        // is too long, and what is rubbed out does not come back as room.
+        d.Edit[6]->setFocus();
+        d.Edit[6]->end(false);
+        Teclear(d.Edit[6], QStringLiteral("8"));
+        EXPECT_EQ(d.Edit[6]->text(), QStringLiteral("1234567"));
+        QTest::keyClick(d.Edit[6], Qt::Key_Backspace);
+        Teclear(d.Edit[6], QStringLiteral("9"));
+        EXPECT_EQ(d.Edit[6]->text(), QStringLiteral("123456"));
+        QTest::keyClick(d.Edit[6], Qt::Key_Backspace);
+        QTest::keyClick(d.Edit[6], Qt::Key_Backspace);
+        Teclear(d.Edit[6], QStringLiteral("99"));
+        EXPECT_EQ(d.Edit[6]->text(), QStringLiteral("12349"));
+    });
+    Editar();
+    Aeronave esperado = largo;
+    esperado.Reserva = "12349";
+    ASSERT_EQ(estado.Aeronaves.size(), 1u);
+    EXPECT_EQ(estado.Aeronaves[0], esperado);  // the other long values stored whole
+}
+
+TEST_F(Dialogos, UnaEscrituraFallidaNoCambiaLaTablaYDejaElDialogoAbierto)
+{
+    for (bool edicion : {false, true}) {
+        SCOPED_TRACE(edicion);
+        servicios.errores.clear();
+        Empezar({Avion("B737"), Avion("A320")}, 0);
+        const std::vector<Aeronave> antes = estado.Aeronaves;
+        const std::string archivo = Archivo();
+        servicios.alMostrar = [&](QDialog& dlg) {
+            auto& d = dynamic_cast<FichaAeronave&>(dlg);
+            DiscoLleno lleno;
+            d.Edit[1]->clear();
+            Teclear(d.Edit[1], QStringLiteral("Nuevo"));
+            d.Button1->click();
+            d.Button1->click();
+            EXPECT_EQ(servicios.errores.size(), 2);
+            EXPECT_FALSE(servicios.errores.value(0).isEmpty());
+            EXPECT_EQ(estado.Aeronaves, antes);
+            EXPECT_EQ(Archivo(), archivo);
+            EXPECT_EQ(lista.count(), 2);
+            EXPECT_TRUE(d.isVisible());
+            // Shown again (after the error box) the dialog keeps what was typed.
+            d.hide();
+            d.show();
+            EXPECT_EQ(d.Edit[1]->text(), QStringLiteral("Nuevo"));
+            lleno.Vaciar();
+            d.Button1->click();
+            EXPECT_FALSE(d.isVisible());
+        };
+        if (edicion) Editar();
+        else Nuevo();
+        std::vector<Aeronave> despues = antes;
+        if (edicion) despues[0].Identificacion = "Nuevo";
+        else {
+            despues.emplace_back();
+            despues.back().Identificacion = "Nuevo";
+        }
+        EXPECT_EQ(estado.Aeronaves, despues);  // added once only
+        EXPECT_EQ(Archivo(), Escrito(despues));
+        EXPECT_EQ(lista.currentIndex(), 0);
+    }
+}
+
+TEST_F(Dialogos, LaAeronave501SeRechazaSinAbrirElDialogo)
+{
+    std::vector<Aeronave> llena(500, Avion("B737"));
+    estado.Aeronaves = llena;
+    Nuevo();
+    EXPECT_EQ(servicios.mensajes, QStringList{kTablaLlena});
+    EXPECT_EQ(servicios.modales, 0);
+    EXPECT_EQ(estado.Aeronaves.size(), 500u);
+    EXPECT_TRUE(Archivo().empty());
+
+    // With 499 the dialog opens and the 500th goes in.
+    estado.Aeronaves.pop_back();
+    AlAceptar(nullptr);
+    Nuevo();
+    EXPECT_EQ(servicios.modales, 1);
+    EXPECT_EQ(estado.Aeronaves.size(), 500u);
+}
+
+TEST_F(Dialogos, EditarSinAeronaveElegidaLoDice)
+{
+    Empezar({Avion("B737")}, -1);
+    const std::string archivo = Archivo();
+    Editar();
+    EXPECT_EQ(servicios.mensajes, QStringList{kSinAeronave});
+    EXPECT_EQ(servicios.modales, 0);
+    EXPECT_EQ(Archivo(), archivo);
+}
+
+TEST_F(Dialogos, LosBotonesDeLaVentanaPrincipalAbrenLosDialogos)
+{
+    TfMain principal(estado, servicios);
+    estado.Aeronaves = {Avion("B737")};
+    LlenarListaAeronaves(*principal.ComboBox1, estado);
+    principal.ComboBox1->setCurrentIndex(-1);
+    QToolButton* editar = principal.SpeedButton[24];
+    QToolButton* anadir = principal.SpeedButton[25];
+    EXPECT_FALSE(editar->icon().isNull());
+    EXPECT_FALSE(anadir->icon().isNull());
+    EXPECT_EQ(editar->toolTip(), QStringLiteral("Editar datos de aeronave"));
+    EXPECT_EQ(anadir->accessibleName(), QStringLiteral("Añadir nueva aeronave"));
+
+    editar->click();
+    EXPECT_EQ(servicios.mensajes, QStringList{kSinAeronave});
+    EXPECT_EQ(servicios.modales, 0);
+
+    AlAceptar([](FichaAeronave& d) { Teclear(d.Edit[1], QStringLiteral("ATR")); });
+    anadir->click();
+    ASSERT_EQ(estado.Aeronaves.size(), 2u);
+    EXPECT_EQ(estado.Aeronaves[1].Identificacion, "ATR");
+    EXPECT_EQ(principal.ComboBox1->count(), 2);
+    EXPECT_EQ(principal.ComboBox1->currentIndex(), -1);
+
+    principal.ComboBox1->setCurrentIndex(1);
+    QString mostrado;
+    servicios.alMostrar = [&](QDialog& d) {
+        mostrado = dynamic_cast<FichaAeronave&>(d).Edit[1]->text();
+    };
+    editar->click();
+    EXPECT_EQ(servicios.modales, 2);
+    EXPECT_EQ(mostrado, QStringLiteral("ATR"));
+    EXPECT_EQ(principal.findChildren<QDialog*>().size(), 0);  // each dialog is gone
+}

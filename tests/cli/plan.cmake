@@ -1,0 +1,70 @@
+# navirox-cli informe / exportar on a small database and saved plans.
+# Included by tests/cli/CMakeLists.txt to add the tests; each test runs this
+# same file in script mode with -P to check one command.
+if(CMAKE_SCRIPT_MODE_FILE)
+  file(REMOVE_RECURSE ${TRABAJO})
+  file(MAKE_DIRECTORY ${TRABAJO})
+  set(salida ${TRABAJO}/salida)
+  if(ANTERIOR)
+    file(WRITE ${salida} "anterior")
+  endif()
+  if(ORDEN STREQUAL "informe")
+    set(argumentos informe ${FIXTURES}/${PLAN} --datos ${FIXTURES}/datos --salida ${salida})
+  else()
+    set(argumentos exportar ${FIXTURES}/${PLAN} ${salida} --datos ${FIXTURES}/datos)
+  endif()
+  execute_process(COMMAND ${CLI} ${argumentos} RESULT_VARIABLE rc ERROR_VARIABLE err
+                  WORKING_DIRECTORY ${TRABAJO})
+  if(ESPERADO)
+    if(NOT rc EQUAL 0)
+      message(FATAL_ERROR "salida ${rc}: ${err}")
+    endif()
+    file(READ ${salida} obtenido HEX)
+    file(READ ${FIXTURES}/${ESPERADO} esperado HEX)
+    if(NOT obtenido STREQUAL esperado)
+      message(FATAL_ERROR "${salida} no es ${ESPERADO}")
+    endif()
+  else()
+    if(rc EQUAL 0)
+      message(FATAL_ERROR "debia fallar")
+    endif()
+    if(NOT err STREQUAL "${MENSAJE}\n")
+      message(FATAL_ERROR "mensaje: [${err}]")
+    endif()
+    file(GLOB quedan ${TRABAJO}/*)
+    if(ANTERIOR)
+      file(READ ${salida} obtenido)
+      if(NOT obtenido STREQUAL "anterior" OR NOT quedan STREQUAL "${salida}")
+        message(FATAL_ERROR "el archivo anterior cambio: ${quedan}")
+      endif()
+    elseif(quedan)
+      message(FATAL_ERROR "se escribio ${quedan}")
+    endif()
+  endif()
+  return()
+endif()
+
+set(_fixtures_plan ${PROJECT_SOURCE_DIR}/tests/plan/fixtures)
+function(navirox_prueba_cli_plan nombre)
+  add_test(NAME ${nombre}
+           COMMAND ${CMAKE_COMMAND} -DCLI=$<TARGET_FILE:navirox-cli> -DFIXTURES=${_fixtures_plan}
+                   -DTRABAJO=${CMAKE_CURRENT_BINARY_DIR}/${nombre} ${ARGN}
+                   -P ${CMAKE_CURRENT_LIST_FILE})
+endfunction()
+
+navirox_prueba_cli_plan(cli_informe -DORDEN=informe -DPLAN=ejemplo_informe.PLA
+                        -DESPERADO=plan_de_vuelo_ifr.txt)
+navirox_prueba_cli_plan(cli_exportar -DORDEN=exportar -DPLAN=ejemplo_exportar.PLA
+                        -DESPERADO=ejemplo_ifr.PLN)
+# A failed check writes nothing; its message reaches the terminal in UTF-8.
+navirox_prueba_cli_plan(cli_exportar_comprobacion -DORDEN=exportar -DPLAN=sin_altitud.PLA
+                        "-DMENSAJE= No se introdujo altitud en último fijo")
+# A failure leaves an earlier report as it was.
+navirox_prueba_cli_plan(cli_informe_division -DORDEN=informe -DPLAN=division.PLA -DANTERIOR=1
+                        "-DMENSAJE=Floating point division by zero")
+navirox_prueba_cli_plan(cli_informe_conversion -DORDEN=informe -DPLAN=sin_altitud.PLA -DANTERIOR=1
+                        "-DMENSAJE='' is not a valid integer value")
+navirox_prueba_cli_plan(cli_informe_plan_malo -DORDEN=informe -DPLAN=linea5_mala.PLA -DANTERIOR=1
+                        "-DMENSAJE='uno' is not a valid integer value")
+navirox_prueba_cli_plan(cli_exportar_sin_plan -DORDEN=exportar -DPLAN=no_existe.PLA
+                        "-DMENSAJE=File not found")

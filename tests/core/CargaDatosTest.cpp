@@ -1,0 +1,326 @@
+#include "core/CargaDatos.h"
+#include "core/Errores.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+using namespace std::string_literals;
+
+namespace {
+
+using Fila = std::vector<std::string>;
+
+Fila LeerFila(const TablaTexto& t, int32_t fila)
+{
+    Fila f;
+    for (int c = 1; c <= t.Columnas(); ++c) f.emplace_back(t.Campo(fila, c));
+    return f;
+}
+
+std::vector<Fila> Filas(const TablaTexto& t)
+{
+    std::vector<Fila> filas;
+    for (int32_t r = 1; r <= t.Cuenta(); ++r) filas.push_back(LeerFila(t, r));
+    return filas;
+}
+
+template <class Lector>
+Estado Leer(Lector lector, const std::string& texto)
+{
+    Estado e;
+    std::vector<AvisoCapacidad> avisos;
+    std::istringstream in(texto);
+    lector(in, e, avisos);
+    EXPECT_TRUE(avisos.empty());
+    return e;
+}
+
+std::string ErrorAlLeer(const std::string& ats)
+{
+    try {
+        Leer(LeerAerovias, ats);
+    } catch (const ErrorConversion& e) {
+        return e.what();
+    }
+    return "sin error";
+}
+
+// A folder of its own under the system's temporary folder, removed at the end.
+struct CarpetaTemporal {
+    fs::path ruta;
+    explicit CarpetaTemporal(const char* nombre)
+        : ruta(fs::temp_directory_path() /
+               (std::string("navirox-") + nombre + "-" + std::to_string(::getpid())))
+    {
+        fs::remove_all(ruta);
+        fs::create_directories(ruta);
+        fs::copy(NAVIROX_FIXTURES "/basico", ruta);
+    }
+    ~CarpetaTemporal() { fs::remove_all(ruta); }
+    std::string Texto() const { return ruta.string() + "/"; }
+};
+
+}  // namespace
+
+TEST(CargaDatos, Radioayudas)
+{
+    struct Caso { std::string linea; Fila fila; };
+    const std::string largo(600, 'N');
+    const Caso casos[] = {
+        {"ABC|ALPHA|11270|x|1|x|40493556|-3566764|x|LEMM",
+         {"ABC", "ALPHA", "112.70", "VOR", "40493556", "-3566764", "LEM"}},
+        {"ABC|ALPHA|11270|x|2|x|40493556|-3566764|x|LEMM",
+         {"ABC", "ALPHA", "112.70", "NDB", "40493556", "-3566764", "LEM"}},
+        {"ABC|ALPHA|385|x||x|1|2|x|LE", {"ABC", "ALPHA", "385.", "NDB", "1", "2", "LE"}},
+        {"ABC|ALPHA|11270|x|1 |x|1|2|x|LEMM|mas", {"ABC", "ALPHA", "112.70", "NDB", "1", "2", "LEM"}},
+        {"", {"", "", ".", "NDB", "", "", ""}},
+        // Missing fields read empty and the last text stays for the region.
+        {"ABC|ALPHA", {"ABC", "", ".", "NDB", "", "", "ALP"}},
+        // A NUL byte and bytes of no letter are plain text.
+        {"A\0C|\xFF\x81|1|x|1|x|1|2|x|\x80\x80\x80"s,
+         {std::string("A\0C", 3), "\xFF\x81", "1.", "VOR", "1", "2", "\x80\x80\x80"}},
+        // After a separator only 500 characters of the rest are kept.
+        {"ABC|" + largo + "|x", {"ABC", "", ".", "NDB", "", "", "NNN"}},
+    };
+    for (const auto& c : casos) {
+        const Estado e = Leer(LeerRadioayudas, c.linea + "\r\n");
+        ASSERT_EQ(e.Radioayudas.Cuenta(), 1) << c.linea;
+        EXPECT_EQ(LeerFila(e.Radioayudas, 1), c.fila) << c.linea;
+    }
+}
+
+TEST(CargaDatos, FijosSiguenALasRadioayudas)
+{
+    Estado e;
+    std::vector<AvisoCapacidad> avisos;
+    std::istringstream balizas("ABC|ALPHA|11270|x|1|x|40493556|-3566764|x|LEMM\n");
+    std::istringstream fijos("XYZ|40123456|-3123456|LEMD\n\nQQQ|1|2");
+    LeerRadioayudas(balizas, e, avisos);
+    LeerFijos(fijos, e, avisos);
+    EXPECT_EQ(Filas(e.Radioayudas), (std::vector<Fila>{
+        {"ABC", "ALPHA", "112.70", "VOR", "40493556", "-3566764", "LEM"},
+        {"XYZ", "XYZ", "", "FIX", "40123456", "-3123456", "LEM"},
+        {"", "", "", "FIX", "", "", ""},
+        {"QQQ", "QQQ", "", "FIX", "1", "", "2"},
+    }));
+}
+
+TEST(CargaDatos, Poblaciones)
+{
+    const Estado e = Leer(LeerPoblaciones,
+                          "40416775|-3703790|MADRID CENTRO\r\n"
+                          "41387917|2169919|BARCELONA|CIUTAT VELLA\n"
+                          "\n"
+                          "1|2|" + std::string(600, 'N'));
+    EXPECT_EQ(Filas(e.Poblaciones), (std::vector<Fila>{
+        {"MADRID CENTRO", "40416775", "-3703790"},
+        {"BARCELONA|CIUTAT VELLA", "41387917", "2169919"},
+        {"", "", ""},
+        // the rest after the first separator keeps 500 characters, "2|" and 498
+        {std::string(498, 'N'), "1", "2"},
+    }));
+}
+
+TEST(CargaDatos, Aeropuertos)
+{
+    struct Caso { std::string texto; std::string airac, detalle; std::vector<Fila> filas; };
+    const Fila lemd{"LEMD", "MADRID BARAJAS", "40493556", "-3566764", "1998"};
+    const std::string lineaLemd = "A|LEMD|MADRID BARAJAS|40493556|-3566764|1998";
+    const Caso casos[] = {
+        {"X|1310|SEP 2013|\r\n" + lineaLemd + "\r\n", "1310", "SEP 2013", {lemd}},
+        // without a "|" after it the second field reads empty
+        {"X|1310|SEP 2013\n" + lineaLemd, "1310", "", {lemd}},
+        {lineaLemd + "\n\nZ|1|2\nX|1|2|\nX|3|4|\n", "3", "4", {lemd}},
+        {"\n\n" + lineaLemd + "\n", "", "", {lemd}},
+        // an AIRAC line whose rest begins with "A" also gives an airport
+        {"X|1310|SEP 2013|A|LEBL|BARCELONA|1|2|12", "1310", "SEP 2013",
+         {{"LEBL", "BARCELONA", "1", "2", "12"}}},
+        // the elevation takes the rest of the line, 100 characters at most
+        {"A|LEMD|N|1|2|3|4\nA|LEBL", "", "", {{"LEMD", "N", "1", "2", "3|4"}, {"", "", "", "", "LEBL"}}},
+        {"A|LEMD|N|1|2|" + std::string(150, '9'), "", "", {{"LEMD", "N", "1", "2", std::string(100, '9')}}},
+    };
+    for (const auto& c : casos) {
+        const Estado e = Leer(LeerAeropuertos, c.texto);
+        EXPECT_EQ(e.Airac, c.airac) << c.texto;
+        EXPECT_EQ(e.AiracDetalle, c.detalle) << c.texto;
+        EXPECT_EQ(Filas(e.Aeropuertos), c.filas) << c.texto;
+    }
+}
+
+TEST(CargaDatos, Aerovias)
+{
+    struct Caso { std::string texto; std::vector<Fila> filas; };
+    const Caso casos[] = {
+        {"A|UN725|02\r\nx|AAA|40000000|x|BBB|41000000\r\nx|BBB|41000000|x|CCC|42000000\r\n",
+         {{"UN725: AAA  ->CCC  ", "AAA  BBB  CCC  00000", "40000000  41000000  42000000  "}}},
+        // seven fields: the longitude after the end point's latitude is not read
+        {"A|A24|01\nx|OTARO|39000000|4685000|ZEM|36794998|3570830\n",
+         {{"A24  : OTARO->ZEM  ", "OTAROZEM  00000", "39000000  36794998  "}}},
+        // leading zeros, plus signs and blanks go; south stays negative; long
+        // texts stay whole and lines outside an airway are skipped
+        {"x|fuera\n\nA|UL5|1\ns|LONGNAME|+040000000|x|B| -0000050\nA|X|012\ns|P|7|x|Q|8\n",
+         {{"UL5  : LONGNAME->B    ", "LONGNAMEB    00000", "40000000  -50       "},
+          {"X    : P    ->Q    ", "P    Q    00000", "7         8         "}}},
+        // point lines are taken whatever their first character
+        {"A|B1|01\nA|P|1|x|Q|2", {{"B1   : P    ->Q    ", "P    Q    00000", "1         2         "}}},
+    };
+    for (const auto& c : casos) {
+        const Estado e = Leer(LeerAerovias, c.texto);
+        EXPECT_EQ(Filas(e.Aerovias), c.filas) << c.texto;
+    }
+}
+
+TEST(CargaDatos, AeroviasConNumerosMalos)
+{
+    struct Caso { std::string texto, error; };
+    const Caso casos[] = {
+        {"A|UN725|7|x\n", "'7|' is not a valid integer value"},
+        {"A|UN725|\n", "'' is not a valid integer value"},
+        {"A|UN725|02\nx|AAA|4E|x|BBB|1\n", "'4E' is not a valid integer value"},
+        {"A|UN725|01\nx|AAA|1|x|BBB|1 \n", "'1 ' is not a valid integer value"},
+        // the file ends before the second leg: an empty line, an empty latitude
+        {"A|UN725|02\nx|AAA|1|x|BBB|2\n", "'' is not a valid integer value"},
+    };
+    for (const auto& c : casos) EXPECT_EQ(ErrorAlLeer(c.texto), c.error) << c.texto;
+}
+
+TEST(CargaDatos, FinesDeLineaYBloques)
+{
+    // CR LF, LF and no end at all give the same rows; 50000 lines cross the
+    // reader's blocks of 1 MB, and one line is longer than a block.
+    std::string lf, crlf;
+    for (int i = 0; i < 50000; ++i) {
+        const std::string linea = std::to_string(i) + "|-" + std::to_string(i) + "|PUEBLO " + std::to_string(i);
+        lf += linea + "\n";
+        crlf += linea + "\r\n";
+    }
+    lf += "1|2|" + std::string(3 << 19, 'N');
+    crlf += "1|2|" + std::string(3 << 19, 'N') + "\r\n";
+    const Estado a = Leer(LeerPoblaciones, lf);
+    const Estado b = Leer(LeerPoblaciones, crlf);
+    ASSERT_EQ(a.Poblaciones.Cuenta(), 50001);
+    ASSERT_EQ(b.Poblaciones.Cuenta(), 50001);
+    int distintas = 0;
+    for (int32_t r = 1; r <= 50001; ++r)
+        distintas += LeerFila(a.Poblaciones, r) != LeerFila(b.Poblaciones, r);
+    EXPECT_EQ(distintas, 0);
+    EXPECT_EQ(LeerFila(a.Poblaciones, 45432), (Fila{"PUEBLO 45431", "45431", "-45431"}));
+    EXPECT_EQ(a.Poblaciones.Campo(50001, ColPoblacion::Nombre), std::string(498, 'N'));
+}
+
+TEST(CargaDatos, CorteEnLaCapacidad)
+{
+    Estado e;
+    e.Aeropuertos = TablaTexto(5, 2);
+    e.Radioayudas = TablaTexto(7, 3);
+    e.Aerovias = TablaTexto(3, 1);
+    std::vector<AvisoCapacidad> avisos;
+    std::istringstream aeropuertos("A|A1|\nA|A2|\nA|A3|\nA|A4|\nX|1310|SEP 2013|\n");
+    std::istringstream balizas("B1|\nB2|\n");
+    std::istringstream fijos("F1|\nF2|\nF3|\n");
+    std::istringstream aerovias("A|R1|01\nx|P|1|x|Q|2\nA|R2|01\nx|P|1|x|Q|2\nA|R3|01\nx|P|1|x|Q|BAD\n");
+    LeerAeropuertos(aeropuertos, e, avisos);
+    LeerRadioayudas(balizas, e, avisos);
+    LeerFijos(fijos, e, avisos);
+    EXPECT_THROW(LeerAerovias(aerovias, e, avisos), ErrorConversion);  // read past the cut
+    EXPECT_EQ(e.Aeropuertos.Cuenta(), 2);
+    EXPECT_EQ(e.Aeropuertos.Campo(2, ColAeropuerto::Ident), "A2");
+    EXPECT_EQ(e.Airac, "1310");  // lines after the cut are still read
+    EXPECT_EQ(e.Radioayudas.Cuenta(), 3);
+    EXPECT_EQ(e.Radioayudas.Campo(3, ColRadioayuda::Ident), "F1");
+    EXPECT_EQ(e.Aerovias.Cuenta(), 1);
+    ASSERT_EQ(avisos.size(), 3u);
+    EXPECT_EQ(avisos[0].Archivo, "airports.txt");
+    EXPECT_EQ(avisos[0].Capacidad, 2);
+    EXPECT_EQ(avisos[1].Archivo, "waypoints.txt");
+    EXPECT_EQ(avisos[2].Archivo, "ats.txt");
+    EXPECT_EQ(TextoAvisosCapacidad({avisos[0], avisos[1]}),
+              "Algunos archivos de datos tienen m\xE1" "s filas de las que caben en sus tablas; "
+              "solo se han cargado las primeras:\n"
+              "  airports.txt (capacidad: 2 filas)\n"
+              "  waypoints.txt (capacidad: 3 filas)");
+    EXPECT_EQ(TextoAvisosCapacidad({}), "");
+}
+
+TEST(CargaDatos, CargarDatosYTitulo)
+{
+    Estado e;
+    e.CapaVOR = true;
+    e.MapaZoom = 3;
+    e.MapaDesplY = -2;
+    std::vector<AvisoCapacidad> avisos;
+    CargarDatos(e, NAVIROX_FIXTURES "/basico", avisos);
+    EXPECT_EQ(e.CarpetaDatos, NAVIROX_FIXTURES "/basico/");
+    EXPECT_EQ(e.TextoVersion, "Navirox v5.01a");
+    EXPECT_FALSE(e.CapaVOR);
+    EXPECT_EQ(e.MapaZoom, 0);
+    EXPECT_EQ(e.MapaDesplY, 0);
+    EXPECT_EQ(e.Aeropuertos.Cuenta(), 3);
+    EXPECT_EQ(e.Radioayudas.Cuenta(), 5);
+    EXPECT_EQ(e.Radioayudas.Campo(5, ColRadioayuda::Ident), "CCC");  // no line end at the end
+    EXPECT_EQ(e.Poblaciones.Cuenta(), 2);
+    EXPECT_EQ(e.Aerovias.Cuenta(), 2);
+    ASSERT_EQ(e.Aeronaves.size(), 2u);
+    EXPECT_EQ(e.Aeronaves[1].Tipo, "AT75/M");
+    EXPECT_TRUE(avisos.empty());
+    EXPECT_EQ(TituloVentana(e),
+              "Navirox v5.01a  |  Planificador de Vuelos VFR/IFR  |  Celestrovia, L\xED" "neas A\xE9"
+              "reas Virtuales   |  < Airac: 1310 \xB7 SEP 2013 >  |");
+    e.Airac.clear();
+    e.AiracDetalle.clear();
+    EXPECT_EQ(TituloVentana(e),
+              "Navirox v5.01a  |  Planificador de Vuelos VFR/IFR  |  Celestrovia, L\xED" "neas A\xE9"
+              "reas Virtuales   |  < Airac:  \xB7  >  |");
+}
+
+TEST(CargaDatos, DatosDeMuestra)
+{
+    Estado e;
+    std::vector<AvisoCapacidad> avisos;
+    CargarDatos(e, NAVIROX_DATA "/", avisos);
+    EXPECT_EQ(e.Aeropuertos.Cuenta(), 773);
+    EXPECT_EQ(e.Radioayudas.Cuenta(), 1858);
+    EXPECT_EQ(e.Poblaciones.Cuenta(), 9292);
+    EXPECT_EQ(e.Aerovias.Cuenta(), 309);
+    EXPECT_EQ(e.Aeronaves.size(), 5u);
+    EXPECT_EQ(e.Airac, "1310");
+    EXPECT_EQ(e.AiracDetalle, "SEP 2013");
+    EXPECT_TRUE(avisos.empty());
+}
+
+TEST(CargaDatos, FallosParanLaCarga)
+{
+    struct Caso { const char* archivo; bool carpeta; const char* error; int32_t aeropuertos, radioayudas; };
+    const Caso casos[] = {
+        {"airports.txt", false, "File not found", 0, 0},
+        {"navaids.txt", false, "File not found", 3, 0},
+        {"aeronaves.pln", false, "File not found", 3, 5},
+        {"airports.txt", true, "Access denied", 0, 0},
+        {"ats.txt", true, "Access denied", 3, 5},
+    };
+    for (const auto& c : casos) {
+        CarpetaTemporal dir("carga");
+        fs::remove(dir.ruta / c.archivo);
+        if (c.carpeta) fs::create_directory(dir.ruta / c.archivo);
+        Estado e;
+        std::vector<AvisoCapacidad> avisos;
+        try {
+            CargarDatos(e, dir.ruta.string(), avisos);
+            ADD_FAILURE() << c.archivo;
+        } catch (const ErrorArchivo& error) {
+            EXPECT_STREQ(error.what(), c.error) << c.archivo;
+            EXPECT_EQ(error.Ruta(), dir.Texto() + c.archivo);
+        }
+        EXPECT_EQ(e.Aeropuertos.Cuenta(), c.aeropuertos) << c.archivo;
+        EXPECT_EQ(e.Radioayudas.Cuenta(), c.radioayudas) << c.archivo;
+    }
+    Estado e;
+    std::vector<AvisoCapacidad> avisos;
+    EXPECT_THROW(CargarDatos(e, "/no/existe/", avisos), ErrorArchivo);
+}

@@ -1,0 +1,172 @@
+// The map painted on a picture, checked pixel by pixel, and the bitmap export.
+#include "core/Errores.h"
+#include "map/ControlesMapaQt.h"
+#include "map/Mapa.h"
+#include "map/PintorMapaQt.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+RegistroAeropuerto Aeropuerto(std::string id, std::string lat, std::string lon)
+{
+    return {std::move(id), "", std::move(lat), std::move(lon), "0"};
+}
+
+Estado EstadoPlano()
+{
+    Estado e;
+    e.TextoVersion = kTextoVersion;
+    e.Salida = Aeropuerto("AAAA", "N40* 00.00'", "E0* 00.00'");
+    e.Destino = Aeropuerto("BBBB", "N40* 00.00'", "E6* 00.00'");
+    return e;
+}
+
+QImage Pintar(const Estado& e, QSize tam = QSize(650, 650))
+{
+    QString error;
+    QImage im = PintarMapa(e, tam, error);
+    EXPECT_TRUE(error.isEmpty()) << error.toStdString();
+    return im;
+}
+
+QRgb Rgb(int r, int g, int b) { return qRgb(r, g, b); }
+const QRgb kBlancoQ = qRgb(255, 255, 255);
+
+}  // namespace
+
+// An airport at (X, Y): circle over X-6..X+5 and Y-6..Y+5 (right and bottom
+// of its rectangle excluded), white inside, ticks from X-12 and X+12 that
+// stop short of the circle's rectangle.
+TEST(PintorMapa, AeropuertoPixelAPixel)
+{
+    Estado e = EstadoPlano();
+    e.Destino = e.Salida;  // zero-length route: the airport in the centre
+    const QImage im = Pintar(e);
+    const PuntoMapa p = ProyectarPunto(CalcularVista(e), 40.0f, 0.0f);
+    EXPECT_LE(std::abs(p.X - 325), 1);
+    EXPECT_LE(std::abs(p.Y - 325), 1);
+    const QRgb rojo = Rgb(255, 0, 0);
+    struct Caso {
+        int dx, dy;
+        QRgb color;
+    };
+    const Caso casos[] = {
+        {-13, 0, kBlancoQ}, {-12, 0, rojo},   {-7, 0, rojo}, {-6, 0, rojo},    {0, 0, kBlancoQ},
+        {5, 0, rojo},       {6, 0, kBlancoQ}, {7, 0, rojo},  {12, 0, rojo},    {13, 0, kBlancoQ},
+        {0, -7, kBlancoQ},  {0, -6, rojo},    {0, 5, rojo},  {0, 6, kBlancoQ},
+    };
+    for (const Caso& c : casos)
+        EXPECT_EQ(im.pixel(p.X + c.dx, p.Y + c.dy), c.color) << c.dx << "," << c.dy;
+}
+
+TEST(PintorMapa, SimbolosDeCapasEnSuColor)
+{
+    Estado e = EstadoPlano();
+    // Four beacons spread along 40.5 N, one town.
+    e.Radioayudas.Agregar({"VVV", "V", "", "VOR", "40500000", "1000000", "X"});
+    e.Radioayudas.Agregar({"NNN", "N", "", "NDB", "40500000", "2000000", "X"});
+    e.Radioayudas.Agregar({"FFF", "F", "", "FIX", "40500000", "3000000", "X"});
+    e.Poblaciones.Agregar({"PUEBLO", "40500000", "4000000"});
+    e.CapaVOR = e.CapaNDB = e.CapaFIX = e.CapaPOB = true;
+    const QImage im = Pintar(e);
+    const VistaMapa v = CalcularVista(e);
+    struct Caso {
+        float lon;
+        int dx, dy;
+        QRgb color;
+    };
+    const Caso casos[] = {
+        {1.0f, -6, 0, Rgb(128, 0, 128)},                                   // VOR chevron tip
+        {1.0f, 0, 0, kBlancoQ},          {2.0f, 0, -7, Rgb(128, 128, 0)},  // NDB tick
+        {2.0f, 0, -5, Rgb(128, 128, 0)},                                   // NDB circle top
+        {3.0f, 0, 3, Rgb(0, 0, 255)},                                      // fix triangle base
+        {3.0f, 0, 0, kBlancoQ},                                            // filled white
+        {4.0f, -4, -1, Rgb(0, 128, 0)},                                    // town outer circle
+    };
+    for (const Caso& c : casos) {
+        const PuntoMapa p = ProyectarPunto(v, 40.5f, c.lon);
+        EXPECT_EQ(im.pixel(p.X + c.dx, p.Y + c.dy), c.color) << c.lon << " " << c.dx << "," << c.dy;
+    }
+    // Labels are written in the symbol's colour: some purple above the VOR.
+    const PuntoMapa vor = ProyectarPunto(v, 40.5f, 1.0f);
+    int purpura = 0;
+    for (int y = vor.Y - 20; y < vor.Y - 8; ++y)
+        for (int x = vor.X - 10; x < vor.X + 20; ++x)
+            purpura += im.pixel(x, y) == Rgb(128, 0, 128);
+    EXPECT_GT(purpura, 3);
+}
+
+TEST(PintorMapa, MarcoLineaDeRutaYSello)
+{
+    const Estado e = EstadoPlano();
+    const QImage im = Pintar(e);
+    EXPECT_EQ(im.size(), QSize(650, 650));
+    EXPECT_EQ(im.pixel(0, 0), kBlancoQ);
+    EXPECT_EQ(im.pixel(649, 0), kBlancoQ);
+    EXPECT_EQ(im.pixel(0, 649), kBlancoQ);
+    // Departure (75, 325) to destination (575, 325) in the shadow colour.
+    EXPECT_EQ(im.pixel(300, 325), ColorSombraEscritorio().rgb());
+    EXPECT_EQ(im.pixel(300, 324), kBlancoQ);
+    int negro = 0;
+    for (int y = 642; y < 650; ++y)
+        for (int x = 165; x < 650; ++x)
+            negro += im.pixel(x, y) == Rgb(0, 0, 0);
+    EXPECT_GT(negro, 50);
+}
+
+// A bad coordinate stops the drawing; the cleared frame and what came
+// before stay.
+TEST(PintorMapa, ErrorDejaLoDibujado)
+{
+    Estado e = EstadoPlano();
+    e.Radioayudas.Agregar({"MAL", "M", "", "VOR", "4O", "1000000", "X"});
+    e.CapaVOR = true;
+    QString error;
+    const QImage im = PintarMapa(e, QSize(650, 650), error);
+    EXPECT_EQ(error, QStringLiteral("'4O' is not a valid integer value"));
+    EXPECT_EQ(im.pixel(75, 325), kBlancoQ);  // airports not reached
+    EXPECT_EQ(im.pixel(0, 0), kBlancoQ);
+}
+
+// A route point far off the picture (strong zoom) still gives its line.
+TEST(PintorMapa, PuntosMuyLejanos)
+{
+    Estado e = EstadoPlano();
+    e.Destino = Aeropuerto("BBBB", "N40* 00.00'", "E170* 00.00'");
+    e.MapaZoom = -100000;  // scale 1: 650 pixels a hundredth of a degree
+    const QImage im = Pintar(e, QSize(800, 800));
+    EXPECT_EQ(im.size(), QSize(800, 800));
+}
+
+TEST(PintorMapa, GuardarBmp)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QImage im = Pintar(EstadoPlano());
+    const QString ruta = dir.filePath(QStringLiteral("plan_de_vuelo.bmp"));
+    GuardarImagenBmp(im, ruta);
+    QFile f(ruta);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.read(2), QByteArray("BM"));
+    f.close();
+    const QImage leida(ruta, "BMP");
+    EXPECT_EQ(leida.size(), QSize(650, 650));
+    EXPECT_EQ(leida.convertToFormat(QImage::Format_RGB32), im);
+    // A folder in the way: the error names the file and nothing is left behind.
+    const QString bloqueada = dir.filePath(QStringLiteral("carpeta"));
+    ASSERT_TRUE(QDir().mkdir(bloqueada));
+    try {
+        GuardarImagenBmp(im, bloqueada);
+        ADD_FAILURE();
+    } catch (const ErrorArchivo& ex) {
+        EXPECT_EQ(std::string(ex.what()), "Cannot create file \"" + bloqueada.toStdString() + "\"");
+    }
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files),
+              QStringList{QStringLiteral("plan_de_vuelo.bmp")});
+}

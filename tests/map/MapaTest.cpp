@@ -1,0 +1,396 @@
+// Geometry and shapes of the route map, checked as numbers.
+#include "core/Coordenadas.h"
+#include "core/Errores.h"
+#include "map/Mapa.h"
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct FiguraGrabada {
+    TipoFigura Tipo;
+    ColorMapa Color;
+    std::vector<PuntoMapa> P;
+    int Tamano;
+    std::string Texto;
+};
+
+class Grabadora : public LienzoMapa {
+public:
+    std::vector<FiguraGrabada> figuras;
+    void Dibujar(const Figura& f) override
+    {
+        figuras.push_back({f.Tipo, f.Color, std::vector<PuntoMapa>(f.P.begin(), f.P.begin() + f.N),
+                           f.Tamano, std::string(f.Texto)});
+    }
+    std::vector<std::string> Textos() const
+    {
+        std::vector<std::string> r;
+        for (const auto& f : figuras)
+            if (f.Tipo == TipoFigura::Texto) r.push_back(f.Texto);
+        return r;
+    }
+};
+
+RegistroAeropuerto Aeropuerto(std::string id, std::string lat, std::string lon)
+{
+    return {std::move(id), "", std::move(lat), std::move(lon), "0"};
+}
+
+FilaRuta Fila(std::string id, std::string tipo, std::string lat, std::string lon)
+{
+    return {std::move(id), std::move(tipo), "", "", std::move(lat), std::move(lon), "", ""};
+}
+
+// Madrid to Barcelona with one fix between.
+Estado EstadoRuta()
+{
+    Estado e;
+    e.TextoVersion = kTextoVersion;
+    e.Salida = Aeropuerto("LEMD", "N40* 29.61'", "W3* 34.01'");
+    e.Destino = Aeropuerto("LEBL", "N41* 17.82'", "E2* 04.71'");
+    e.Ruta.push_back(Fila("PUNTO", "FIX", "N40* 50.00'", "W1* 10.25'"));
+    return e;
+}
+
+Estado EstadoDosPuntos(const std::string& latD, const std::string& lonD)
+{
+    Estado e;
+    e.TextoVersion = kTextoVersion;
+    e.Salida = Aeropuerto("AAAA", "N40* 00.00'", "E0* 00.00'");
+    e.Destino = Aeropuerto("BBBB", latD, lonD);
+    return e;
+}
+
+}  // namespace
+
+// Expected pixels worked out independently with single-precision steps.
+TEST(Mapa, VistaYProyeccionDeUnaRuta)
+{
+    Estado e = EstadoRuta();
+    struct Caso {
+        int32_t zoom, dx, dy;
+        float S, W, H;
+        PuntoMapa salida, destino, punto;
+    };
+    const Caso casos[] = {
+        {0, 0, 0, 745.0f, 745.0f, 261.0f, {78, 359}, {571, 289}, {287, 330}},
+        {-40, 20, -20, 705.0f, 765.0f, 241.0f, {55, 353}, {576, 279}, {276, 321}},
+    };
+    for (const Caso& c : casos) {
+        e.MapaZoom = c.zoom;
+        e.MapaDesplX = c.dx;
+        e.MapaDesplY = c.dy;
+        const VistaMapa v = CalcularVista(e);
+        EXPECT_EQ(v.Oeste, -447);
+        EXPECT_EQ(v.Este, 298);
+        EXPECT_EQ(v.Sur, 3959);
+        EXPECT_EQ(v.Norte, 4220);
+        EXPECT_EQ(v.S, c.S);
+        EXPECT_EQ(v.W, c.W);
+        EXPECT_EQ(v.H, c.H);
+        EXPECT_EQ(ProyectarPunto(v, 40.4934998f, -3.5668333f), c.salida);
+        EXPECT_EQ(ProyectarPunto(v, 41.2970009f, 2.0785000f), c.destino);
+        EXPECT_EQ(ProyectarPunto(v, 40.8333321f, -1.1708333f), c.punto);
+    }
+}
+
+TEST(Mapa, Escala)
+{
+    struct Caso {
+        int64_t s0;
+        int32_t zoom;
+        float S;
+    };
+    const Caso casos[] = {
+        {180, 0, static_cast<float>(180.0 / (1300.0 / 180.0))},  // about 24.92
+        {216, 0, static_cast<float>(216.0 / (1300.0 / 216.0))},  // S0 * S0 / 1300
+        {217, 0, static_cast<float>(217.0 / (650.0 / 217.0))},   // S0 * S0 / 650
+        {650, 0, 650.0f},
+        {651, 0, 651.0f},  // above 650 the extent fills the frame
+        {780, 20, 800.0f},
+        {180, -24, 1.0f},  // never below 1
+        {780, -100000, 1.0f},
+    };
+    for (const Caso& c : casos)
+        EXPECT_EQ(EscalaMapa(c.s0, c.zoom), c.S) << c.s0 << " " << c.zoom;
+    EXPECT_NEAR(EscalaMapa(180, 0), 24.92, 0.01);
+}
+
+TEST(Mapa, MismoLugarDosVecesQuedaEnElCentro)
+{
+    Estado e = EstadoDosPuntos("N40* 30.00'", "W3* 30.00'");
+    e.Salida = e.Destino;
+    const VistaMapa v = CalcularVista(e);
+    EXPECT_EQ(v.Este - v.Oeste, 180);
+    EXPECT_EQ(v.Norte - v.Sur, 180);
+    EXPECT_NEAR(v.S, 24.92, 0.01);
+    const PuntoMapa p = ProyectarPunto(v, 40.5f, -3.5f);
+    EXPECT_LE(std::abs(p.X - 325), 1);
+    EXPECT_LE(std::abs(p.Y - 325), 1);
+}
+
+// 217 hundredths across use S0 * S0 / 650, 216 use S0 * S0 / 1300: the map
+// doubles in size at that step.
+TEST(Mapa, SaltoDeEscalaEntre216y217)
+{
+    struct Caso {
+        const char* lon;
+        int64_t ancho;
+        PuntoMapa salida, destino;
+    };
+    const Caso casos[] = {
+        {"E0* 22.20'", 217, {159, 324}, {490, 324}},
+        {"E0* 21.60'", 216, {-1, 325}, {651, 325}},
+    };
+    for (const Caso& c : casos) {
+        const Estado e = EstadoDosPuntos("N40* 00.00'", c.lon);
+        const VistaMapa v = CalcularVista(e);
+        EXPECT_EQ(v.Este - v.Oeste, c.ancho);
+        EXPECT_EQ(ProyectarPunto(v, 40.0f, 0.0f), c.salida);
+        EXPECT_EQ(ProyectarPunto(v, 40.0f, c.ancho == 217 ? 0.37f : 0.36f), c.destino);
+    }
+}
+
+TEST(Mapa, ExtensionMayorQue650LlenaElMarco)
+{
+    const Estado e = EstadoDosPuntos("N40* 00.00'", "E6* 00.00'");
+    const VistaMapa v = CalcularVista(e);
+    EXPECT_EQ(v.S, 780.0f);
+    EXPECT_EQ(ProyectarPunto(v, 40.0f, -0.9f).X, 0);   // west edge
+    EXPECT_EQ(ProyectarPunto(v, 40.0f, 6.9f).X, 650);  // east edge
+    EXPECT_EQ(ProyectarPunto(v, 40.0f, 0.0f), (PuntoMapa{75, 325}));
+}
+
+// A move is 6500 / S pixels (8.33 here); moving back gives the same pixels.
+TEST(Mapa, MoverYVolver)
+{
+    Estado e = EstadoDosPuntos("N40* 00.00'", "E6* 00.00'");
+    struct Caso {
+        int32_t dx, dy;
+        PuntoMapa salida, destino;
+    };
+    const Caso casos[] = {
+        {0, 0, {75, 325}, {575, 325}},
+        {20, 0, {66, 325}, {566, 325}},   // look east: points move west
+        {-20, 0, {83, 325}, {583, 325}},  // look west: points move east
+        {0, 20, {75, 333}, {575, 333}},   // look north: points move down
+        {0, 0, {75, 325}, {575, 325}},
+    };
+    for (const Caso& c : casos) {
+        e.MapaDesplX = c.dx;
+        e.MapaDesplY = c.dy;
+        const VistaMapa v = CalcularVista(e);
+        EXPECT_EQ(ProyectarPunto(v, 40.0f, 0.0f), c.salida);
+        EXPECT_EQ(ProyectarPunto(v, 40.0f, 6.0f), c.destino);
+    }
+}
+
+TEST(Mapa, FigurasDeUnaRutaSinCapas)
+{
+    Estado e = EstadoRuta();
+    e.Ruta.push_back(Fila("COORD", "XXX", "N41* 00.00'", "E1* 00.00'"));  // no symbol
+    Grabadora g;
+    ConstruirMapa(e, g);
+    const auto& f = g.figuras;
+    ASSERT_FALSE(f.empty());
+    EXPECT_EQ(f[0].Tipo, TipoFigura::Borrar);
+    EXPECT_EQ(f[0].P, (std::vector<PuntoMapa>{{0, 0}, {650, 650}}));
+    EXPECT_EQ(f[0].Color, kBlanco);
+    // Departure (airport symbol at 78,359 for this route with the extra row).
+    const VistaMapa v = CalcularVista(e);
+    const PuntoMapa s = ProyectarPunto(v, 40.4934998f, -3.5668333f);
+    EXPECT_EQ(f[1].Tipo, TipoFigura::Elipse);
+    EXPECT_EQ(f[1].Color, kRojo);
+    EXPECT_EQ(f[1].P, (std::vector<PuntoMapa>{{s.X - 6, s.Y - 6}, {s.X + 6, s.Y + 6}}));
+    EXPECT_EQ(f[2].P, (std::vector<PuntoMapa>{{s.X - 12, s.Y}, {s.X - 6, s.Y}}));
+    EXPECT_EQ(f[3].P, (std::vector<PuntoMapa>{{s.X + 12, s.Y}, {s.X + 6, s.Y}}));
+    EXPECT_EQ(f[4].Tipo, TipoFigura::Texto);
+    EXPECT_EQ(f[4].P[0], (PuntoMapa{s.X - 15, s.Y - 20}));
+    EXPECT_EQ(f[4].Tamano, 5);
+    EXPECT_EQ(f[4].Texto, "LEMD");
+    // Route line: departure, both rows, destination, in the shadow colour.
+    int lineas = 0;
+    for (const auto& x : f)
+        if (x.Tipo == TipoFigura::Linea && x.Color == kSombra) ++lineas;
+    EXPECT_EQ(lineas, 3);
+    // Labels: airports, the fix row only, then the stamp.
+    EXPECT_EQ(g.Textos(), (std::vector<std::string>{
+                              "LEMD", "LEBL", "PUNTO",
+                              "Plan de vuelo realizado por: Navirox v5.01a Celestrovia, L\xED"
+                              "neas A\xE9"
+                              "reas Virtuales - www.celestrovia.es"}));
+    EXPECT_EQ(f.back().P[0], (PuntoMapa{165, 642}));
+    EXPECT_EQ(f.back().Tamano, 6);
+    EXPECT_EQ(f.back().Color, kNegro);
+}
+
+TEST(Mapa, CapasEnOrdenConSusSimbolos)
+{
+    Estado e = EstadoRuta();
+    e.Radioayudas.Agregar({"FIJ", "FIJ", "", "FIX", "40500000", "-2000000", "LEM"});
+    e.Radioayudas.Agregar({"VVV", "V", "112.70", "VOR", "40500000", "-2000000", "LEM"});
+    e.Radioayudas.Agregar({"NNN", "N", "385.", "NDB", "40500000", "-2000000", "LEM"});
+    e.Aeropuertos.Agregar({"LEAA", "A", "40500000", "-2000000", "0"});
+    e.Poblaciones.Agregar({"PUEBLO", "40500000", "-2000000"});
+    e.CapaAPT = e.CapaVOR = e.CapaNDB = e.CapaFIX = e.CapaPOB = true;
+    Grabadora g;
+    ConstruirMapa(e, g);
+    EXPECT_EQ(g.Textos()[0], "VVV");
+    EXPECT_EQ(g.Textos()[1], "NNN");
+    EXPECT_EQ(g.Textos()[2], "FIJ");
+    EXPECT_EQ(g.Textos()[3], "LEAA");
+    EXPECT_EQ(g.Textos()[4], "PUEBLO");
+
+    const VistaMapa v = CalcularVista(e);
+    const PuntoMapa p = ProyectarPunto(v, 40.5f, -2.0f);
+    const int X = p.X, Y = p.Y;
+    const auto& f = g.figuras;
+    // VOR: outline and two chevrons in purple, label at X-10, Y-20.
+    EXPECT_EQ(f[1].P,
+              (std::vector<PuntoMapa>{
+                  {X - 6, Y - 4}, {X + 5, Y - 4}, {X + 5, Y + 4}, {X - 6, Y + 4}, {X - 6, Y - 4}}));
+    EXPECT_EQ(f[2].P, (std::vector<PuntoMapa>{{X - 2, Y + 4}, {X - 6, Y}, {X - 2, Y - 4}}));
+    EXPECT_EQ(f[3].P, (std::vector<PuntoMapa>{{X + 1, Y - 4}, {X + 5, Y}, {X + 1, Y + 4}}));
+    EXPECT_EQ(f[4].Color, kPurpura);
+    EXPECT_EQ(f[4].P[0], (PuntoMapa{X - 10, Y - 20}));
+    // NDB: circle, two ticks, label.
+    EXPECT_EQ(f[5].Tipo, TipoFigura::Elipse);
+    EXPECT_EQ(f[5].P, (std::vector<PuntoMapa>{{X - 5, Y - 5}, {X + 5, Y + 5}}));
+    EXPECT_EQ(f[6].P, (std::vector<PuntoMapa>{{X, Y - 8}, {X, Y - 4}}));
+    EXPECT_EQ(f[7].P, (std::vector<PuntoMapa>{{X, Y + 8}, {X, Y + 4}}));
+    EXPECT_EQ(f[8].Color, kOliva);
+    // Fix: triangle in blue, label at X-15.
+    EXPECT_EQ(f[9].Tipo, TipoFigura::Poligono);
+    EXPECT_EQ(f[9].P, (std::vector<PuntoMapa>{{X - 5, Y + 3}, {X + 5, Y + 3}, {X, Y - 5}}));
+    EXPECT_EQ(f[10].Color, kAzul);
+    EXPECT_EQ(f[10].P[0], (PuntoMapa{X - 15, Y - 20}));
+    // Airport layer: red; town: two green circles and a 4-point label.
+    EXPECT_EQ(f[11].Color, kRojo);
+    EXPECT_EQ(f[15].P, (std::vector<PuntoMapa>{{X - 4, Y - 4}, {X + 4, Y + 4}}));
+    EXPECT_EQ(f[16].P, (std::vector<PuntoMapa>{{X - 3, Y - 3}, {X + 3, Y + 3}}));
+    EXPECT_EQ(f[17].Color, kVerde);
+    EXPECT_EQ(f[17].Tamano, 4);
+}
+
+// A fix stored as 0 lies on the equator or the prime meridian.
+TEST(Mapa, FijoEnCero)
+{
+    const Estado base = EstadoRuta();
+    const VistaMapa v = CalcularVista(base);
+    struct Caso {
+        const char* lat;
+        const char* lon;
+        PuntoMapa p;
+    };
+    const Caso casos[] = {
+        {"0", "0", ProyectarPunto(v, 0.0f, 0.0f)},
+        {"40000000", "00", ProyectarPunto(v, 40.0f, 0.0f)},
+        {"-0", "-2000000", ProyectarPunto(v, 0.0f, -2.0f)},
+    };
+    for (const Caso& c : casos) {
+        Estado e = base;
+        e.Radioayudas.Agregar({"CERO", "CERO", "", "FIX", c.lat, c.lon, "LEM"});
+        e.CapaFIX = true;
+        Grabadora g;
+        ConstruirMapa(e, g, 100000, 100000);
+        ASSERT_EQ(g.figuras[1].Tipo, TipoFigura::Poligono) << c.lat;
+        EXPECT_EQ(g.figuras[1].P[2], (PuntoMapa{c.p.X, c.p.Y - 5})) << c.lat;
+    }
+    EXPECT_EQ(ProyectarPunto(v, 40.0f, 0.0f), (PuntoMapa{390, 402}));
+}
+
+TEST(Mapa, PuebloSinCoordenadasSeSalta)
+{
+    Estado e = EstadoRuta();
+    e.Poblaciones.Agregar({"UNO", "40500000", "-2000000"});
+    e.Poblaciones.Agregar({"", "", ""});  // empty last line of the towns file
+    e.CapaPOB = true;
+    Grabadora g;
+    ConstruirMapa(e, g);
+    EXPECT_EQ(g.Textos()[0], "UNO");
+    EXPECT_EQ(g.Textos().size(), 5u);  // town, two airports, fix row, stamp
+}
+
+TEST(Mapa, CoordenadaIlegibleParaElDibujo)
+{
+    struct Caso {
+        const char* lat;
+        const char* mensaje;
+    };
+    const Caso casos[] = {
+        {"4O500000", "'4O500000' is not a valid integer value"},
+        {"", "'' is not a valid integer value"},  // a beacon row from an empty line
+    };
+    for (const Caso& c : casos) {
+        Estado e = EstadoRuta();
+        e.Radioayudas.Agregar({"MAL", "MAL", "", "NDB", c.lat, "-2000000", "LEM"});
+        e.CapaNDB = true;
+        Grabadora g;
+        try {
+            ConstruirMapa(e, g);
+            ADD_FAILURE() << c.lat;
+        } catch (const ErrorConversion& ex) {
+            EXPECT_STREQ(ex.what(), c.mensaje);
+        }
+        ASSERT_EQ(g.figuras.size(), 1u);  // the cleared frame stays
+        EXPECT_EQ(g.figuras[0].Tipo, TipoFigura::Borrar);
+    }
+    Estado e = EstadoRuta();
+    e.Destino.Latitud = "N*";
+    Grabadora g;
+    EXPECT_THROW(ConstruirMapa(e, g), ErrorConversion);
+    EXPECT_EQ(g.figuras.size(), 1u);
+}
+
+// Symbols whose shape and label lie wholly off the picture are not sent.
+TEST(Mapa, SimbolosFueraDeLaImagen)
+{
+    Estado e = EstadoRuta();
+    e.Radioayudas.Agregar({"LEJOS", "L", "", "VOR", "-40000000", "150000000", "X"});
+    e.Radioayudas.Agregar({"CERCA", "C", "", "VOR", "40500000", "-2000000", "X"});
+    e.CapaVOR = true;
+    Grabadora g;
+    ConstruirMapa(e, g);
+    EXPECT_EQ(g.Textos()[0], "CERCA");
+    Grabadora todo;
+    ConstruirMapa(e, todo, 1 << 30, 1 << 30);
+    EXPECT_EQ(todo.Textos()[0], "LEJOS");
+}
+
+// The map's conversion of table coordinates is the display-text round trip,
+// bit for bit (negative zero included), over boundaries and a sweep of the
+// whole 32-bit range.
+TEST(Mapa, ConversionDeTablaIgualAlaVueltaPorTexto)
+{
+    std::vector<int64_t> valores = {0,         -1,        1,          40493556,  -3566764,
+                                    -33946111, 40001000,  40000000,   40999990,  40999995,
+                                    151177222, 16777216,  16777217,   -16777217, INT32_MAX,
+                                    INT32_MIN, 179999999, -179999999, 89999995};
+    for (int64_t k = -2147; k <= 2147; k += 1)
+        for (int64_t d : {-6, -5, -1, 0, 1, 5, 6, 4999, 5000, 5001})
+            valores.push_back(k * 1000000 + d);
+    for (int64_t v = INT32_MIN; v <= INT32_MAX; v += 7919 * 1031)
+        valores.push_back(v);
+    for (int64_t v = -2000000; v <= 2000000; v += 997)
+        valores.push_back(v);
+    for (int64_t v : valores) {
+        if (v < INT32_MIN || v > INT32_MAX) continue;
+        const std::string t = std::to_string(v);
+        ASSERT_EQ(std::bit_cast<uint32_t>(LatitudTablaMapa(t)),
+                  std::bit_cast<uint32_t>(LatitudGrados(LatitudTexto(t))))
+            << t;
+        ASSERT_EQ(std::bit_cast<uint32_t>(LongitudTablaMapa(t)),
+                  std::bit_cast<uint32_t>(LongitudGrados(LongitudTexto(t))))
+            << t;
+    }
+    for (const char* t : {" 12", "$1F", "0x10", "+5", "-0"})
+        EXPECT_EQ(LatitudTablaMapa(t), LatitudGrados(LatitudTexto(t))) << t;
+    EXPECT_THROW(LatitudTablaMapa("12a"), ErrorConversion);
+    EXPECT_THROW(LongitudTablaMapa(""), ErrorConversion);
+}

@@ -1,0 +1,169 @@
+#include "plan/ArchivoPlan.h"
+
+#include "core/Archivos.h"
+#include "core/Errores.h"
+#include "tests/plan/PlanPrueba.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace {
+PlanArchivo Leer(const std::string& texto)
+{
+    std::istringstream in(texto);
+    return LeerPlan(in);
+}
+
+const std::string kCabeza =
+    "[Navirox v5.01a]\r\n"
+    "LEMD#MADRID BARAJAS#N40* 28.32'#W3* 33.63'#1998#\r\n"
+    "LEBL#BARCELONA EL PRAT#N41* 37.07'#E1* 37.32'#14#\r\n";
+}  // namespace
+
+TEST(ArchivoPlan, TextoDelPlan)
+{
+    Estado e = EstadoEjemplo();
+    e.Ruta.push_back(Fila("BCN", "UN5  ", "VOR", "116.70"));
+    Cabecera c = CabeceraEjemplo();
+    c.Slot.clear();
+    EXPECT_EQ(TextoPLA(e, c),
+              kCabeza +
+                  "350#IFR#B737-800#30000#5000#7000##\r\n"
+                  "2\r\n"
+                  "CJN#VOR#CASTEJON#115.60#N41* 10.02'#W2* 47.03'#LE#UN725#\r\n"
+                  "MAMES#FIX#MAMES##N41* 57.92'#W0* 06.38'#LE##\r\n"
+                  "BCN#VOR#BCN#116.70#N41* 00.00'#W1* 00.00'#LE#UN5  #\r\n");
+    c.Aeronave = -1;
+    c.VFR = true;
+    e.Ruta.clear();
+    EXPECT_EQ(TextoPLA(e, c), kCabeza + "350#VFR##30000#5000#7000##\r\n-1\r\n");
+}
+
+TEST(ArchivoPlan, GuardarYCargarDevuelveLoMismo)
+{
+    CarpetaTemporal dir("pla_ida_vuelta");
+    Estado e = EstadoEjemplo();
+    e.Aeronaves.push_back(B737());
+    e.Aeronaves.back().Identificacion = "A320";
+    e.Ruta.push_back(Fila(" B N", "UN5  ", "NDB", "", "", ""));
+    Cabecera c = CabeceraEjemplo();
+    c.VFR = true;
+    c.Aeronave = 1;
+    c.SSR.clear();
+    c.Slot = " 1 ";
+    GuardarPlan(e, c, dir / "p.PLA");
+
+    Estado otro = EstadoEjemplo();
+    otro.Aeronaves = e.Aeronaves;
+    otro.Salida = {};
+    otro.Ruta.clear();
+    Cabecera otraCab;
+    AplicarPlan(LeerPlanArchivo(dir / "p.PLA"), otro, otraCab);
+    EXPECT_EQ(otro.Salida, e.Salida);
+    EXPECT_EQ(otro.Destino, e.Destino);
+    EXPECT_EQ(otro.Ruta, e.Ruta);
+    EXPECT_EQ(otraCab, c);
+}
+
+TEST(ArchivoPlan, LecturaDeCamposYLineas)
+{
+    // "#" inside a field cuts it and shifts the rest; a last field without
+    // "#" is empty; a short file gives empty rows; text after 500 characters
+    // of the rest of a line is lost.
+    const PlanArchivo p = Leer(kCabeza + "350#IFR#B737#30000#5000#7000#1030#\n3\n"
+                                         "A#B#C#D#E#F#G#H#\n"
+                                         "A#B#N#OMBRE#D#E#F#G#H#\r\n"
+                                         "A#B#C#D#E#F#G#UN5\r\n");
+    ASSERT_EQ(p.Ruta.size(), 4u);
+    EXPECT_EQ(p.Ruta[0], (FilaRuta{"A", "B", "C", "D", "E", "F", "G", "H"}));
+    EXPECT_EQ(p.Ruta[1], (FilaRuta{"A", "B", "N", "OMBRE", "D", "E", "F", "G"}));
+    EXPECT_EQ(p.Ruta[2], (FilaRuta{"A", "B", "C", "D", "E", "F", "G", ""}));
+    EXPECT_EQ(p.Ruta[3], FilaRuta{});
+    EXPECT_EQ(p.Slot, "1030");
+
+    const PlanArchivo largo = Leer(kCabeza + "350#" + std::string(497, 'x') + "#A#B#\r\n-1\r\n");
+    EXPECT_EQ(largo.TipoVuelo, std::string(497, 'x'));
+    EXPECT_EQ(largo.NombreAeronave, "A");
+    EXPECT_EQ(largo.Carga, "");  // beyond the 500 characters kept after "350#"
+
+    EXPECT_THROW(Leer("[x]\r\nLEMD#MADRID"), ErrorConversion);  // no line 5
+    const PlanArchivo vacio = Leer(kCabeza + "350\r\n0\r\n");
+    EXPECT_EQ(vacio.Nivel, "");
+    ASSERT_EQ(vacio.Ruta.size(), 1u);
+    EXPECT_EQ(vacio.Ruta[0], FilaRuta{});
+    EXPECT_TRUE(Leer(kCabeza + "\r\n-7\r\nA#\r\n").Ruta.empty());
+}
+
+TEST(ArchivoPlan, LineaCincoMala)
+{
+    const std::pair<std::string, std::string> casos[] = {
+        {"2 ", "'2 ' is not a valid integer value"},
+        {"dos", "'dos' is not a valid integer value"},
+        {"", "'' is not a valid integer value"},
+        {"2147483647", "El plan anuncia 2147483648 puntos de ruta; el m\xE1" "ximo es 10000"},
+        {"10000", "El plan anuncia 10001 puntos de ruta; el m\xE1" "ximo es 10000"},
+    };
+    for (const auto& [linea, mensaje] : casos) {
+        try {
+            Leer(kCabeza + "350#IFR#B737#1#2#3#4#\r\n" + linea + "\r\n");
+            ADD_FAILURE() << linea;
+        } catch (const ErrorNavirox& x) {
+            EXPECT_EQ(x.what(), mensaje);
+        }
+    }
+    EXPECT_EQ(Leer(kCabeza + "\r\n9999\r\n").Ruta.size(), 10000u);
+}
+
+TEST(ArchivoPlan, CargaFallidaNoTocaElPlanActual)
+{
+    CarpetaTemporal dir("pla_fallo");
+    EscribirBytes(dir / "malo.PLA", kCabeza + "100#VFR#B737#1#2#3#4#\r\nx\r\n");
+    Estado e = EstadoEjemplo();
+    Cabecera c = CabeceraEjemplo();
+    auto cargar = [&](const std::string& ruta) {
+        const PlanArchivo p = LeerPlanArchivo(ruta);  // throws before anything is applied
+        AplicarPlan(p, e, c);
+    };
+    EXPECT_THROW(cargar(dir / "malo.PLA"), ErrorConversion);
+    EXPECT_THROW(cargar(dir / "no_existe.PLA"), ErrorArchivo);
+    EXPECT_EQ(e.Ruta, EstadoEjemplo().Ruta);
+    EXPECT_EQ(e.Salida, EstadoEjemplo().Salida);
+    EXPECT_EQ(c, CabeceraEjemplo());
+}
+
+TEST(ArchivoPlan, EleccionDeAeronaveYTipo)
+{
+    std::vector<Aeronave> lista(3, B737());
+    lista[0].Identificacion = "A";
+    lista[1].Identificacion = "B";
+    lista[2].Identificacion = "A";
+    EXPECT_EQ(ElegirAeronave(lista, "A"), 2);
+    EXPECT_EQ(ElegirAeronave(lista, "B"), 1);
+    EXPECT_EQ(ElegirAeronave(lista, "a"), 0);
+    EXPECT_EQ(ElegirAeronave({}, "A"), -1);
+
+    for (const auto& [tipo, antes, despues] : {std::tuple{"VFR", false, true}, std::tuple{"IFR", true, false},
+                                               std::tuple{"vfr", true, true}, std::tuple{"", false, false}}) {
+        Estado e;
+        Cabecera c;
+        c.VFR = antes;
+        PlanArchivo p;
+        p.TipoVuelo = tipo;
+        AplicarPlan(p, e, c);
+        EXPECT_EQ(c.VFR, despues) << tipo;
+    }
+}
+
+TEST(ArchivoPlan, EscrituraFallidaDejaElArchivoAnterior)
+{
+    CarpetaTemporal dir("pla_disco");
+    const std::string ruta = dir / "p.PLA";
+    EscribirBytes(ruta, "anterior");
+    FalloEscritura fallo{20};
+    FijarFalloEscritura(&fallo);
+    EXPECT_THROW(GuardarPlan(EstadoEjemplo(), CabeceraEjemplo(), ruta), ErrorArchivo);
+    FijarFalloEscritura(nullptr);
+    EXPECT_EQ(LeerBytes(ruta), "anterior");
+    EXPECT_EQ(dir.Cuenta(), 1u);
+}

@@ -1,0 +1,110 @@
+#include "route/BuscaPuntos.h"
+
+#include "core/Errores.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TablaTexto Pueblos()
+{
+    TablaTexto t(3, kCapacidadPoblaciones);
+    t.Agregar({"MADRID", "40493556", "-3566764"});
+    t.Agregar({"ALCAL\xC1 DE HENARES", "40000000", "-3000000"});
+    t.Agregar({"VILLAMADRIDEJOS", "40001000", "-1"});
+    t.Agregar({"C\xE1" "ceres", "39000000", "-6000000"});  // as written in a file, lower case
+    t.Agregar({"VILA", "42531760", "1566540"});
+    t.Agregar({"EL TARTER", "42579520", "1653620"});
+    return t;
+}
+
+TEST(BuscaPoblaciones, NombreQueContieneElTexto)
+{
+    const TablaTexto t = Pueblos();
+    struct Caso { const char* texto; std::vector<std::string> nombres; };
+    const Caso casos[] = {
+        {"MADRID", {"MADRID", "VILLAMADRIDEJOS"}},        // at the start and in the middle
+        {"madrid", {"MADRID", "VILLAMADRIDEJOS"}},        // lower case gives the same
+        {"EJOS", {"VILLAMADRIDEJOS"}},                    // at the end
+        {"alcal\xE1", {"ALCAL\xC1 DE HENARES"}},          // accented letter matches its capital
+        {"C\xC1" "CERES", {"C\xE1" "ceres"}},
+        {"VILA", {"VILA"}},
+        {"", {}},                                         // empty field lists nothing
+        {"ZARAGOZA", {}},
+    };
+    for (const auto& c : casos) {
+        std::vector<std::string> nombres;
+        for (const auto& e : BuscarPoblaciones(t, c.texto)) nombres.push_back(e.Nombre);
+        EXPECT_EQ(nombres, c.nombres) << c.texto;
+    }
+}
+
+TEST(BuscaPoblaciones, LineaYPunto)
+{
+    const TablaTexto t = Pueblos();
+    const auto r = BuscarPoblaciones(t, "MADRID");
+    ASSERT_EQ(r.size(), 2u);
+    EXPECT_EQ(LineaPoblacion(r[0]), "MADRID -  ( N40* 29.61' - W3* 34.01' )");
+    EXPECT_EQ(PuntoDePoblacion(r[0]),
+              (PuntoRuta{"MADRI", "FIX", "MADRID", "", "N40* 29.61'", "W3* 34.01'", "ESP"}));
+    EXPECT_EQ(PuntoDePoblacion(BuscarPoblaciones(t, "VILA")[0])[ColRuta::Ident], "VILA");
+    EXPECT_EQ(PuntoDePoblacion(BuscarPoblaciones(t, "TARTER")[0])[ColRuta::Ident], "EL TA");
+}
+
+TEST(BuscaPoblaciones, CoordenadaIlegibleDetieneLaBusqueda)
+{
+    TablaTexto t(3, 10);
+    t.Agregar({"ROTA", "4x", "0"});
+    EXPECT_THROW(BuscarPoblaciones(t, "ROTA"), ErrorConversion);
+}
+
+TablaTexto Radioayudas()
+{
+    TablaTexto t(7, kCapacidadRadioayudas);
+    t.Agregar({"CJN", "CASTEJON", "115.60", "VOR", "40371667", "-2546667", "LEC"});
+    t.Agregar({"CJNXX", "CJNXX", "", "FIX", "40000000", "-2000000", "LEC"});
+    t.Agregar({"CJN", "CASTEJON", "420.", "NDB", "40371667", "-2546667", "LEC"});
+    t.Agregar({"", "SIN NOMBRE", "", "FIX", "1", "1", "LEX"});
+    return t;
+}
+
+TEST(BuscaRadioayudas, IdentificadorExacto)
+{
+    const TablaTexto t = Radioayudas();
+    struct Caso { const char* ident; std::vector<std::string> tipos; };
+    const Caso casos[] = {
+        {"CJN", {"VOR", "NDB"}},  // every row, in table order; not CJNXX
+        {"CJNXX", {"FIX"}},
+        {"cjn", {}},
+        {"CJ", {}},
+        {"", {"FIX"}},            // only the row whose identifier is empty
+    };
+    for (const auto& c : casos) {
+        std::vector<std::string> tipos;
+        for (const auto& p : BuscarRadioayudas(t, c.ident)) tipos.push_back(p[ColRuta::Tipo]);
+        EXPECT_EQ(tipos, c.tipos) << c.ident;
+    }
+}
+
+TEST(BuscaRadioayudas, LineaYPunto)
+{
+    const auto r = BuscarRadioayudas(Radioayudas(), "CJN");
+    ASSERT_EQ(r.size(), 2u);
+    EXPECT_EQ(r[0], (PuntoRuta{"CJN", "VOR", "CASTEJON", "115.60", "N40* 22.30'", "W2* 32.80'",
+                               "LEC"}));
+    EXPECT_EQ(LineaRadioayuda(r[1]),
+              "CJN - NDB - CASTEJON - 420. - LEC -  ( N40* 22.30' - W2* 32.80' )");
+}
+
+// Far more matches than the dialogs used to hold: every line keeps its entry.
+TEST(BuscaPuntos, ListasSinTope)
+{
+    TablaTexto p(3, kCapacidadPoblaciones);
+    TablaTexto r(7, kCapacidadRadioayudas);
+    for (int i = 0; i < 25010; ++i) p.Agregar({"SAN PEDRO", "0", "0"});
+    for (int i = 0; i < 110; ++i) r.Agregar({"ABC", "ABC", "", "FIX", "0", "0", "LE"});
+    EXPECT_EQ(BuscarPoblaciones(p, "PEDRO").size(), 25010u);
+    EXPECT_EQ(BuscarRadioayudas(r, "ABC").size(), 110u);
+}
+
+}  // namespace

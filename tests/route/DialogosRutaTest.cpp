@@ -1,0 +1,321 @@
+// The route dialogs driven as a user would, on the offscreen platform.
+#include "route/TfBuscaATS.h"
+#include "route/TfBuscaIFR.h"
+#include "route/TfBuscaVFR.h"
+#include "route/TfNuevoCOR.h"
+#include "route/EstiloDialogosQt.h"
+
+#include "tests/FakeServicios.h"
+#include "tests/route/DatosRuta.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace datos_ruta;
+
+QStringList Lineas(const QListWidget& l)
+{
+    QStringList r;
+    for (int i = 0; i < l.count(); ++i) r << l.item(i)->text();
+    return r;
+}
+
+// Types the text key by key, as the keyboard would deliver it.
+void Teclear(QWidget* campo, const QString& texto)
+{
+    for (QChar c : texto) {
+        QKeyEvent pulsa(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QKeyEvent suelta(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(campo, &pulsa);
+        QApplication::sendEvent(campo, &suelta);
+    }
+}
+
+// Shows the dialog as the active window with the focus in `campo`.
+void Abrir(QDialog& d, QWidget* campo)
+{
+    d.show();
+    QApplication::setActiveWindow(&d);
+    campo->setFocus();
+}
+
+// Double-click on line `fila` of the list, or on its empty part below the lines.
+void DobleClic(QListWidget& l, int fila)
+{
+    const QPoint p = fila >= 0 ? l.visualItemRect(l.item(fila)).center()
+                               : QPoint(10, l.viewport()->height() - 3);
+    QTest::mouseClick(l.viewport(), Qt::LeftButton, {}, p);
+    QTest::mouseDClick(l.viewport(), Qt::LeftButton, {}, p);
+}
+
+void ComprobarApariencia(QDialog& d, const QString& titulo, QSize cliente)
+{
+    EXPECT_EQ(d.windowTitle(), titulo);
+    EXPECT_EQ(d.size(), cliente);
+    EXPECT_EQ(d.minimumSize(), d.maximumSize());  // fixed size
+    EXPECT_TRUE(d.windowFlags().testFlag(Qt::Tool));
+    const auto grupos = d.findChildren<QGroupBox*>();
+    ASSERT_FALSE(grupos.isEmpty());
+    for (QGroupBox* g : grupos) {
+        EXPECT_EQ(g->palette().color(QPalette::Window), QColor(192, 220, 192));
+        EXPECT_EQ(g->font().family(), "Verdana");
+        EXPECT_EQ(g->font().pixelSize(), 11);
+    }
+    for (QListWidget* l : d.findChildren<QListWidget*>())
+        EXPECT_EQ(l->viewport()->cursor().shape(), Qt::PointingHandCursor);
+    for (QWidget* w : d.findChildren<QWidget*>()) {
+        const bool enDesplegable = qobject_cast<QComboBox*>(w->parentWidget()) != nullptr;
+        const bool control = qobject_cast<QLineEdit*>(w) || qobject_cast<QListWidget*>(w) ||
+                             qobject_cast<QComboBox*>(w) || qobject_cast<QPushButton*>(w);
+        if (control && !enDesplegable) {
+            EXPECT_FALSE(w->accessibleName().isEmpty()) << w->objectName().toStdString();
+        }
+    }
+    for (QLabel* l : d.findChildren<QLabel*>()) {
+        if (l->objectName() != "Panel1") {
+            EXPECT_EQ(l->palette().color(QPalette::WindowText), QColor(0, 0, 128));
+        }
+    }
+}
+
+Estado Tablas()
+{
+    Estado e;
+    e.Poblaciones.Agregar({"MADRID", "40493556", "-3566764"});
+    e.Poblaciones.Agregar({"ALCAL\xC1 DE HENARES", "40000000", "-3000000"});
+    e.Poblaciones.Agregar({"VILLAMADRIDEJOS", "40001000", "-1"});
+    AgregarRadioayuda(e.Radioayudas, "CJN", "VOR", "40371667", "-2546667", "CASTEJON", "115.60",
+                      "LEC");
+    AgregarRadioayuda(e.Radioayudas, "CJNXX", "FIX", "40000000", "-2000000", "", "", "LEC");
+    AgregarRadioayuda(e.Radioayudas, "CJN", "NDB", "40371667", "-2546667", "CASTEJON", "420.",
+                      "LEC");
+    AgregarAerovia(e.Aerovias, "A1",
+                   {{"CJN", "40371667"}, {"BAGAS", "41000000"}, {"PRADO", "42000000"}});
+    AgregarAerovia(e.Aerovias, "B2", {{"ROSAL", "39000000"}, {"CJN", "40371667"}});
+    AgregarAerovia(e.Aerovias, "G3",
+                   {{"TOLDO", "37000000"},
+                    {"CJN", "40371667"},
+                    {"MIRLO", "38500000"},
+                    {"CJN", "40371667"},
+                    {"PINTO", "39500000"}});
+    return e;
+}
+
+TEST(TfBuscaVFR, Apariencia)
+{
+    Estado e = Tablas();
+    TfBuscaVFR d(e, nullptr);
+    ComprobarApariencia(d, "Seleccionar Punto de Ruta VFR", {410, 301});
+    EXPECT_EQ(d.Edit1->maxLength(), 30);
+    EXPECT_EQ(d.Edit1->width(), 169);
+    EXPECT_EQ(d.Edit1->accessibleName(), "Nombre de punto o Población:");
+    EXPECT_EQ(d.ListBox1->size(), QSize(377, 209));
+    EXPECT_EQ(d.ListBox1->accessibleName(), "ListBox1");
+}
+
+TEST(TfBuscaVFR, BuscaAlSalirDelCampoYEligeConDobleClic)
+{
+    Estado e = Tablas();
+    FakeServicios s;
+    TfBuscaVFR d(e, nullptr, &s);
+    Abrir(d, d.Edit1);
+    EXPECT_EQ(QApplication::focusWidget(), d.Edit1);
+    QTest::keyClicks(d.Edit1, "madrid");
+    EXPECT_EQ(d.Edit1->text(), "MADRID");
+    QTest::keyClick(d.Edit1, Qt::Key_Return);  // return does not search
+    EXPECT_EQ(d.ListBox1->count(), 0);
+    d.ListBox1->setFocus();                    // leaving the field does
+    EXPECT_EQ(Lineas(*d.ListBox1),
+              QStringList({"MADRID -  ( N40* 29.61' - W3* 34.01' )",
+                           "VILLAMADRIDEJOS -  ( N40* 00.06' - W0* 00.00' )"}));
+    EXPECT_EQ(d.ListBox1->visualItemRect(d.ListBox1->item(0)).height(), 13);
+
+    // A second search replaces the list, and the choice comes from it.
+    d.Edit1->setFocus();
+    d.Edit1->clear();
+    Teclear(d.Edit1, QStringLiteral("alcalá"));
+    EXPECT_EQ(d.Edit1->text(), "ALCAL\u00C1");
+    d.ListBox1->setFocus();
+    ASSERT_EQ(d.ListBox1->count(), 1);
+    e.PuntoAceptado = false;
+    DobleClic(*d.ListBox1, 0);
+    EXPECT_TRUE(e.PuntoAceptado);
+    EXPECT_EQ(e.PuntoElegido, (PuntoRuta{"ALCAL", "FIX", "ALCAL\xC1 DE HENARES", "",
+                                         "N40* 00.00'", "W3* 00.00'", "ESP"}));
+    EXPECT_FALSE(d.isVisible());
+    EXPECT_EQ(d.result(), QDialog::Accepted);
+    EXPECT_TRUE(s.errores.isEmpty());
+}
+
+TEST(TfBuscaVFR, SinSeleccionNadaYCampoVacioNoLista)
+{
+    Estado e = Tablas();
+    TfBuscaVFR d(e, nullptr);
+    d.show();
+    d.Edit1Exit();
+    EXPECT_EQ(d.ListBox1->count(), 0);
+    d.Edit1->setText("MADRID");
+    d.Edit1Exit();
+    ASSERT_EQ(d.ListBox1->count(), 2);
+    e.PuntoAceptado = false;
+    d.ListBox1DblClick();
+    EXPECT_FALSE(e.PuntoAceptado);
+    EXPECT_TRUE(d.isVisible());
+}
+
+TEST(TfBuscaVFR, DatoIlegibleVaAlCuadroDeError)
+{
+    Estado e;
+    e.Poblaciones.Agregar({"ROTA", "4x", "0"});
+    FakeServicios s;
+    TfBuscaVFR d(e, nullptr, &s);
+    d.Edit1->setText("ROTA");
+    d.Edit1Exit();
+    EXPECT_EQ(s.errores, QStringList("'4x' is not a valid integer value"));
+    EXPECT_EQ(d.ListBox1->count(), 0);
+}
+
+TEST(TfBuscaIFR, BuscaIdentificadorExacto)
+{
+    Estado e = Tablas();
+    TfBuscaIFR d(e, nullptr);
+    ComprobarApariencia(d, "Seleccionar Punto de Ruta IFR", {470, 302});
+    EXPECT_EQ(d.Edit1->maxLength(), 5);
+    EXPECT_EQ(d.Edit1->width(), 57);
+    EXPECT_EQ(d.Edit1->accessibleName(), "Introducir Vor, Ndb o Fijo:");
+    EXPECT_EQ(d.ListBox1->size(), QSize(441, 209));
+    Abrir(d, d.Edit1);
+    QTest::keyClicks(d.Edit1, "cjn");
+    d.ListBox1->setFocus();
+    EXPECT_EQ(Lineas(*d.ListBox1),
+              QStringList({"CJN - VOR - CASTEJON - 115.60 - LEC -  ( N40* 22.30' - W2* 32.80' )",
+                           "CJN - NDB - CASTEJON - 420. - LEC -  ( N40* 22.30' - W2* 32.80' )"}));
+    DobleClic(*d.ListBox1, 1);
+    EXPECT_TRUE(e.PuntoAceptado);
+    EXPECT_EQ(e.PuntoElegido, (PuntoRuta{"CJN", "NDB", "CASTEJON", "420.", "N40* 22.30'",
+                                         "W2* 32.80'", "LEC"}));
+    EXPECT_FALSE(d.isVisible());
+}
+
+TEST(TfBuscaATS, AeroviasYSalidas)
+{
+    Estado e = Tablas();
+    e.EntradaAerovia = "CJN";
+    TfBuscaATS d(e, nullptr);
+    ComprobarApariencia(d, QStringLiteral("Seleccionar Aerovía y punto de salida"), {327, 321});
+    EXPECT_EQ(d.Panel1->text(), "CJN");
+    EXPECT_EQ(d.Panel1->size(), QSize(187, 22));
+    EXPECT_EQ(d.ListBox1->size(), QSize(169, 225));
+    EXPECT_EQ(d.ListBox2->size(), QSize(105, 225));
+    EXPECT_EQ(Lineas(*d.ListBox1), QStringList({"A1   : CJN  ->PRADO", "G3   : TOLDO->PINTO"}));
+    d.show();
+    d.ListBox1->setCurrentRow(0);  // selecting a line lists its exits
+    EXPECT_EQ(e.AeroviaElegida, "A1   ");
+    EXPECT_EQ(Lineas(*d.ListBox2), QStringList({"BAGAS", "PRADO"}));
+    d.ListBox1->setCurrentRow(1);  // the exit list belongs to the last airway clicked
+    EXPECT_EQ(e.AeroviaElegida, "G3   ");
+    EXPECT_EQ(Lineas(*d.ListBox2), QStringList({"MIRLO", "CJN  ", "PINTO"}));
+    DobleClic(*d.ListBox2, 1);
+    EXPECT_TRUE(e.PuntoAceptado);
+    EXPECT_EQ(e.TramoPuntos, (std::vector<std::string>{"MIRLO", "CJN"}));
+    EXPECT_EQ(e.TramoLatitudes, (std::vector<std::string>{"38500000", "40371667"}));
+    EXPECT_FALSE(d.isVisible());
+}
+
+TEST(TfBuscaATS, DobleClicSinSalidaDaTramoVacio)
+{
+    Estado e = Tablas();
+    e.EntradaAerovia = "CJN";
+    e.TramoPuntos = {"VIEJO"};
+    e.TramoLatitudes = {"1"};
+    TfBuscaATS d(e, nullptr);
+    d.show();
+    DobleClic(*d.ListBox2, -1);
+    EXPECT_TRUE(e.PuntoAceptado);
+    EXPECT_EQ(e.TramoCuenta(), 0);
+    EXPECT_FALSE(d.isVisible());
+}
+
+TEST(TfNuevoCOR, Apariencia)
+{
+    Estado e;
+    TfNuevoCOR d(e, nullptr);
+    ComprobarApariencia(d, "Nuevo Punto por Coordenadas", {363, 177});
+    EXPECT_EQ(d.findChild<QGroupBox*>()->title(),
+              QStringLiteral("Coordendas del nuevo Punto a añadir:"));
+    const std::pair<QLineEdit*, int> maximos[] = {{d.Edit10, 5}, {d.Edit1, 2}, {d.Edit2, 2},
+                                                  {d.Edit3, 2},  {d.Edit4, 3}, {d.Edit5, 2},
+                                                  {d.Edit6, 2}};
+    for (const auto& [campo, maximo] : maximos) EXPECT_EQ(campo->maxLength(), maximo);
+    EXPECT_EQ(d.ComboBox1->count(), 2);
+    EXPECT_EQ(d.ComboBox2->itemText(1), "W");
+    EXPECT_EQ(d.Button1->size(), QSize(65, 17));
+    EXPECT_EQ(d.Button1->focusPolicy(), Qt::ClickFocus);
+    EXPECT_EQ(d.Edit10->accessibleName(), QStringLiteral("Identificación:"));
+    Abrir(d, d.Edit3);
+    d.FormActivate();
+    EXPECT_EQ(QApplication::focusWidget(), d.Edit10);
+}
+
+void Escribir(TfNuevoCOR& d, const char* id, const char* hlat, const char* g, const char* m,
+              const char* s, const char* hlon, const char* g2, const char* m2, const char* s2)
+{
+    d.Edit10->setText(id);
+    d.ComboBox1->setEditText(hlat);
+    d.Edit1->setText(g); d.Edit2->setText(m); d.Edit3->setText(s);
+    d.ComboBox2->setEditText(hlon);
+    d.Edit4->setText(g2); d.Edit5->setText(m2); d.Edit6->setText(s2);
+}
+
+TEST(TfNuevoCOR, MarcaLosCamposMalosYLuegoAcepta)
+{
+    Estado e;
+    TfNuevoCOR d(e, nullptr);
+    d.show();
+    Escribir(d, "PT1", "N", "91", "5", "18", "", "003", "41", "61");
+    QTest::mouseClick(d.Button1, Qt::LeftButton);
+    EXPECT_FALSE(e.PuntoAceptado);
+    EXPECT_TRUE(d.isVisible());
+    const std::pair<QWidget*, bool> marcas[] = {
+        {d.Edit10, false}, {d.ComboBox1, false}, {d.Edit1, true},
+        {d.Edit2, false},  {d.Edit3, false},     {d.ComboBox2, true},
+        {d.Edit4, false},  {d.Edit5, false},     {d.Edit6, true}};
+    for (const auto& [campo, mal] : marcas)
+        EXPECT_EQ(CampoMarcado(*campo), mal) << campo->objectName().toStdString();
+    EXPECT_EQ(d.Edit2->text(), "05");  // rewritten although the checks failed
+    EXPECT_EQ(d.Edit4->text(), "3");
+
+    d.Edit1->setText("40");
+    d.ComboBox2->setEditText("W");
+    d.Edit6->setText("30");
+    d.Button1Click();
+    for (const auto& [campo, mal] : marcas) EXPECT_FALSE(CampoMarcado(*campo));
+    EXPECT_TRUE(e.PuntoAceptado);
+    EXPECT_EQ(e.PuntoElegido,
+              (PuntoRuta{"PT1", "FIX", "PT1", "", "N40* 05.30'", "W3* 41.50'", "LE"}));
+    EXPECT_FALSE(d.isVisible());
+}
+
+TEST(TfNuevoCOR, CamposEnMayusculas)
+{
+    Estado e;
+    TfNuevoCOR d(e, nullptr);
+    d.show();
+    Teclear(d.Edit10, QStringLiteral("abñc"));
+    EXPECT_EQ(d.Edit10->text(), QStringLiteral("ABÑC"));
+    QTest::keyClicks(d.ComboBox1->lineEdit(), "s");
+    EXPECT_EQ(d.ComboBox1->currentText(), "S");
+}
+
+}  // namespace

@@ -1,0 +1,415 @@
+// The main window: layout at 96 dpi, the one-time start-up, accessible names
+// and the focus chain of the header checks.
+#include "core/CargaDatos.h"
+#include "core/Coordenadas.h"
+#include "tests/FakeServicios.h"
+#include "ui/Texto.h"
+#include "ui/TfMain.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+#include <QTreeView>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+const QString kFixtures = QStringLiteral(NAVIROX_FIXTURES "/");
+
+class VentanaPrincipal : public ::testing::Test {
+protected:
+    Estado estado;
+    FakeServicios servicios;
+    std::unique_ptr<TfMain> ventana;
+
+    // Shows the window on the fixture database and waits for its first
+    // activation, which runs the start-up.
+    void Arrancar(const QString& carpeta = kFixtures)
+    {
+        ventana = std::make_unique<TfMain>(estado, servicios);
+        ventana->FijarCarpetaDatos(carpeta);
+        ventana->show();
+        Activar(*ventana);
+    }
+    static void Activar(QWidget& w)
+    {
+        w.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    }
+    static void Escribir(QLineEdit* e, const QString& texto)
+    {
+        e->clear();
+        for (QChar c : texto) {
+            if (c.unicode() < 0x80) QTest::keyClick(e, c.toLatin1());
+            else QTest::sendKeyEvent(QTest::Click, e, Qt::Key(c.toUpper().unicode()), QString(c),
+                                     Qt::NoModifier);
+        }
+    }
+    static void Tab(bool atras = false)
+    {
+        QTest::keyClick(QApplication::focusWidget(), atras ? Qt::Key_Backtab : Qt::Key_Tab,
+                        atras ? Qt::ShiftModifier : Qt::NoModifier);
+    }
+    static void Clic(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(5, 5)); }
+    bool AccionesHabilitadas(bool si) const
+    {
+        for (int n = 1; n <= 22; ++n)
+            if (ventana->SpeedButton[n]->isEnabled() != si) return false;
+        return true;
+    }
+    // Departure and destination accepted: the focus is in the flight level.
+    void HastaNivel()
+    {
+        Escribir(ventana->Edit1, QStringLiteral("LEMD"));
+        Tab();
+        Escribir(ventana->Edit2, QStringLiteral("LEBL"));
+        Tab();
+        ASSERT_EQ(QApplication::focusWidget(), ventana->Edit3);
+    }
+};
+
+TEST_F(VentanaPrincipal, TamanosA96ppp)
+{
+    ASSERT_EQ(QGuiApplication::primaryScreen()->logicalDotsPerInch(), 96);
+    Arrancar();
+    EXPECT_EQ(ventana->Escala(), 13.0 / 16.0);
+    EXPECT_EQ(ventana->size(), QSize(1095, 687));
+    EXPECT_EQ(ventana->Image1->size(), QSize(650, 650));
+    EXPECT_EQ(ventana->Image1->pos(), QPoint(2, 1));
+    EXPECT_EQ(ventana->Panel22->geometry(), QRect(8, 8, 417, 673));  // 10,10 513x828
+    EXPECT_EQ(ventana->Edit1->geometry(), QRect(157, 8, 41, 21));    // 193,10 50x26
+    EXPECT_EQ(ventana->SpeedButton[6]->geometry(), QRect(896, 4, 193, 17));
+    EXPECT_EQ(ventana->Label1->font().pixelSize(), 12);              // 15 px at 120 dpi
+    EXPECT_EQ(ventana->ListView1->font().pixelSize(), 8);
+    EXPECT_EQ(ventana->minimumSize(), ventana->maximumSize());
+    const int anchos[8] = {40, 30, 65, 40, 65, 65, 35, 40};  // 49,37,80,49,80,80,43,49
+    const char* cabeceras[8] = {"Ident.", "Tipo", "Nombre", "Freq.",
+                                "Latitud", "Longitud", "Reg", "ATS"};
+    ASSERT_EQ(ventana->ListView1->model()->columnCount(), 8);
+    for (int c = 0; c < 8; ++c) {
+        EXPECT_EQ(ventana->ListView1->columnWidth(c), anchos[c]);
+        EXPECT_EQ(ventana->ListView1->model()->headerData(c, Qt::Horizontal).toString(),
+                  QString::fromLatin1(cabeceras[c]));
+    }
+}
+
+TEST_F(VentanaPrincipal, EstadoTrasElArranque)
+{
+    Arrancar();
+    EXPECT_TRUE(ventana->windowTitle().startsWith(
+        QStringLiteral("Navirox v5.01a  |  Planificador de Vuelos VFR/IFR  |  ")));
+    EXPECT_TRUE(ventana->windowTitle().endsWith(
+        QStringLiteral("   |  < Airac: 1310 \u00b7 SEP 2013 >  |")));
+    EXPECT_TRUE(AccionesHabilitadas(false));
+    for (int n : {23, 24, 25}) EXPECT_TRUE(ventana->SpeedButton[n]->isEnabled()) << n;
+    EXPECT_EQ(QApplication::focusWidget(), ventana->Edit1);
+    EXPECT_EQ(servicios.carpetasGuardadas, QStringList{kFixtures});
+    EXPECT_TRUE(servicios.errores.isEmpty());
+    EXPECT_TRUE(servicios.mensajes.isEmpty());
+    EXPECT_EQ(estado.UltimaFila(), -1);
+    EXPECT_EQ(estado.Aeropuertos.Cuenta(), 4);
+    ASSERT_EQ(ventana->ComboBox1->count(), 2);
+    EXPECT_EQ(ventana->ComboBox1->itemText(1), QStringLiteral("A320-200"));
+    EXPECT_EQ(ventana->ComboBox1->currentIndex(), -1);
+    EXPECT_FALSE(ventana->ComboBox1->isEditable());
+    EXPECT_TRUE(ventana->RadioButton2->isChecked());
+    EXPECT_FALSE(ventana->RadioButton1->isChecked());
+}
+
+TEST_F(VentanaPrincipal, CarpetaDelPrograma)
+{
+    TfMain v(estado, servicios);
+    EXPECT_EQ(v.CarpetaDatos(),
+              QDir::toNativeSeparators(QCoreApplication::applicationDirPath() + '/'));
+}
+
+TEST_F(VentanaPrincipal, ElArranqueSoloCorreLaPrimeraVez)
+{
+    Arrancar();
+    ventana->ComboBox1->setCurrentIndex(1);
+    ventana->HabilitarAcciones();
+    estado.Ruta.push_back({"ABC", "VOR", "ALPHA", "112.70", "", "", "LEM", ""});
+    ventana->RutaCambiada();
+    ventana->Edit1->setText(QStringLiteral("LEMD"));
+    ventana->ListView1->setFocus();  // the departure's check moves it on
+    ASSERT_EQ(QApplication::focusWidget(), ventana->Edit2);
+
+    QWidget otra;
+    otra.show();
+    Activar(otra);
+    Activar(*ventana);
+    ventana->FormActivate();
+
+    EXPECT_EQ(ventana->ComboBox1->currentIndex(), 1);
+    EXPECT_TRUE(AccionesHabilitadas(true));
+    EXPECT_EQ(estado.UltimaFila(), 0);
+    EXPECT_EQ(ventana->ListView1->model()->rowCount(), 1);
+    EXPECT_EQ(QApplication::focusWidget(), ventana->Edit2);
+    EXPECT_EQ(servicios.carpetasGuardadas.size(), 1);
+}
+
+TEST_F(VentanaPrincipal, ArranqueFallido)
+{
+    estado.Ruta.push_back({});  // whatever was there, the route ends empty
+    Arrancar(kFixtures + QStringLiteral("no_existe/"));
+    EXPECT_EQ(servicios.errores, QStringList{QStringLiteral("File not found")});
+    EXPECT_TRUE(AccionesHabilitadas(false));
+    for (int n : {23, 24, 25}) EXPECT_TRUE(ventana->SpeedButton[n]->isEnabled()) << n;
+    EXPECT_EQ(estado.UltimaFila(), -1);
+    EXPECT_TRUE(servicios.carpetasGuardadas.isEmpty());
+    EXPECT_EQ(ventana->windowTitle(), QStringLiteral("Navirox"));
+}
+
+// The fixture database with one file replaced.
+QString CopiaConArchivo(const QTemporaryDir& dir, const QString& nombre, const QByteArray& texto)
+{
+    for (const char* f : {"airports.txt", "navaids.txt", "waypoints.txt", "pueblos.txt", "ats.txt",
+                          "aeronaves.pln"})
+        QFile::copy(kFixtures + f, dir.filePath(f));
+    QFile::remove(dir.filePath(nombre));
+    QFile a(dir.filePath(nombre));
+    if (a.open(QIODevice::WriteOnly)) a.write(texto);
+    return dir.path() + '/';
+}
+
+TEST_F(VentanaPrincipal, AeroviaConCuentaMala)
+{
+    QTemporaryDir dir;
+    Arrancar(CopiaConArchivo(dir, "ats.txt", "A|UN725|ZZ\r\nx|AAA|1|x|BBB|2\r\n"));
+    EXPECT_EQ(servicios.errores, QStringList{QStringLiteral("'ZZ' is not a valid integer value")});
+    EXPECT_TRUE(AccionesHabilitadas(false));
+    EXPECT_EQ(estado.UltimaFila(), -1);
+    EXPECT_EQ(ventana->ComboBox1->count(), 0);
+}
+
+TEST_F(VentanaPrincipal, AvisoDeCapacidadUnaVez)
+{
+    QByteArray muchas;
+    for (int i = 0; i <= kCapacidadAeronaves; ++i)
+        muchas += "[A" + QByteArray::number(i) + "]\r\n;\r\n";
+    QTemporaryDir dir;
+    Arrancar(CopiaConArchivo(dir, "aeronaves.pln", muchas));
+    EXPECT_TRUE(servicios.errores.isEmpty());
+    EXPECT_EQ(ventana->ComboBox1->count(), kCapacidadAeronaves);
+    const std::string aviso = TextoAvisosCapacidad({{"aeronaves.pln", kCapacidadAeronaves}});
+    EXPECT_EQ(servicios.mensajes, QStringList{DeCp1252(aviso)});
+    ventana->FormActivate();
+    EXPECT_EQ(servicios.mensajes.size(), 1);
+}
+
+TEST_F(VentanaPrincipal, NombresAccesibles)
+{
+    Arrancar();
+    struct Caso { QWidget* control; QString nombre; };
+    const Caso casos[] = {
+        {ventana->Edit1, QStringLiteral("Apt. Salida:")},
+        {ventana->Edit2, QStringLiteral("Apt. Destino:")},
+        {ventana->Edit3, QStringLiteral("Nivel de vuelo:   FL")},
+        {ventana->ComboBox1, QStringLiteral("Aeronave:")},
+        {ventana->Edit4, QStringLiteral("Carga de Pago:")},
+        {ventana->Edit5, QStringLiteral("Altitud \u00faltimo Fix:")},
+        {ventana->Edit6, QStringLiteral("SSR:")},
+        {ventana->Edit7, QStringLiteral("Slot:")},
+        {ventana->RadioButton1, QStringLiteral("VFR")},
+        {ventana->SpeedButton[7], QStringLiteral("A\u00f1adir Punto")},
+        {ventana->SpeedButton[15], QStringLiteral("Zoom +")},
+        {ventana->SpeedButton[24], QStringLiteral("Editar datos de aeronave")},
+        {ventana->SpeedButton[25], QStringLiteral("A\u00f1adir nueva aeronave")},
+        {ventana->ListView1, QStringLiteral("Ruta")},
+        {ventana->Image1, QStringLiteral("Mapa")},
+    };
+    for (const Caso& c : casos) {
+        QAccessibleInterface* i = QAccessible::queryAccessibleInterface(c.control);
+        ASSERT_NE(i, nullptr) << c.control->objectName().toStdString();
+        EXPECT_EQ(i->text(QAccessible::Name), c.nombre) << c.control->objectName().toStdString();
+    }
+    // No field, list or button without a name.
+    for (QWidget* w : ventana->findChildren<QWidget*>()) {
+        if (!qobject_cast<QLineEdit*>(w) && !qobject_cast<QAbstractButton*>(w)
+            && !qobject_cast<QComboBox*>(w) && w != ventana->ListView1 && w != ventana->Panel1
+            && w != ventana->Panel2)
+            continue;
+        QAccessibleInterface* i = QAccessible::queryAccessibleInterface(w);
+        ASSERT_NE(i, nullptr);
+        EXPECT_FALSE(i->text(QAccessible::Name).isEmpty()) << w->objectName().toStdString();
+    }
+}
+
+TEST_F(VentanaPrincipal, ControlesDeDiseno)
+{
+    Arrancar();
+    struct Caso { QLineEdit* campo; int largo; };
+    for (const Caso& c : {Caso{ventana->Edit1, 4}, Caso{ventana->Edit2, 4}, Caso{ventana->Edit3, 3},
+                          Caso{ventana->Edit4, 7}, Caso{ventana->Edit5, 5}, Caso{ventana->Edit6, 4},
+                          Caso{ventana->Edit7, 4}})
+        EXPECT_EQ(c.campo->maxLength(), c.largo) << c.campo->objectName().toStdString();
+    for (int n = 1; n <= 25; ++n)
+        EXPECT_EQ(ventana->SpeedButton[n]->focusPolicy(), Qt::NoFocus) << n;
+    EXPECT_EQ(ventana->SpeedButton[13]->text(),
+              QStringLiteral("Visualizar / Imprimir Plan de Vuelo"));
+    EXPECT_TRUE(ventana->SpeedButton[13]->font().bold());
+    auto color = [&](int n) {
+        return ventana->SpeedButton[n]->palette().color(QPalette::Active, QPalette::ButtonText);
+    };
+    EXPECT_EQ(color(12), QColor(255, 0, 0));
+    EXPECT_EQ(color(10), QColor(0, 128, 128));
+
+    // Letters become capitals as they are typed, the cursor stays after them.
+    Escribir(ventana->Edit7, QStringLiteral("ab1\u00f1z"));
+    EXPECT_EQ(ventana->Edit7->text(), QStringLiteral("AB1\u00d1"));
+    EXPECT_EQ(ventana->Edit7->cursorPosition(), 4);
+    ventana->Edit7->setCursorPosition(1);
+    QTest::keyClick(ventana->Edit7, Qt::Key_Backspace);
+    QTest::keyClick(ventana->Edit7, Qt::Key_X);
+    EXPECT_EQ(ventana->Edit7->text(), QStringLiteral("XB1\u00d1"));
+    EXPECT_EQ(ventana->Edit7->cursorPosition(), 1);
+
+    // Keyboard order of the panel.
+    Cabecera c;
+    c.ApSalida = "LEMD"; c.ApDestino = "LEBL"; c.Nivel = "350";
+    c.Aeronave = 0;
+    ventana->PonerCabecera(c);
+    QWidget* orden[] = {ventana->Edit1, ventana->Edit2, ventana->Edit3, ventana->ComboBox1,
+                        ventana->Edit4, ventana->Edit6, ventana->Edit5, ventana->Edit7,
+                        ventana->RadioButton2, ventana->ListView1};
+    for (QWidget* w : orden) {
+        EXPECT_EQ(QApplication::focusWidget(), w) << w->objectName().toStdString();
+        Tab();
+    }
+    EXPECT_EQ(ventana->LeerCabecera(), c);
+    ventana->RadioButton1->setChecked(true);  // VFR: now it is the stop
+    EXPECT_EQ(ventana->RadioButton1->focusPolicy(), Qt::StrongFocus);
+    EXPECT_EQ(ventana->RadioButton2->focusPolicy(), Qt::ClickFocus);
+    EXPECT_TRUE(ventana->LeerCabecera().VFR);
+}
+
+TEST_F(VentanaPrincipal, AeropuertoDesconocidoVaciaElCampo)
+{
+    Arrancar();
+    ventana->Panel1->setText(QStringLiteral("ANTERIOR"));
+    estado.Salida.Nombre = "ANTERIOR";
+    Escribir(ventana->Edit1, QStringLiteral("ZZZZ"));
+    Tab();
+    EXPECT_EQ(ventana->Edit1->text(), QString());
+    EXPECT_EQ(QApplication::focusWidget(), ventana->Edit1);
+    EXPECT_EQ(ventana->Panel1->text(), QStringLiteral("ANTERIOR"));
+    EXPECT_EQ(estado.Salida.Nombre, "ANTERIOR");
+
+    Tab(true);  // an empty departure cannot be left backwards either
+    EXPECT_EQ(QApplication::focusWidget(), ventana->Edit1);
+    Clic(ventana->ListView1);
+    EXPECT_EQ(QApplication::focusWidget(), ventana->Edit1);
+    EXPECT_TRUE(servicios.errores.isEmpty());
+}
+
+TEST_F(VentanaPrincipal, SalidaValidaTomaLaPrimeraFila)
+{
+    Arrancar();
+    Escribir(ventana->Edit1, QStringLiteral("lemd"));
+    ventana->Edit3->setText(QStringLiteral("A50"));
+    // A click into the flight level lands in the destination, and the flight
+    // level's check does not run.
+    Clic(ventana->Edit3);
+    EXPECT_EQ(QApplication::focusWidget(), ventana->Edit2);
+    EXPECT_EQ(ventana->Edit3->text(), QStringLiteral("A50"));
+    EXPECT_EQ(ventana->Panel1->text(), QStringLiteral("MADRID BARAJAS"));
+    const RegistroAeropuerto esperado{"LEMD", "MADRID BARAJAS", LatitudTexto("40493556"),
+                                      LongitudTexto("-3566764"), "1998"};
+    EXPECT_EQ(esperado.Latitud, "N40* 29.61'");
+    EXPECT_EQ(estado.Salida, esperado);
+
+    Escribir(ventana->Edit2, QStringLiteral("LEBL"));
+    Tab(true);  // leaving a valid field backwards lands in the next one
+    EXPECT_EQ(QApplication::focusWidget(), ventana->Edit3);
+    EXPECT_EQ(ventana->Panel2->text(), QStringLiteral("BARCELONA EL PRAT"));
+    EXPECT_EQ(estado.Destino.Elevacion, "12");
+}
+
+TEST_F(VentanaPrincipal, CoordenadaMalaDetieneLaBusqueda)
+{
+    Arrancar();
+    Escribir(ventana->Edit1, QStringLiteral("LEXX"));
+    Tab();
+    EXPECT_EQ(servicios.errores,
+              QStringList{QStringLiteral("'4O493556' is not a valid integer value")});
+    EXPECT_EQ(ventana->Panel1->text(), QStringLiteral("COORDENADA MALA"));
+    EXPECT_EQ(estado.Salida.Ident, "LEXX");
+    EXPECT_EQ(estado.Salida.Nombre, "COORDENADA MALA");
+    EXPECT_EQ(estado.Salida.Latitud, "");
+    EXPECT_EQ(ventana->Edit1->text(), QStringLiteral("LEXX"));
+}
+
+TEST_F(VentanaPrincipal, NivelDeVuelo)
+{
+    struct Caso { const char* texto; bool vale; };
+    const Caso casos[] = {{"350", true}, {"-5", true}, {"$1F", true}, {"a50", false},
+                          {"", false}, {" 35", true}, {"35 ", false}};
+    for (const Caso& c : casos) {
+        Arrancar();
+        HastaNivel();
+        Escribir(ventana->Edit3, QString::fromLatin1(c.texto));
+        Tab();
+        if (c.vale) {
+            EXPECT_EQ(QApplication::focusWidget(), ventana->ComboBox1) << c.texto;
+            EXPECT_EQ(ventana->Edit3->text(), QString::fromLatin1(c.texto).toUpper()) << c.texto;
+        } else {
+            EXPECT_EQ(QApplication::focusWidget(), ventana->Edit3) << c.texto;
+            EXPECT_EQ(ventana->Edit3->text(), QString()) << c.texto;
+        }
+    }
+}
+
+TEST_F(VentanaPrincipal, AeronaveHabilitaLasAccionesAlSalir)
+{
+    Arrancar();
+    HastaNivel();
+    Escribir(ventana->Edit3, QStringLiteral("350"));
+    Tab();
+    ASSERT_EQ(QApplication::focusWidget(), ventana->ComboBox1);
+    Tab();  // nothing chosen: the focus stays
+    EXPECT_EQ(QApplication::focusWidget(), ventana->ComboBox1);
+    EXPECT_TRUE(AccionesHabilitadas(false));
+
+    ventana->ComboBox1->setCurrentIndex(1);
+    Clic(ventana->SpeedButton[13]);  // disabled, and buttons take no focus
+    EXPECT_TRUE(AccionesHabilitadas(false));
+    EXPECT_EQ(QApplication::focusWidget(), ventana->ComboBox1);
+    Clic(ventana->Edit7);
+    EXPECT_EQ(QApplication::focusWidget(), ventana->Edit7);
+    EXPECT_TRUE(AccionesHabilitadas(true));
+    EXPECT_EQ(ventana->LeerCabecera().Aeronave, 1);
+}
+
+TEST_F(VentanaPrincipal, ListaDeRuta)
+{
+    Arrancar();
+    QTreeView* l = ventana->ListView1;
+    EXPECT_FALSE(l->rootIsDecorated());
+    EXPECT_EQ(l->selectionBehavior(), QAbstractItemView::SelectRows);
+    EXPECT_EQ(l->selectionMode(), QAbstractItemView::SingleSelection);
+    EXPECT_EQ(l->editTriggers(), QAbstractItemView::NoEditTriggers);
+    estado.Ruta = {{"A", "FIX", "A", "", "", "", "LE", ""},
+                   {"B", "FIX", "B", "", "", "", "LE", ""}};
+    ventana->RutaCambiada();
+    EXPECT_EQ(ventana->FilaSeleccionada(), -1);
+    ventana->SeleccionarFila(1);
+    EXPECT_EQ(ventana->FilaSeleccionada(), 1);
+    EXPECT_EQ(l->model()->index(1, 0).data().toString(), QStringLiteral("B"));
+    ventana->SeleccionarFila(-1);
+    EXPECT_EQ(ventana->FilaSeleccionada(), -1);
+}
+
+}  // namespace

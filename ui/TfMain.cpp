@@ -1,0 +1,507 @@
+#include "ui/TfMain.h"
+
+#include "aircraft/ControlesAeronavesQt.h"
+#include "aircraft/ListaAeronavesQt.h"
+#include "core/CargaDatos.h"
+#include "core/Conversion.h"
+#include "core/Coordenadas.h"
+#include "map/ControlesMapaQt.h"
+#include "plan/ControlesPlanQt.h"
+#include "route/ControlesRutaQt.h"
+#include "route/ModeloRutaQt.h"
+#include "ui/Protegido.h"
+#include "ui/Servicios.h"
+#include "ui/Texto.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QEvent>
+#include <QFile>
+#include <QFrame>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QScreen>
+#include <QStyle>
+#include <QStyledItemDelegate>
+#include <QTimer>
+#include <QToolButton>
+#include <QTreeView>
+#include <QValidator>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace {
+
+const QColor kMarron(128, 0, 0);
+const QColor kRojo(255, 0, 0);
+const QColor kVerde(0, 128, 0);
+const QColor kVerdeAzulado(0, 128, 128);
+const QColor kOliva(128, 128, 0);
+const QColor kMarino(0, 0, 128);
+const QColor kVerdeDinero(192, 220, 192);
+// The desktop's gradient-active-caption colour has no counterpart in Qt; this
+// is its usual value on the desktop the layout was made for.
+const QColor kFondo(185, 209, 234);
+
+// Whole-number scaling, halves away from zero.
+int MulDiv(int valor, int num, int den)
+{
+    return static_cast<int>(std::lround(static_cast<double>(valor) * num / den));
+}
+
+// Every typed or pasted letter becomes a capital, character by character, so
+// the length (and the length limit) and the cursor position are kept.
+class Mayusculas : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& texto, int&) const override
+    {
+        for (QChar& c : texto) c = c.toUpper();
+        return Acceptable;
+    }
+};
+
+// The aircraft list draws its entries as plain text in rows of fixed height.
+class DelegadoAltoFijo : public QStyledItemDelegate {
+public:
+    DelegadoAltoFijo(int alto, QObject* padre) : QStyledItemDelegate(padre), alto_(alto) {}
+    QSize sizeHint(const QStyleOptionViewItem& o, const QModelIndex& i) const override
+    {
+        return QSize(QStyledItemDelegate::sizeHint(o, i).width(), alto_);
+    }
+private:
+    int alto_;
+};
+
+void PonerColorTexto(QWidget& w, QPalette::ColorRole rol, const QColor& color)
+{
+    QPalette p = w.palette();
+    // The disabled group keeps the style's grey.
+    p.setColor(QPalette::Active, rol, color);
+    p.setColor(QPalette::Inactive, rol, color);
+    w.setPalette(p);
+}
+
+void PonerFondo(QWidget& w, const QColor& color)
+{
+    QPalette p = w.palette();
+    p.setColor(QPalette::Window, color);
+    w.setPalette(p);
+    w.setAutoFillBackground(true);
+}
+
+}  // namespace
+
+TfMain::TfMain(Estado& estadoCompartido, Servicios& serviciosEscritorio, QWidget* padre)
+    : QWidget(padre, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint
+                         | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                         | Qt::WindowCloseButtonHint),
+      estado(estadoCompartido), servicios(serviciosEscritorio)
+{
+    const QScreen* pantalla = padre ? padre->screen() : QGuiApplication::primaryScreen();
+    dpi_ = pantalla ? static_cast<int>(std::lround(pantalla->logicalDotsPerInch())) : 96;
+    if (dpi_ <= 0) dpi_ = 96;
+    // The layout is for 120 dpi, where the window's font ("MS Sans Serif" 14 px)
+    // has a text height of 16. Fonts scale by dpi / 120; places and sizes by
+    // the scaled font's text height (its height + 2) over 16: 13/16 at 96 dpi.
+    escalaNum_ = MulDiv(14, dpi_, 120) + 2;
+    escalaDen_ = 16;
+    escala_ = static_cast<double>(escalaNum_) / escalaDen_;
+
+    carpetaDatos_ = QDir::toNativeSeparators(QCoreApplication::applicationDirPath() + '/');
+
+    setObjectName(QStringLiteral("fMain"));
+    setWindowTitle(QStringLiteral("Navirox"));
+    PonerFondo(*this, kFondo);
+    QFont f = font();
+    f.setFamily(QStringLiteral("MS Sans Serif"));
+    f.setPixelSize(MulDiv(14, dpi_, 120));
+    setFont(f);
+
+    CrearControles();
+    setFixedSize(E(1348), E(846));
+    if (pantalla)
+        setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(),
+                                        pantalla->availableGeometry()));
+
+    mapa_ = std::make_unique<ControlesMapa>(*this);
+    plan_ = std::make_unique<ControlesPlan>(*this);
+    aeronaves_ = std::make_unique<ControlesAeronaves>(*this);
+    ruta_ = std::make_unique<ControlesRuta>(*this);
+
+    connect(qApp, &QApplication::focusChanged, this, &TfMain::alCambiarFoco);
+}
+
+TfMain::~TfMain() = default;
+
+int TfMain::E(int pixeles) const { return MulDiv(pixeles, escalaNum_, escalaDen_); }
+
+void TfMain::CrearControles()
+{
+    auto fuente = [&](int alto, bool negrita) {
+        QFont f(QStringLiteral("Verdana"));
+        f.setPixelSize(MulDiv(alto, dpi_, 120));
+        f.setBold(negrita);
+        return f;
+    };
+    auto sitio = [&](QWidget* w, int x, int y, int an, int al) {
+        w->setGeometry(E(x), E(y), E(an), E(al));
+    };
+    auto panel = [&](QWidget* padre, const char* nombre) {
+        auto* p = new QFrame(padre);
+        p->setObjectName(QString::fromLatin1(nombre));
+        // Lowered outer and inner bevels.
+        p->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
+        return p;
+    };
+    auto boton = [&](QWidget* padre, int n, const QString& texto, const QColor& color, int x,
+                     int y, int an, int al) {
+        auto* b = new QToolButton(padre);
+        b->setObjectName(QStringLiteral("SpeedButton%1").arg(n));
+        b->setFocusPolicy(Qt::NoFocus);
+        b->setAutoRaise(false);
+        sitio(b, x, y, an, al);
+        if (!texto.isEmpty()) {
+            b->setText(texto);
+            b->setFont(fuente(15, true));
+            b->setCursor(Qt::PointingHandCursor);
+            PonerColorTexto(*b, QPalette::ButtonText, color);
+        }
+        SpeedButton[static_cast<size_t>(n)] = b;
+        return b;
+    };
+    auto etiqueta = [&](const QString& texto, int x, int y, const char* nombre) {
+        auto* l = new QLabel(texto, Panel22);
+        l->setObjectName(QString::fromLatin1(nombre));
+        l->setTextFormat(Qt::PlainText);
+        l->setFont(fuente(15, false));
+        PonerColorTexto(*l, QPalette::WindowText, kMarino);
+        l->adjustSize();
+        l->move(E(x), E(y));
+        return l;
+    };
+    auto campo = [&](int x, int y, int an, int largo, const char* nombre, QLabel* rotulo) {
+        auto* e = new QLineEdit(Panel22);
+        e->setObjectName(QString::fromLatin1(nombre));
+        e->setFont(fuente(15, false));
+        e->setMaxLength(largo);
+        e->setValidator(new Mayusculas(e));
+        sitio(e, x, y, an, 26);
+        rotulo->setBuddy(e);
+        e->setAccessibleName(rotulo->text());
+        return e;
+    };
+    auto textoFijo = [&](int x, int y, const char* nombre, const QString& papel) {
+        auto* p = new QLabel(Panel22);
+        p->setObjectName(QString::fromLatin1(nombre));
+        p->setTextFormat(Qt::PlainText);
+        p->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
+        p->setAlignment(Qt::AlignCenter);
+        p->setFont(fuente(15, true));
+        PonerFondo(*p, Qt::white);
+        PonerColorTexto(*p, QPalette::WindowText, kMarino);
+        p->setAccessibleName(papel);
+        sitio(p, x, y, 229, 27);
+        return p;
+    };
+
+    // Top row: layer switches, map view buttons and the picture export.
+    boton(this, 1, QStringLiteral("APT"), kMarron, 532, 5, 60, 21);
+    boton(this, 2, QStringLiteral("VOR"), kMarron, 601, 5, 60, 21);
+    boton(this, 3, QStringLiteral("NDB"), kMarron, 670, 5, 60, 21);
+    boton(this, 4, QStringLiteral("FIX"), kMarron, 738, 5, 61, 21);
+    boton(this, 5, QStringLiteral("POB"), kMarron, 807, 5, 61, 21);
+    const int xVista[7] = {886, 916, 945, 975, 1004, 1034, 1063};
+    const char* const papelVista[7] = {"Zoom +", "Zoom -", "Oeste", "Norte",
+                                       "Sur",    "Este",   "Vista inicial"};
+    for (int i = 0; i < 7; ++i)
+        boton(this, 15 + i, {}, {}, xVista[i], 5, 21, 21)
+            ->setAccessibleName(QString::fromUtf8(papelVista[i]));
+    boton(this, 6, QStringLiteral("Enviar al visor de windows"), kRojo, 1103, 5, 237, 21);
+
+    // The map frame; Image1 is 650 x 650 on a 96 dpi screen.
+    Panel11 = panel(this, "Panel11");
+    PonerFondo(*Panel11, Qt::white);
+    Panel11->setAccessibleName(QStringLiteral("Marco del mapa"));
+    sitio(Panel11, 532, 30, 808, 808);
+    Image1 = new QLabel(Panel11);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Image1->setScaledContents(false);
+    Image1->setAccessibleName(QStringLiteral("Mapa"));
+    sitio(Image1, 2, 1, 800, 800);
+
+    // Header and route.
+    Panel22 = panel(this, "Panel22");
+    PonerFondo(*Panel22, kVerdeDinero);
+    Panel22->setAccessibleName(QStringLiteral("Cabecera y ruta"));
+    sitio(Panel22, 10, 10, 513, 828);
+
+    Label1 = etiqueta(QStringLiteral("Apt. Salida:"), 39, 20, "Label1");
+    Edit1 = campo(193, 10, 50, 4, "Edit1", Label1);
+    Panel1 = textoFijo(276, 10, "Panel1", QStringLiteral("Aeropuerto de salida"));
+    Label2 = etiqueta(QStringLiteral("Apt. Destino:"), 39, 52, "Label2");
+    Edit2 = campo(193, 42, 50, 4, "Edit2", Label2);
+    Panel2 = textoFijo(276, 42, "Panel2", QStringLiteral("Aeropuerto de destino"));
+    Label3 = etiqueta(QStringLiteral("Nivel de vuelo:   FL"), 39, 84, "Label3");
+    Edit3 = campo(193, 74, 40, 3, "Edit3", Label3);
+
+    auto radio = [&](const QString& texto, int x, int an, const char* nombre) {
+        auto* r = new QRadioButton(texto, Panel22);
+        r->setObjectName(QString::fromLatin1(nombre));
+        r->setFont(fuente(15, false));
+        r->setCursor(Qt::PointingHandCursor);
+        PonerColorTexto(*r, QPalette::WindowText, kMarino);
+        PonerColorTexto(*r, QPalette::ButtonText, kMarino);
+        sitio(r, x, 79, an, 21);
+        return r;
+    };
+    RadioButton1 = radio(QStringLiteral("VFR"), 315, 60, "RadioButton1");
+    RadioButton2 = radio(QStringLiteral("IFR"), 404, 50, "RadioButton2");
+    RadioButton2->setChecked(true);
+    // Only the chosen radio button is a tab stop; both take the focus on a click.
+    for (QRadioButton* r : {RadioButton1, RadioButton2}) {
+        auto parada = [r] { r->setFocusPolicy(r->isChecked() ? Qt::StrongFocus : Qt::ClickFocus); };
+        parada();
+        connect(r, &QRadioButton::toggled, r, parada);
+    }
+
+    Label4 = etiqueta(QStringLiteral("Aeronave:"), 39, 116, "Label4");
+    ComboBox1 = new QComboBox(Panel22);
+    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
+    ComboBox1->setEditable(false);
+    ComboBox1->setFont(fuente(15, false));
+    ComboBox1->setItemDelegate(new DelegadoAltoFijo(E(16), ComboBox1));
+    sitio(ComboBox1, 193, 106, 256, 22);
+    Label4->setBuddy(ComboBox1);
+    ComboBox1->setAccessibleName(Label4->text());
+
+    boton(Panel22, 24, {}, {}, 456, 107, 21, 21);
+    boton(Panel22, 25, {}, {}, 484, 107, 21, 21);
+    SpeedButton[24]->setToolTip(QStringLiteral("Editar datos de aeronave"));
+    SpeedButton[25]->setToolTip(QStringLiteral("A\u00f1adir nueva aeronave"));
+    for (int n : {24, 25}) {
+        SpeedButton[n]->setAccessibleName(SpeedButton[n]->toolTip());
+        SpeedButton[n]->setToolTipDuration(100000);  // 100 s
+    }
+
+    Label5 = etiqueta(QStringLiteral("Carga de Pago:"), 39, 150, "Label5");
+    Label6 = etiqueta(QStringLiteral("Lb."), 273, 150, "Label6");
+    Edit4 = campo(193, 140, 72, 7, "Edit4", Label5);
+    Label9 = etiqueta(QStringLiteral("SSR:"), 385, 150, "Label9");
+    Edit6 = campo(441, 140, 56, 4, "Edit6", Label9);
+    Label7 = etiqueta(QStringLiteral("Altitud \u00faltimo Fix:"), 39, 185, "Label7");
+    Label8 = etiqueta(QStringLiteral("Pies."), 273, 185, "Label8");
+    Edit5 = campo(193, 177, 72, 5, "Edit5", Label7);
+    Label10 = etiqueta(QStringLiteral("Slot:"), 385, 182, "Label10");
+    Edit7 = campo(441, 177, 56, 4, "Edit7", Label10);
+
+    // The route list: eight columns over the rows of estado.Ruta.
+    ListView1 = new QTreeView(Panel22);
+    ListView1->setObjectName(QStringLiteral("ListView1"));
+    modeloRuta_ = new ModeloRuta(estado, this);
+    ListView1->setModel(modeloRuta_);
+    ListView1->setRootIsDecorated(false);
+    ListView1->setItemsExpandable(false);
+    ListView1->setUniformRowHeights(true);
+    ListView1->setSortingEnabled(false);
+    ListView1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    ListView1->setSelectionBehavior(QAbstractItemView::SelectRows);
+    ListView1->setSelectionMode(QAbstractItemView::SingleSelection);
+    ListView1->setAllColumnsShowFocus(true);
+    ListView1->setFont(fuente(10, false));
+    ListView1->setCursor(Qt::PointingHandCursor);
+    ListView1->header()->setStretchLastSection(false);
+    ListView1->header()->setSectionsMovable(false);
+    const int anchos[8] = {49, 37, 80, 49, 80, 80, 43, 49};
+    for (int c = 0; c < 8; ++c) ListView1->setColumnWidth(c, E(anchos[c]));
+    ListView1->setAccessibleName(QStringLiteral("Ruta"));
+    sitio(ListView1, 10, 217, 493, 454);
+
+    boton(Panel22, 7, QStringLiteral("A\u00f1adir Punto"), kVerde, 27, 684, 151, 21);
+    boton(Panel22, 8, QStringLiteral("Aerov\u00eda"), kVerde, 185, 684, 151, 21);
+    boton(Panel22, 9, QStringLiteral("Por Coordenadas"), kVerde, 342, 684, 152, 21);
+    boton(Panel22, 10, QStringLiteral("Subir Punto"), kVerdeAzulado, 27, 714, 151, 21);
+    boton(Panel22, 11, QStringLiteral("Bajar Punto"), kVerdeAzulado, 185, 714, 151, 21);
+    boton(Panel22, 12, QStringLiteral("Eliminar Punto"), kRojo, 342, 714, 152, 21);
+    boton(Panel22, 13, QStringLiteral("Visualizar / Imprimir Plan de Vuelo"), kOliva, 27, 743,
+          467, 21);
+    boton(Panel22, 14, QStringLiteral("Exportar Plan de Vuelo al GPS de Flight Simulator"),
+          kOliva, 27, 773, 467, 21);
+    boton(Panel22, 22, QStringLiteral("Guardar"), kMarron, 27, 802, 230, 21);
+    boton(Panel22, 23, QStringLiteral("Cargar"), kMarron, 266, 802, 228, 21);
+
+    // Keyboard order inside the panel; only the chosen radio button is a stop.
+    QWidget* orden[] = {Edit1, Edit2, Edit3, ComboBox1, Edit4, Edit6,
+                        Edit5, Edit7, RadioButton1, RadioButton2, ListView1};
+    for (size_t i = 0; i + 1 < std::size(orden); ++i) setTabOrder(orden[i], orden[i + 1]);
+}
+
+Cabecera TfMain::LeerCabecera() const
+{
+    Cabecera c;
+    c.ApSalida = ACp1252(Edit1->text());
+    c.ApDestino = ACp1252(Edit2->text());
+    c.Nivel = ACp1252(Edit3->text());
+    c.Carga = ACp1252(Edit4->text());
+    c.AltitudFix = ACp1252(Edit5->text());
+    c.SSR = ACp1252(Edit6->text());
+    c.Slot = ACp1252(Edit7->text());
+    c.VFR = RadioButton1->isChecked();
+    c.Aeronave = ComboBox1->currentIndex();
+    return c;
+}
+
+void TfMain::PonerCabecera(const Cabecera& c)
+{
+    Edit1->setText(DeCp1252(c.ApSalida));
+    Edit2->setText(DeCp1252(c.ApDestino));
+    Edit3->setText(DeCp1252(c.Nivel));
+    Edit4->setText(DeCp1252(c.Carga));
+    Edit5->setText(DeCp1252(c.AltitudFix));
+    Edit6->setText(DeCp1252(c.SSR));
+    Edit7->setText(DeCp1252(c.Slot));
+    (c.VFR ? RadioButton1 : RadioButton2)->setChecked(true);
+    ComboBox1->setCurrentIndex(c.Aeronave < ComboBox1->count() ? c.Aeronave : -1);
+}
+
+void TfMain::RutaCambiada() { modeloRuta_->Actualizar(); }
+
+int TfMain::FilaSeleccionada() const
+{
+    const QModelIndexList filas = ListView1->selectionModel()->selectedRows();
+    return filas.isEmpty() ? -1 : filas.constFirst().row();
+}
+
+void TfMain::SeleccionarFila(int fila)
+{
+    QItemSelectionModel* sel = ListView1->selectionModel();
+    if (fila < 0 || fila >= modeloRuta_->rowCount()) {
+        sel->clearSelection();
+        return;
+    }
+    const QModelIndex i = modeloRuta_->index(fila, 0);
+    sel->setCurrentIndex(i, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    ListView1->scrollTo(i);
+}
+
+void TfMain::DibujarMapa() { mapa_->DibujarMapa(); }
+
+void TfMain::HabilitarAcciones(bool si)
+{
+    for (int n = 1; n <= 22; ++n) SpeedButton[static_cast<size_t>(n)]->setEnabled(si);
+}
+
+void TfMain::FijarCarpetaDatos(const QString& carpeta) { carpetaDatos_ = carpeta; }
+
+bool TfMain::event(QEvent* e)
+{
+    const bool r = QWidget::event(e);
+    if (e->type() == QEvent::WindowActivate) {
+        FormActivate();
+    } else if (e->type() == QEvent::Show && !activada_) {
+        // Some desktops (an X server without a window manager) never activate
+        // the window: then the start-up runs once the window is on screen.
+        QTimer::singleShot(0, this, [this] { FormActivate(); });
+    }
+    return r;
+}
+
+void TfMain::FormActivate()
+{
+    if (activada_) return;
+    activada_ = true;
+
+    std::vector<AvisoCapacidad> avisos;
+    const bool cargado = Protegido(servicios, this, [&] {
+        CargarDatos(estado, QFile::encodeName(carpetaDatos_).toStdString(), avisos);
+        LlenarListaAeronaves(*ComboBox1, estado);
+        setWindowTitle(DeCp1252(TituloVentana(estado)));
+        estado.Ruta.clear();  // UltimaFila -1
+        RutaCambiada();
+        MoverFoco(Edit1);
+    });
+    // Also after a failed load: the route stays empty and the actions stay
+    // off until the header is complete, as the other handlers expect.
+    if (!cargado) {
+        estado.Ruta.clear();
+        RutaCambiada();
+    }
+    HabilitarAcciones(false);
+    if (!cargado) return;
+    Protegido(servicios, this, [&] { servicios.GuardarCarpetaPrograma(carpetaDatos_); });
+    if (!avisos.empty()) servicios.Mensaje(this, DeCp1252(TextoAvisosCapacidad(avisos)));
+}
+
+void TfMain::MoverFoco(QWidget* destino)
+{
+    const bool antes = moviendoFoco_;
+    moviendoFoco_ = true;
+    destino->setFocus(Qt::OtherFocusReason);
+    moviendoFoco_ = antes;
+}
+
+// A check runs when the focus goes from its control to another control of
+// this window: by the keyboard, a click or a move made by a handler. Focus
+// going to a dialog, a message box, the aircraft list's drop-down or another
+// program runs nothing, and neither does the move a check itself makes.
+void TfMain::alCambiarFoco(QWidget* antes, QWidget* ahora)
+{
+    if (moviendoFoco_ || !antes || !ahora || ahora->window() != this || antes == ahora) return;
+    if (antes == Edit1) Edit1Exit();
+    else if (antes == Edit2) Edit2Exit();
+    else if (antes == Edit3) Edit3Exit();
+    else if (antes == ComboBox1) ComboBox1Exit();
+}
+
+void TfMain::BuscarAeropuerto(QLineEdit& campo, QLabel& panel, RegistroAeropuerto& registro,
+                              QWidget* siguiente, bool dibujar)
+{
+    Protegido(servicios, this, [&] {
+        const std::string ident = ACp1252(campo.text());
+        const TablaTexto& t = estado.Aeropuertos;
+        for (int32_t f = 1; f <= t.Cuenta(); ++f) {
+            if (t.Campo(f, ColAeropuerto::Ident) != ident) continue;
+            // Field by field: a coordinate that does not convert stops here
+            // with the earlier fields already set and the focus not moved.
+            panel.setText(DeCp1252(t.Campo(f, ColAeropuerto::Nombre)));
+            registro.Ident = std::string(t.Campo(f, ColAeropuerto::Ident));
+            registro.Nombre = std::string(t.Campo(f, ColAeropuerto::Nombre));
+            registro.Latitud = LatitudTexto(t.Campo(f, ColAeropuerto::Latitud));
+            registro.Longitud = LongitudTexto(t.Campo(f, ColAeropuerto::Longitud));
+            registro.Elevacion = std::string(t.Campo(f, ColAeropuerto::Elevacion));
+            MoverFoco(siguiente);
+            if (dibujar) DibujarMapa();
+            return;
+        }
+        campo.clear();
+        MoverFoco(&campo);
+    });
+}
+
+void TfMain::Edit1Exit() { BuscarAeropuerto(*Edit1, *Panel1, estado.Salida, Edit2, false); }
+
+void TfMain::Edit2Exit() { BuscarAeropuerto(*Edit2, *Panel2, estado.Destino, Edit3, true); }
+
+void TfMain::Edit3Exit()
+{
+    if (LeerEntero(ACp1252(Edit3->text()))) {
+        MoverFoco(ComboBox1);
+    } else {
+        Edit3->clear();
+        MoverFoco(Edit3);
+    }
+}
+
+void TfMain::ComboBox1Exit()
+{
+    if (ComboBox1->currentIndex() == -1) MoverFoco(ComboBox1);
+    else HabilitarAcciones(true);
+}
