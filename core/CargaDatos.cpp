@@ -21,7 +21,7 @@ namespace {
 // are read without one allocation per line, through the same block.
 class LectorLineas {
 public:
-    explicit LectorLineas(std::istream& in) : in_(in), buf_(1 << 20)
+    explicit LectorLineas(std::istream& in) : in_(in)
     {
         const auto pos = in.tellg();
         if (pos >= 0 && in.seekg(0, std::ios::end)) {
@@ -30,6 +30,9 @@ public:
             in.seekg(pos);
         }
         in.clear(in.rdstate() & std::ios::badbit);
+        // A small file gets a small block; the block grows for a longer line.
+        constexpr size_t kBloque = 1 << 20;
+        buf_.resize(bytes_ > 0 ? std::clamp<size_t>(bytes_ + 1, 4096, kBloque) : kBloque);
     }
 
     // Size of the stream in bytes when it can tell, otherwise 0. It bounds

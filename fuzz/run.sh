@@ -8,28 +8,36 @@ cd "$(dirname "$0")/.."
 segundos=${1:-60}; shift || true
 harnesses=("$@")
 [ ${#harnesses[@]} -eq 0 ] && harnesses=(aeropuertos radioayudas fijos poblaciones aerovias aeronaves plan entero coordenada)
-CC=clang CXX=clang++ cmake -S . -B build-fuzz -DNAVIROX_FUZZ=ON -DNAVIROX_GUI=OFF -DBUILD_TESTING=OFF \
+[ -n "${NAVIROX_FUZZ_SIN_COMPILAR:-}" ] || CC=clang CXX=clang++ cmake -S . -B build-fuzz -DNAVIROX_FUZZ=ON -DNAVIROX_GUI=OFF -DBUILD_TESTING=OFF \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build-fuzz -j"$(nproc)" --target $(printf 'fuzz_%s ' "${harnesses[@]}")
-semilla() {  # harness -> seed files
+[ -n "${NAVIROX_FUZZ_SIN_COMPILAR:-}" ] || cmake --build build-fuzz -j"$(nproc)" --target $(printf 'fuzz_%s ' "${harnesses[@]}")
+# Seeds: the first lines of each sample file and the test fixtures, kept small
+# so that each run is quick.
+semilla() {  # harness corpus
+  local fuente patron
   case $1 in
-    aeropuertos) ls data/airports.txt tests/*/fixtures/**/airports*.txt 2>/dev/null ;;
-    radioayudas) ls data/navaids.txt tests/*/fixtures/**/navaids*.txt 2>/dev/null ;;
-    fijos) ls data/waypoints.txt tests/*/fixtures/**/waypoints*.txt 2>/dev/null ;;
-    poblaciones) ls tests/*/fixtures/**/pueblos*.txt 2>/dev/null; head -c 20000 data/pueblos.txt > "$2/pueblos-inicio.txt" ;;
-    aerovias) ls data/ats.txt tests/*/fixtures/**/ats*.txt 2>/dev/null ;;
-    aeronaves) ls data/aeronaves.pln tests/*/fixtures/**/*.pln 2>/dev/null ;;
-    plan) ls tests/*/fixtures/**/*.PLA tests/*/fixtures/*.PLA 2>/dev/null ;;
-    entero) printf '350' > "$2/a"; printf ' -$1F' > "$2/b"; printf '0x7FFFFFFF' > "$2/c" ;;
-    coordenada) printf "N40* 29.61'" > "$2/a"; printf "W3* 34.01'" > "$2/b"; printf '40493556' > "$2/c" ;;
+    aeropuertos) fuente=data/airports.txt; patron='airports*.txt' ;;
+    radioayudas) fuente=data/navaids.txt; patron='navaids*.txt' ;;
+    fijos) fuente=data/waypoints.txt; patron='waypoints*.txt' ;;
+    poblaciones) fuente=data/pueblos.txt; patron='pueblos*.txt' ;;
+    aerovias) fuente=data/ats.txt; patron='ats*.txt' ;;
+    aeronaves) fuente=data/aeronaves.pln; patron='*.pln' ;;
+    plan) fuente=; patron='*.PLA' ;;
+    entero) printf '350' > "$2/a"; printf ' -$1F' > "$2/b"; printf '0x7FFFFFFF' > "$2/c"; return ;;
+    coordenada) printf "N40* 29.61'" > "$2/a"; printf "W3* 34.01'" > "$2/b"; printf '40493556' > "$2/c"; return ;;
   esac
+  [ -n "$fuente" ] && head -n 40 "$fuente" > "$2/muestra"
+  local i=0
+  while IFS= read -r f; do
+    i=$((i + 1)); head -c 8192 "$f" > "$2/fixture$i"
+  done < <(find tests -path '*fixtures*' -name "$patron" -type f)
 }
 shopt -s globstar nullglob
 for h in "${harnesses[@]}"; do
   corpus=build-fuzz/corpus/$h; mkdir -p "$corpus"
-  for f in $(semilla "$h" "$corpus"); do cp "$f" "$corpus/" 2>/dev/null || true; done
+  semilla "$h" "$corpus"
   mkdir -p fuzz/hallazgos/$h
   echo "== $h: $segundos s"
-  ./build-fuzz/fuzz/fuzz_$h "$corpus" -max_total_time="$segundos" -max_len=65536 -rss_limit_mb=2048 \
-     -artifact_prefix="fuzz/hallazgos/$h/" -print_final_stats=1 2>&1 | tail -n 12
+  ./build-fuzz/fuzz_$h "$corpus" -max_total_time="$segundos" -max_len=65536 -rss_limit_mb=2048 \
+     -artifact_prefix="fuzz/hallazgos/$h/" -print_final_stats=1 2>&1 | tail -n 14
 done

@@ -1,0 +1,154 @@
+// The output buttons of the main window: load, report, save and export,
+// with the pickers and the desktop answered by the test.
+#include "tests/FakeServicios.h"
+#include "ui/TfMain.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <utility>
+
+namespace {
+
+const QString kPlanes = QStringLiteral(NAVIROX_PLAN_FIXTURES "/");
+
+QByteArray Leer(const QString& ruta)
+{
+    QFile f(ruta);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+class BotonesPlan : public ::testing::Test {
+protected:
+    QTemporaryDir carpeta;  // the current folder, where the report is written
+    QString anterior = QDir::currentPath();
+    Estado estado;
+    FakeServicios servicios;
+    std::unique_ptr<TfMain> ventana;
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(carpeta.isValid());
+        QDir::setCurrent(carpeta.path());
+        ventana = std::make_unique<TfMain>(estado, servicios);
+        ventana->FijarCarpetaDatos(kPlanes + QStringLiteral("datos/"));
+        ventana->show();
+        ventana->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(ventana.get()));
+        ASSERT_TRUE(servicios.errores.isEmpty()) << servicios.errores.join('\n').toStdString();
+    }
+    void TearDown() override { QDir::setCurrent(anterior); }
+
+    void Cargar(const QString& plan)
+    {
+        servicios.nombresAbrir.push_back(kPlanes + plan);
+        ventana->SpeedButton[23]->click();
+    }
+};
+
+TEST_F(BotonesPlan, CargarRestauraYElInformeSaleComoElEjemplo)
+{
+    // With the focus already in the aircraft list, loading runs no check.
+    ventana->ComboBox1->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), ventana->Edit1);  // an empty departure holds it
+    for (auto [campo, texto] : {std::pair{ventana->Edit1, "LEMD"}, {ventana->Edit2, "LEBL"},
+                                {ventana->Edit3, "350"}}) {
+        campo->setText(QString::fromLatin1(texto));
+        QTest::keyClick(campo, Qt::Key_Tab);
+    }
+    ASSERT_EQ(QApplication::focusWidget(), ventana->ComboBox1);
+    Cargar(QStringLiteral("ejemplo_informe.PLA"));
+    ASSERT_TRUE(servicios.errores.isEmpty()) << servicios.errores.join('\n').toStdString();
+    EXPECT_EQ(ventana->Edit1->text(), QStringLiteral("LEMD"));
+    EXPECT_EQ(ventana->Panel2->text(), QStringLiteral("BARCELONA EL PRAT"));
+    EXPECT_EQ(ventana->Edit3->text(), QStringLiteral("350"));
+    EXPECT_TRUE(ventana->RadioButton2->isChecked());
+    EXPECT_EQ(ventana->ComboBox1->currentText(), QStringLiteral("B737-800"));
+    EXPECT_EQ(estado.UltimaFila(), 1);
+    EXPECT_EQ(estado.Ruta[0][ColRuta::ATS], "UN725");
+    for (int n = 1; n <= 22; ++n) EXPECT_TRUE(ventana->SpeedButton[n]->isEnabled()) << n;
+
+    ventana->SpeedButton[13]->click();
+    ASSERT_TRUE(servicios.errores.isEmpty()) << servicios.errores.join('\n').toStdString();
+    EXPECT_EQ(Leer(QStringLiteral("plan_de_vuelo.txt")), Leer(kPlanes + "plan_de_vuelo_ifr.txt"));
+    EXPECT_EQ(servicios.documentos, QStringList{QStringLiteral("plan_de_vuelo.txt")});
+
+    // Saved again, the plan is the same file, text for text.
+    servicios.nombresGuardar.push_back(carpeta.filePath(QStringLiteral("copia.PLA")));
+    ventana->SpeedButton[22]->click();
+    EXPECT_EQ(servicios.propuestos.value(0),
+              QStringLiteral("ECABC IFR MADRID BARAJAS to BARCELONA EL PRAT.PLA"));
+    EXPECT_EQ(servicios.titulosPedidos.value(0), QStringLiteral("Seleccione Carpeta de Planes de Vuelo"));
+    EXPECT_EQ(Leer(carpeta.filePath(QStringLiteral("copia.PLA"))), Leer(kPlanes + "ejemplo_informe.PLA"));
+}
+
+// Loading moves the focus to the aircraft list; leaving the departure field
+// this way runs its check, which looks the airport up in the database.
+TEST_F(BotonesPlan, CargarDesdeLaSalidaRepiteSuComprobacion)
+{
+    Cargar(QStringLiteral("ejemplo_informe.PLA"));
+    EXPECT_EQ(ventana->Edit1->text(), QStringLiteral("LEMD"));
+    EXPECT_NE(ventana->Panel1->text(), QStringLiteral("MADRID BARAJAS"));
+    EXPECT_EQ(QApplication::focusWidget(), ventana->Edit2);
+}
+
+TEST_F(BotonesPlan, UnPlanIlegibleNoTocaElActual)
+{
+    Cargar(QStringLiteral("ejemplo_informe.PLA"));
+    const auto ruta = estado.Ruta;
+    Cargar(QStringLiteral("linea5_mala.PLA"));
+    ASSERT_EQ(servicios.errores.size(), 1);
+    EXPECT_TRUE(servicios.errores[0].endsWith(QStringLiteral("is not a valid integer value")));
+    EXPECT_EQ(estado.Ruta, ruta);
+    EXPECT_EQ(ventana->Edit1->text(), QStringLiteral("LEMD"));
+
+    Cargar(QStringLiteral("no_existe.PLA"));
+    EXPECT_EQ(servicios.errores.value(1), QStringLiteral("File not found"));
+    EXPECT_EQ(estado.Ruta, ruta);
+}
+
+TEST_F(BotonesPlan, ComprobacionesAntesDeExportarYGuardar)
+{
+    Cargar(QStringLiteral("ejemplo_informe.PLA"));
+    ventana->Edit4->setText(QString());
+    ventana->SpeedButton[14]->click();
+    ventana->SpeedButton[22]->click();
+    EXPECT_EQ(servicios.mensajes, QStringList({QStringLiteral(" No se introdujo carga de pago"),
+                                               QStringLiteral(" No se introdujo carga de pago")}));
+    EXPECT_TRUE(servicios.propuestos.isEmpty());
+
+    ventana->Edit4->setText(QStringLiteral("30000"));
+    servicios.nombresGuardar.push_back(carpeta.filePath(QStringLiteral("ruta.PLN")));
+    ventana->SpeedButton[14]->click();
+    EXPECT_EQ(servicios.filtrosPedidos.last(),
+              QStringLiteral("Planes de Vuelo MS Flight Simulator  (*.PLN)"));
+    const QByteArray pln = Leer(carpeta.filePath(QStringLiteral("ruta.PLN")));
+    EXPECT_TRUE(pln.startsWith("[flightplan]\r\nAppVersion=9.0.30612\r\ntitle=LEMD to LEBL\r\n"));
+    EXPECT_TRUE(pln.contains("waypoint.2=, MAMES, , MAMES, I, N41* 57.92', W0* 06.38', +000000.00, \r\n"));
+
+    // Cancelling the picker writes nothing.
+    ventana->SpeedButton[14]->click();
+    EXPECT_EQ(QDir(carpeta.path()).entryList(QDir::Files).size(), 1);
+}
+
+TEST_F(BotonesPlan, UnFalloDelCalculoNoDejaInforme)
+{
+    Cargar(QStringLiteral("division.PLA"));
+    ventana->SpeedButton[13]->click();
+    EXPECT_EQ(servicios.errores, QStringList{QStringLiteral("Floating point division by zero")});
+    EXPECT_FALSE(QFile::exists(QStringLiteral("plan_de_vuelo.txt")));
+    EXPECT_TRUE(servicios.documentos.isEmpty());
+}
+
+}  // namespace
