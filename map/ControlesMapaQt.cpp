@@ -34,13 +34,16 @@ QImage PintarMapa(const Estado& e, QSize tamano, QString& error)
 {
     error.clear();
     QImage imagen = ImagenMapaNueva(tamano);
-    PintorMapa pintor(imagen, ColorSombraEscritorio());
-    try {
-        ConstruirMapa(e, pintor, imagen.width(), imagen.height());
-    } catch (const std::bad_alloc&) {
-        error = QStringLiteral("Out of memory");
-    } catch (const std::exception& ex) {
-        error = DeCp1252(ex.what());
+    {
+        // The painter has finished with the picture before it is handed on.
+        PintorMapa pintor(imagen, ColorSombraEscritorio());
+        try {
+            ConstruirMapa(e, pintor, imagen.width(), imagen.height());
+        } catch (const std::bad_alloc&) {
+            error = QStringLiteral("Out of memory");
+        } catch (const std::exception& ex) {
+            error = DeCp1252(ex.what());
+        }
     }
     return imagen;
 }

@@ -13,9 +13,8 @@
 
 namespace {
 
-// Lines are handed to QPainter only within this margin around the picture:
-// a route point far off the picture (a strong zoom) would otherwise reach
-// coordinates the rasteriser cannot hold.
+// A line with an end far off the picture (a route point at a strong zoom)
+// is cut to this margin around the picture before its pixels are walked.
 constexpr int kMargenRecorte = 1000;
 
 // Liang-Barsky clipping of the segment a-b to the rectangle; false when

@@ -1,7 +1,8 @@
 #pragma once
 // Replays the map's shapes on a 32-bit QImage: one-pixel pens without
-// smoothing, white fills, labels on an opaque white background in "Small Fonts" (or a
-// small sans-serif where that font is missing), sizes in points at 96 dpi.
+// smoothing, white fills, labels on an opaque white background in "Small
+// Fonts" (or a narrow sans-serif where that font is missing), sizes in
+// points at 96 dpi.
 #include "map/Mapa.h"
 
 #include <QColor>

@@ -91,6 +91,22 @@ TEST_F(BotonesMapa, PasosDeVista)
     }
 }
 
+// Zooming in past scale 1 keeps drawing at 1; as many steps out return to
+// the first view.
+TEST_F(BotonesMapa, ZoomHastaEscalaUnoYVuelta)
+{
+    ventana->DibujarMapa();
+    const QImage inicial = Imagen();
+    const int pasos = 40;  // the scale of this route is 745: 38 steps reach 1
+    for (int i = 0; i < pasos; ++i) Boton(15)->click();
+    EXPECT_EQ(CalcularVista(estado).S, 1.0f);
+    EXPECT_EQ(Imagen(), Esperada(estado));
+    for (int i = 0; i < pasos; ++i) Boton(16)->click();
+    EXPECT_EQ(estado.MapaZoom, 0);
+    EXPECT_EQ(Imagen(), inicial);
+    EXPECT_TRUE(servicios.errores.isEmpty());
+}
+
 // The reset after any mixture gives the drawing with every layer off and the
 // view at 0, with navy captions.
 TEST_F(BotonesMapa, VistaInicial)
