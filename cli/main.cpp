@@ -1,6 +1,7 @@
 // navirox-cli: the program's data loading and outputs without a window, for
 // batch use by a virtual airline. Texts on stdout and stderr are UTF-8.
 #include "cli/Comandos.h"
+#include "cli/Utf8.h"
 
 #include <filesystem>
 #include <iostream>
@@ -39,7 +40,7 @@ int main(int argc, char** argv)
         if (orden == "exportar") return ComandoExportar(args, carpeta);
         if (orden == "mapa") return ComandoMapa(args, carpeta);
     } catch (const std::exception& e) {
-        std::cerr << e.what() << '\n';
+        std::cerr << Utf8DeCp1252(e.what()) << '\n';
         return 1;
     }
     std::cerr << uso;

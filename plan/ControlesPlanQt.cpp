@@ -39,7 +39,10 @@ void ControlesPlan::SpeedButton13Click()
     });
 }
 
-void ControlesPlan::SpeedButton14Click()
+// The export and the save share their checks, picker and proposed name;
+// only the filter, the extension and the writer differ.
+void ControlesPlan::GuardarComo(const QString& filtro, const char* extension,
+                                void (*escribir)(const Estado&, const Cabecera&, const std::string&))
 {
     Protegido(ventana_.servicios, &ventana_, [&] {
         const Cabecera c = ventana_.LeerCabecera();
@@ -48,28 +51,16 @@ void ControlesPlan::SpeedButton14Click()
             return;
         }
         const QString nombre = ventana_.servicios.NombreParaGuardar(
-            &ventana_, kTituloDialogo, kFiltroPLN, QStringLiteral("PLN"),
-            DeCp1252(NombrePropuesto(ventana_.estado, c, "PLN")));
+            &ventana_, kTituloDialogo, filtro, QString::fromLatin1(extension),
+            DeCp1252(NombrePropuesto(ventana_.estado, c, extension)));
         if (nombre.isEmpty()) return;
-        EscribirPLN(ventana_.estado, c, RutaLocal(nombre));
+        escribir(ventana_.estado, c, RutaLocal(nombre));
     });
 }
 
-void ControlesPlan::SpeedButton22Click()
-{
-    Protegido(ventana_.servicios, &ventana_, [&] {
-        const Cabecera c = ventana_.LeerCabecera();
-        if (auto fallo = ComprobarPlan(c, ventana_.estado)) {
-            ventana_.servicios.Mensaje(&ventana_, DeCp1252(*fallo));
-            return;
-        }
-        const QString nombre = ventana_.servicios.NombreParaGuardar(
-            &ventana_, kTituloDialogo, kFiltroPLA, QStringLiteral("PLA"),
-            DeCp1252(NombrePropuesto(ventana_.estado, c, "PLA")));
-        if (nombre.isEmpty()) return;
-        GuardarPlan(ventana_.estado, c, RutaLocal(nombre));
-    });
-}
+void ControlesPlan::SpeedButton14Click() { GuardarComo(kFiltroPLN, "PLN", EscribirPLN); }
+
+void ControlesPlan::SpeedButton22Click() { GuardarComo(kFiltroPLA, "PLA", GuardarPlan); }
 
 void ControlesPlan::SpeedButton23Click()
 {

@@ -1,5 +1,11 @@
 #pragma once
 // The output buttons: report, simulator export, save and load of plan files.
+#include "core/Estado.h"
+
+#include <QString>
+
+#include <string>
+
 class TfMain;
 
 class ControlesPlan {
@@ -13,5 +19,8 @@ public:
     void SpeedButton23Click();  // "Cargar"
 
 private:
+    void GuardarComo(const QString& filtro, const char* extension,
+                     void (*escribir)(const Estado&, const Cabecera&, const std::string&));
+
     TfMain& ventana_;
 };

@@ -1,4 +1,5 @@
-// Fuzz harness: the reader of airports.txt.
+// Fuzz harness for the readers of the five navigation files; LECTOR names
+// the reader this build of the harness feeds.
 #include "core/CargaDatos.h"
 #include "core/Errores.h"
 
@@ -9,12 +10,11 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t tam)
 {
-    const std::string texto(reinterpret_cast<const char*>(datos), tam);
-    std::istringstream in(texto);
+    std::istringstream in(std::string(reinterpret_cast<const char*>(datos), tam));
     Estado e;
     std::vector<AvisoCapacidad> avisos;
     try {
-        LeerAeropuertos(in, e, avisos);
+        LECTOR(in, e, avisos);
     } catch (const ErrorNavirox&) {
         // a bad airway count or latitude is reported, never a crash
     }
