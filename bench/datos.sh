@@ -22,7 +22,7 @@ if [ -z "$cli" ]; then
     fi
 fi
 if [ ! -f "$datos/ats.txt" ]; then
-    python3 /work/shared/tools/gen_navdata.py "$datos"
+    python3 "$raiz/../shared/tools/gen_navdata.py" "$datos"
 fi
 
 archivos="$datos/airports.txt $datos/navaids.txt $datos/waypoints.txt $datos/pueblos.txt $datos/ats.txt"

@@ -17,7 +17,7 @@ datos=$trabajo/datos
 mkdir -p "$trabajo"
 if [ ! -f "$datos/navaids.txt" ]; then
     python3 "$raiz/../shared/tools/gen_navdata.py" "$datos" 2>/dev/null ||
-        python3 /work/shared/tools/gen_navdata.py "$datos"
+        python3 "$raiz/../shared/tools/gen_navdata.py" "$datos"
 fi
 
 plan=$trabajo/ruta.PLA
