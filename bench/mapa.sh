@@ -16,8 +16,7 @@ datos=$trabajo/datos
 [ -x "$cli" ] || { echo "no encuentro $cli: compile primero" >&2; exit 1; }
 mkdir -p "$trabajo"
 if [ ! -f "$datos/navaids.txt" ]; then
-    python3 "$raiz/../shared/tools/gen_navdata.py" "$datos" 2>/dev/null ||
-        python3 "$raiz/../shared/tools/gen_navdata.py" "$datos"
+    python3 "$raiz/../shared/tools/gen_navdata.py" "$datos"
 fi
 
 plan=$trabajo/ruta.PLA
