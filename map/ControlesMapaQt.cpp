@@ -20,14 +20,16 @@
 void PonerColorTitulo(QAbstractButton* boton, const QColor& color)
 {
     if (!boton) return;
+    // A disabled switch keeps the desktop's grey caption.
     QPalette p = boton->palette();
-    p.setColor(QPalette::ButtonText, color);
+    p.setColor(QPalette::Active, QPalette::ButtonText, color);
+    p.setColor(QPalette::Inactive, QPalette::ButtonText, color);
     boton->setPalette(p);
 }
 
 QColor ColorTitulo(const QAbstractButton* boton)
 {
-    return boton ? boton->palette().color(QPalette::ButtonText) : QColor();
+    return boton ? boton->palette().color(QPalette::Active, QPalette::ButtonText) : QColor();
 }
 
 QImage PintarMapa(const Estado& e, QSize tamano, QString& error)
