@@ -139,7 +139,12 @@ TfMain::TfMain(Estado& estadoCompartido, Servicios& serviciosEscritorio, QWidget
     connect(qApp, &QApplication::focusChanged, this, &TfMain::alCambiarFoco);
 }
 
-TfMain::~TfMain() = default;
+TfMain::~TfMain()
+{
+    // The child widgets go after this object has stopped being a TfMain, and
+    // their going moves the focus: no check may run on a half-destroyed window.
+    disconnect(qApp, &QApplication::focusChanged, this, nullptr);
+}
 
 int TfMain::E(int pixeles) const { return MulDiv(pixeles, escalaNum_, escalaDen_); }
 
