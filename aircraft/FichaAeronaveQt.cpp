@@ -1,5 +1,7 @@
 #include "aircraft/FichaAeronaveQt.h"
 
+#include "ui/EstiloQt.h"
+
 #include <QComboBox>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -13,37 +15,7 @@
 
 #include "ui/Texto.h"
 
-double EscalaDialogo(double dpi, int dpiDiseno)
-{
-    // Text height of the layout font at this screen over that of the layout:
-    // 16 px at 120 dpi (14 + 2 of leading), 13 px at 96 dpi (11 + 2).
-    if (dpiDiseno == 120) return (std::round(14.0 * dpi / 120.0) + 2.0) / 16.0;
-    return (std::round(11.0 * dpi / 96.0) + 2.0) / 13.0;
-}
-
 namespace {
-
-// Typed letters become capitals one character at a time, so the length never
-// changes under the cursor; a capital that Windows-1252 cannot hold (that of
-// the micro sign, say) leaves the letter as typed.
-class ValidadorMayusculas : public QValidator {
-public:
-    using QValidator::QValidator;
-    State validate(QString& texto, int&) const override
-    {
-        for (QChar& c : texto) {
-            const QChar mayuscula = c.toUpper();
-            if (mayuscula != c && DeCp1252(ACp1252(QString(mayuscula))) == QString(mayuscula))
-                c = mayuscula;
-        }
-        return Acceptable;
-    }
-};
-
-const QColor kVerdeGrupo(192, 220, 192);
-const QColor kAzulMarino(0, 0, 128);
-// The desktop's active-caption gradient colour; Qt has no role for it.
-const QColor kFondoDialogo(185, 209, 234);
 
 // One row of a group box. Widths are in pixels of a 96 dpi layout.
 struct DefCampo {
@@ -130,7 +102,7 @@ void FichaAeronave::Construir(const DisenoFicha& d)
     const QScreen* pantalla = parentWidget() ? parentWidget()->screen() : nullptr;
     if (!pantalla) pantalla = QGuiApplication::primaryScreen();
     const double dpi = pantalla ? pantalla->logicalDotsPerInch() : 96.0;
-    escala_ = EscalaDialogo(dpi, d.dpiDiseno);
+    escala_ = EscalaDiseno(dpi, d.dpiDiseno);
 
     // Fonts follow the screen's pixels per inch; places and sizes follow the
     // text height ratio, each rounded to whole pixels.
@@ -143,7 +115,7 @@ void FichaAeronave::Construir(const DisenoFicha& d)
     };
 
     QPalette fondo = palette();
-    fondo.setColor(QPalette::Window, kFondoDialogo);
+    fondo.setColor(QPalette::Window, kFondoVentana);
     setPalette(fondo);
     setAutoFillBackground(true);
 
@@ -151,8 +123,8 @@ void FichaAeronave::Construir(const DisenoFicha& d)
         auto* caja = new QGroupBox(QString::fromUtf8(kTitulosGrupo[g]), this);
         caja->setObjectName(QStringLiteral("GroupBox%1").arg(g));
         QPalette verde = caja->palette();
-        verde.setColor(QPalette::Window, kVerdeGrupo);
-        verde.setColor(QPalette::WindowText, kAzulMarino);
+        verde.setColor(QPalette::Window, kVerdeDinero);
+        verde.setColor(QPalette::WindowText, kMarino);
         caja->setPalette(verde);
         caja->setAutoFillBackground(true);
         caja->setGeometry(rect(d.grupos[g - 1]));

@@ -15,12 +15,6 @@ class QPushButton;
 class QValidator;
 class Servicios;
 
-// Scale from a layout made for `dpiDiseno` pixels per inch to a screen of
-// `dpi`: the ratio of the scaled font's text height to the layout's, as the
-// main window does. 120 dpi layouts: (round(14 * dpi / 120) + 2) / 16, so
-// 13/16 at 96 dpi; 96 dpi layouts: (round(11 * dpi / 96) + 2) / 13, so 1.
-double EscalaDialogo(double dpi, int dpiDiseno);
-
 // Editing with no aircraft chosen in the list.
 inline QString TextoSinAeronave()
 {

@@ -1,5 +1,7 @@
 #include "route/EstiloDialogosQt.h"
 
+#include "ui/EstiloQt.h"
+
 #include "core/Conversion.h"
 #include "ui/Texto.h"
 
@@ -15,29 +17,16 @@
 #include <QStyledItemDelegate>
 #include <QValidator>
 
+#include <cmath>
+
 namespace {
-
-const QColor kVerdeDinero(192, 220, 192);
-const QColor kMarino(0, 0, 128);
-// The desktop's active-caption gradient colour as it comes by default.
-const QColor kFondoDialogo(185, 209, 234);
-
-class ValidadorMayusculas : public QValidator {
-public:
-    using QValidator::QValidator;
-    State validate(QString& texto, int&) const override
-    {
-        texto = MayusculasCampo(texto);
-        return Acceptable;
-    }
-};
 
 class DelegadoLinea : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
     QSize sizeHint(const QStyleOptionViewItem& o, const QModelIndex& i) const override
     {
-        return {QStyledItemDelegate::sizeHint(o, i).width(), 13};
+        return {QStyledItemDelegate::sizeHint(o, i).width(), PxDialogo(o.widget, 13)};
     }
 };
 
@@ -54,6 +43,12 @@ private:
     std::function<void()> f_;
 };
 
+double DpiDe(const QWidget* w)
+{
+    const QScreen* pantalla = w && w->screen() ? w->screen() : QGuiApplication::primaryScreen();
+    return pantalla ? pantalla->logicalDotsPerInch() : 96.0;
+}
+
 void Color(QWidget* w, QPalette::ColorRole rol, const QColor& c)
 {
     QPalette p = w->palette();
@@ -63,15 +58,9 @@ void Color(QWidget* w, QPalette::ColorRole rol, const QColor& c)
 
 }  // namespace
 
-QString MayusculasCampo(const QString& texto)
+int PxDialogo(const QWidget* w, int pixeles)
 {
-    QString r = texto;
-    for (QChar& c : r) {
-        const std::string b = ACp1252(QString(c));
-        if (b == "?" && c != QLatin1Char('?')) continue;
-        c = DeCp1252(MayusculasCp1252(b)).at(0);
-    }
-    return r;
+    return static_cast<int>(std::lround(pixeles * EscalaDiseno(DpiDe(w), 96)));
 }
 
 void PrepararDialogoRuta(QDialog& d, const QString& titulo, int ancho, int alto)
@@ -79,9 +68,11 @@ void PrepararDialogoRuta(QDialog& d, const QString& titulo, int ancho, int alto)
     d.setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                      Qt::WindowCloseButtonHint);
     d.setWindowTitle(titulo);
+    ancho = PxDialogo(&d, ancho);
+    alto = PxDialogo(&d, alto);
     d.setFixedSize(ancho, alto);
     d.setAutoFillBackground(true);
-    Color(&d, QPalette::Window, kFondoDialogo);
+    Color(&d, QPalette::Window, kFondoVentana);
     QScreen* pantalla =
         d.parentWidget() ? d.parentWidget()->screen() : QGuiApplication::primaryScreen();
     if (pantalla) d.move(pantalla->availableGeometry().center() - QPoint(ancho / 2, alto / 2));
@@ -90,11 +81,11 @@ void PrepararDialogoRuta(QDialog& d, const QString& titulo, int ancho, int alto)
 QGroupBox* CrearGrupo(QWidget* padre, const QString& titulo, int x, int y, int ancho, int alto)
 {
     auto* g = new QGroupBox(titulo, padre);
-    g->setGeometry(x, y, ancho, alto);
+    g->setGeometry(PxDialogo(g, x), PxDialogo(g, y), PxDialogo(g, ancho), PxDialogo(g, alto));
     g->setAutoFillBackground(true);
     Color(g, QPalette::Window, kVerdeDinero);
     QFont f(QStringLiteral("Verdana"));
-    f.setPixelSize(11);
+    f.setPixelSize(static_cast<int>(std::lround(11 * DpiDe(g) / 96.0)));
     g->setFont(f);
     return g;
 }
@@ -102,7 +93,7 @@ QGroupBox* CrearGrupo(QWidget* padre, const QString& titulo, int x, int y, int a
 QLabel* CrearEtiqueta(QWidget* padre, const QString& texto, int x, int y, bool negrita)
 {
     auto* l = new QLabel(texto, padre);
-    l->move(x, y);
+    l->move(PxDialogo(l, x), PxDialogo(l, y));
     Color(l, QPalette::WindowText, kMarino);
     if (negrita) {
         QFont f = l->font();
@@ -121,7 +112,7 @@ QLineEdit* CrearCampo(QWidget* padre, const QString& diseno, const QString& acce
     e->setAccessibleName(accesible);
     e->setMaxLength(maximo);
     e->setValidator(new ValidadorMayusculas(e));
-    e->setGeometry(x, y, ancho, 21);
+    e->setGeometry(PxDialogo(e, x), PxDialogo(e, y), PxDialogo(e, ancho), PxDialogo(e, 21));
     return e;
 }
 
@@ -136,7 +127,7 @@ QComboBox* CrearDesplegable(QWidget* padre, const QString& diseno, const QString
     c->addItems(elementos);
     c->setValidator(new ValidadorMayusculas(c));
     c->setCurrentIndex(-1);
-    c->setGeometry(x, y, ancho, 21);
+    c->setGeometry(PxDialogo(c, x), PxDialogo(c, y), PxDialogo(c, ancho), PxDialogo(c, 21));
     return c;
 }
 
@@ -145,7 +136,7 @@ QListWidget* CrearLista(QWidget* padre, const QString& diseno, int x, int y, int
     auto* l = new QListWidget(padre);
     l->setObjectName(diseno);
     l->setAccessibleName(diseno);
-    l->setGeometry(x, y, ancho, alto);
+    l->setGeometry(PxDialogo(l, x), PxDialogo(l, y), PxDialogo(l, ancho), PxDialogo(l, alto));
     l->setCursor(Qt::PointingHandCursor);
     l->viewport()->setCursor(Qt::PointingHandCursor);
     l->setUniformItemSizes(true);  // long result lists stay quick to fill

@@ -18,6 +18,9 @@ class QListWidget;
 class QObject;
 class QWidget;
 
+// A length of the 96 dpi layout in pixels of the widget's screen.
+int PxDialogo(const QWidget* w, int pixeles);
+
 // Tool window of the given client size with its caption, centred on the screen.
 void PrepararDialogoRuta(QDialog& d, const QString& titulo, int ancho, int alto);
 
@@ -32,9 +35,6 @@ QComboBox* CrearDesplegable(QWidget* padre, const QString& diseno, const QString
                             const QStringList& elementos, int x, int y, int ancho);
 QListWidget* CrearLista(QWidget* padre, const QString& diseno, int x, int y, int ancho, int alto);
 
-// Capitals as the edit fields make them: each character that Windows-1252
-// holds becomes its capital there; other characters stay as they are.
-QString MayusculasCampo(const QString& texto);
 
 // Yellow base for a field that failed its check, the normal colour otherwise.
 void MarcarCampo(QWidget& campo, bool mal);

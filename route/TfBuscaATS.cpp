@@ -16,7 +16,8 @@ TfBuscaATS::TfBuscaATS(Estado& estado, QWidget* padre) : QDialog(padre), estado_
     Panel1 = new QLabel(grupo1);
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setAccessibleName(QStringLiteral("Panel1"));
-    Panel1->setGeometry(10, 19, 187, 22);
+    Panel1->setGeometry(PxDialogo(Panel1, 10), PxDialogo(Panel1, 19), PxDialogo(Panel1, 187),
+                        PxDialogo(Panel1, 22));
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     Panel1->setAlignment(Qt::AlignCenter);
     Panel1->setAutoFillBackground(true);

@@ -64,7 +64,8 @@ TfNuevoCOR::TfNuevoCOR(Estado& estado, QWidget* padre) : QDialog(padre), estado_
     Button1 = new QPushButton(QStringLiteral("Aceptar"), g);
     Button1->setObjectName(QStringLiteral("Button1"));
     Button1->setAccessibleName(QStringLiteral("Aceptar"));
-    Button1->setGeometry((353 - 65) / 2, 130, 65, 17);
+    Button1->setGeometry(PxDialogo(Button1, (353 - 65) / 2), PxDialogo(Button1, 130),
+                         PxDialogo(Button1, 65), PxDialogo(Button1, 17));
     Button1->setCursor(Qt::PointingHandCursor);
     Button1->setFocusPolicy(Qt::ClickFocus);  // the tab key passes it by
     Button1->setAutoDefault(false);

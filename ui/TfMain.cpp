@@ -1,5 +1,7 @@
 #include "ui/TfMain.h"
 
+#include "ui/EstiloQt.h"
+
 #include "aircraft/ControlesAeronavesQt.h"
 #include "aircraft/ListaAeronavesQt.h"
 #include "core/CargaDatos.h"
@@ -39,34 +41,11 @@
 
 namespace {
 
-const QColor kMarron(128, 0, 0);
-const QColor kRojo(255, 0, 0);
-const QColor kVerde(0, 128, 0);
-const QColor kVerdeAzulado(0, 128, 128);
-const QColor kOliva(128, 128, 0);
-const QColor kMarino(0, 0, 128);
-const QColor kVerdeDinero(192, 220, 192);
-// The desktop's gradient-active-caption colour has no counterpart in Qt; this
-// is its usual value on the desktop the layout was made for.
-const QColor kFondo(185, 209, 234);
-
 // Whole-number scaling, halves away from zero.
 int MulDiv(int valor, int num, int den)
 {
     return static_cast<int>(std::lround(static_cast<double>(valor) * num / den));
 }
-
-// Every typed or pasted letter becomes a capital, character by character, so
-// the length (and the length limit) and the cursor position are kept.
-class Mayusculas : public QValidator {
-public:
-    using QValidator::QValidator;
-    State validate(QString& texto, int&) const override
-    {
-        for (QChar& c : texto) c = c.toUpper();
-        return Acceptable;
-    }
-};
 
 // The aircraft list draws its entries as plain text in rows of fixed height.
 class DelegadoAltoFijo : public QStyledItemDelegate {
@@ -111,7 +90,7 @@ TfMain::TfMain(Estado& estadoCompartido, Servicios& serviciosEscritorio, QWidget
     // The layout is for 120 dpi, where the window's font ("MS Sans Serif" 14 px)
     // has a text height of 16. Fonts scale by dpi / 120; places and sizes by
     // the scaled font's text height (its height + 2) over 16: 13/16 at 96 dpi.
-    escalaNum_ = MulDiv(14, dpi_, 120) + 2;
+    escalaNum_ = static_cast<int>(std::lround(EscalaDiseno(dpi_, 120) * 16));
     escalaDen_ = 16;
     escala_ = static_cast<double>(escalaNum_) / escalaDen_;
 
@@ -119,7 +98,7 @@ TfMain::TfMain(Estado& estadoCompartido, Servicios& serviciosEscritorio, QWidget
 
     setObjectName(QStringLiteral("fMain"));
     setWindowTitle(QStringLiteral("Navirox"));
-    PonerFondo(*this, kFondo);
+    PonerFondo(*this, kFondoVentana);
     QFont f = font();
     f.setFamily(QStringLiteral("MS Sans Serif"));
     f.setPixelSize(MulDiv(14, dpi_, 120));
@@ -197,7 +176,7 @@ void TfMain::CrearControles()
         e->setObjectName(QString::fromLatin1(nombre));
         e->setFont(fuente(15, false));
         e->setMaxLength(largo);
-        e->setValidator(new Mayusculas(e));
+        e->setValidator(new ValidadorMayusculas(e));
         sitio(e, x, y, an, 26);
         rotulo->setBuddy(e);
         e->setAccessibleName(rotulo->text());

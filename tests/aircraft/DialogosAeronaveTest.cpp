@@ -7,6 +7,7 @@
 #include "aircraft/TfNuevoAvion.h"
 #include "core/Archivos.h"
 #include "tests/FakeServicios.h"
+#include "ui/EstiloQt.h"
 #include "ui/Texto.h"
 #include "ui/TfMain.h"
 
@@ -134,7 +135,7 @@ QStringList OrdenTab(FichaAeronave& d)
 
 }  // namespace
 
-TEST(EscalaDialogo, TextoDeLaPantallaSobreElDelDiseno)
+TEST(EscalaDiseno, TextoDeLaPantallaSobreElDelDiseno)
 {
     struct Caso { double dpi; int diseno; double escala; };
     const Caso casos[] = {
@@ -142,7 +143,7 @@ TEST(EscalaDialogo, TextoDeLaPantallaSobreElDelDiseno)
         {96, 96, 1.0}, {120, 96, 16.0 / 13}, {144, 96, 19.0 / 13},
     };
     for (const Caso& c : casos)
-        EXPECT_DOUBLE_EQ(EscalaDialogo(c.dpi, c.diseno), c.escala) << c.dpi << " " << c.diseno;
+        EXPECT_DOUBLE_EQ(EscalaDiseno(c.dpi, c.diseno), c.escala) << c.dpi << " " << c.diseno;
 }
 
 TEST_F(Dialogos, DisenoDeAmbosDialogos)
@@ -176,7 +177,7 @@ TEST_F(Dialogos, DisenoDeAmbosDialogos)
         std::unique_ptr<FichaAeronave> d;
         if (c.edicion) d = std::make_unique<TfEditaAvion>(estado, servicios, lista, &ventana);
         else d = std::make_unique<TfNuevoAvion>(estado, servicios, lista, &ventana);
-        const double s = EscalaDialogo(dpi, c.dpiDiseno);
+        const double s = EscalaDiseno(dpi, c.dpiDiseno);
         const auto px = [s](int v) { return static_cast<int>(std::lround(v * s)); };
         const auto r = [&](QRect q) {
             return QRect(px(q.x()), px(q.y()), px(q.width()), px(q.height()));
