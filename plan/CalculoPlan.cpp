@@ -5,6 +5,7 @@
 #include "core/Errores.h"
 
 #include <cmath>
+#include <cstdint>
 #include <string_view>
 
 namespace {
@@ -18,16 +19,14 @@ namespace {
 
 int64_t Sumar(int64_t a, int64_t b)
 {
-    int64_t r;
-    if (__builtin_add_overflow(a, b, &r)) FueraDeRango();
-    return r;
+    if ((b > 0 && a > INT64_MAX - b) || (b < 0 && a < INT64_MIN - b)) FueraDeRango();
+    return a + b;
 }
 
 int64_t Restar(int64_t a, int64_t b)
 {
-    int64_t r;
-    if (__builtin_sub_overflow(a, b, &r)) FueraDeRango();
-    return r;
+    if ((b < 0 && a > INT64_MAX + b) || (b > 0 && a < INT64_MIN + b)) FueraDeRango();
+    return a - b;
 }
 
 // Making whole: nearest integer, halves to the even neighbour.
