@@ -15,6 +15,8 @@
 
 #include "ui/Texto.h"
 
+using namespace Colores;
+
 namespace {
 
 // One row of a group box. Widths are in pixels of a 96 dpi layout.

@@ -19,6 +19,8 @@
 
 #include <cmath>
 
+using namespace Colores;
+
 namespace {
 
 class DelegadoLinea : public QStyledItemDelegate {

@@ -5,6 +5,9 @@
 #include <QString>
 #include <QValidator>
 
+// The window colours, in a namespace of their own so that they never meet
+// the map's colours of the same names.
+namespace Colores {
 inline const QColor kMarron(128, 0, 0);
 inline const QColor kRojo(255, 0, 0);
 inline const QColor kVerde(0, 128, 0);
@@ -15,6 +18,7 @@ inline const QColor kVerdeDinero(192, 220, 192);
 // The desktop's active-caption gradient colour as it comes by default; Qt
 // has no role for it.
 inline const QColor kFondoVentana(185, 209, 234);
+}  // namespace Colores
 
 // Scale from a layout made for `dpiDiseno` pixels per inch (120 or 96) to a
 // screen of `dpi`: the text height of the layout's font on the screen over

@@ -39,6 +39,8 @@
 #include <string>
 #include <vector>
 
+using namespace Colores;
+
 namespace {
 
 // Whole-number scaling, halves away from zero.
