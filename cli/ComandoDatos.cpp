@@ -1,22 +1,12 @@
 // navirox-cli datos: loads the database as the program does at start-up and
 // prints how many rows each table got and the AIRAC cycle.
 #include "cli/Comandos.h"
-#include "cli/Utf8.h"
+#include "cli/Comun.h"
 
 #include "core/CargaDatos.h"
 #include "core/Errores.h"
 
-#include <filesystem>
 #include <iostream>
-
-namespace {
-
-void MostrarAvisos(const std::vector<AvisoCapacidad>& avisos)
-{
-    if (!avisos.empty()) std::cerr << Utf8DeCp1252(TextoAvisosCapacidad(avisos)) << '\n';
-}
-
-}  // namespace
 
 int ComandoDatos(const std::vector<std::string>& args, const std::string& carpetaExe)
 {
@@ -29,10 +19,6 @@ int ComandoDatos(const std::vector<std::string>& args, const std::string& carpet
             return 2;
         }
     }
-    constexpr char sep = std::filesystem::path::preferred_separator;
-    if (carpeta.empty()) carpeta.push_back('.');  // the current folder
-    if (carpeta.back() != sep && carpeta.back() != '/') carpeta += sep;
-
     Estado e;
     std::vector<AvisoCapacidad> avisos;
     try {

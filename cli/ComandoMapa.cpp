@@ -1,13 +1,10 @@
 // navirox-cli mapa: draws the map of a plan file as the main window does on a
 // 96 dpi screen (650 x 650 pixels) and writes it as a Windows bitmap.
 #include "cli/Comandos.h"
+#include "cli/Comun.h"
 
-#include "core/CargaDatos.h"
 #include "core/Conversion.h"
-#include "plan/ArchivoPlan.h"
 
-#include <cstdlib>
-#include <filesystem>
 #include <iostream>
 #include <optional>
 #include <string_view>
@@ -81,9 +78,6 @@ std::optional<ArgumentosMapa> Analizar(const std::vector<std::string>& args,
     if (posicionales.size() != 2) return std::nullopt;
     a.plan = posicionales[0];
     a.salida = posicionales[1];
-    constexpr char sep = std::filesystem::path::preferred_separator;
-    if (a.datos.empty()) a.datos.push_back('.');
-    if (a.datos.back() != sep && a.datos.back() != '/') a.datos += sep;
     return a;
 }
 
@@ -101,17 +95,15 @@ int ComandoMapa(const std::vector<std::string>& args, const std::string& carpeta
     return 1;
 #else
     // Qt paints the picture and its labels; no display is needed.
-    if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     static int argc = 1;
     static char nombre[] = "navirox-cli";
     static char* argv[] = {nombre, nullptr};
     QGuiApplication app(argc, argv);
 
     Estado e;
-    std::vector<AvisoCapacidad> avisos;
-    CargarDatos(e, a->datos, avisos);
     Cabecera cabecera;
-    AplicarPlan(LeerPlanArchivo(a->plan), e, cabecera);
+    RestaurarPlan(a->datos, a->plan, e, cabecera);
     e.CapaAPT = a->apt;
     e.CapaVOR = a->vor;
     e.CapaNDB = a->ndb;

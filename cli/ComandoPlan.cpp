@@ -1,7 +1,7 @@
 // navirox-cli informe / exportar: a saved plan file restored as "Cargar"
 // does, then the text report or the simulator plan written as the buttons do.
 #include "cli/Comandos.h"
-#include "cli/Utf8.h"
+#include "cli/Comun.h"
 
 #include "core/CargaDatos.h"
 #include "core/Errores.h"
@@ -9,7 +9,6 @@
 #include "plan/ExportarFS.h"
 #include "plan/InformePlan.h"
 
-#include <filesystem>
 #include <iostream>
 #include <optional>
 
@@ -34,21 +33,7 @@ std::optional<Argumentos> Analizar(const std::vector<std::string>& args, const s
         else if (args[i].rfind("--", 0) == 0) return std::nullopt;
         else a.posicionales.push_back(args[i]);
     }
-    constexpr char sep = std::filesystem::path::preferred_separator;
-    if (a.datos.empty()) a.datos.push_back('.');
-    if (a.datos.back() != sep && a.datos.back() != '/') a.datos += sep;
     return a;
-}
-
-// The database and the plan, restored as the "Cargar" button does, without
-// moving any focus or running the header checks. The whole file is read
-// before anything is applied.
-void Restaurar(const Argumentos& a, const std::string& plan, Estado& e, Cabecera& c)
-{
-    std::vector<AvisoCapacidad> avisos;
-    CargarDatos(e, a.datos, avisos);
-    if (!avisos.empty()) std::cerr << Utf8DeCp1252(TextoAvisosCapacidad(avisos)) << '\n';
-    AplicarPlan(LeerPlanArchivo(plan), e, c);
 }
 
 int Fallo(const std::string& mensaje)
@@ -69,7 +54,7 @@ int ComandoInforme(const std::vector<std::string>& args, const std::string& carp
     try {
         Estado e;
         Cabecera c;
-        Restaurar(*a, a->posicionales[0], e, c);
+        RestaurarPlan(a->datos, a->posicionales[0], e, c);
         EscribirPlanDeVuelo(e, c, a->salida.value_or(kArchivoPlanDeVuelo));
     } catch (const ErrorNavirox& error) {
         return Fallo(error.what());
@@ -87,7 +72,7 @@ int ComandoExportar(const std::vector<std::string>& args, const std::string& car
     try {
         Estado e;
         Cabecera c;
-        Restaurar(*a, a->posicionales[0], e, c);
+        RestaurarPlan(a->datos, a->posicionales[0], e, c);
         if (const auto mensaje = ComprobarPlan(c, e)) return Fallo(*mensaje);
         EscribirPLN(e, c, a->posicionales[1]);
     } catch (const ErrorNavirox& error) {

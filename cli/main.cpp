@@ -1,7 +1,7 @@
 // navirox-cli: the program's data loading and outputs without a window, for
 // batch use by a virtual airline. Texts on stdout and stderr are UTF-8.
 #include "cli/Comandos.h"
-#include "cli/Utf8.h"
+#include "cli/Comun.h"
 
 #include <filesystem>
 #include <iostream>
@@ -12,10 +12,7 @@ std::string CarpetaEjecutable(const char* argv0)
     std::error_code ec;
     auto p = std::filesystem::canonical("/proc/self/exe", ec);
     if (ec) p = std::filesystem::absolute(argv0);
-    std::string c = p.parent_path().string();
-    if (c.empty() || c.back() != std::filesystem::path::preferred_separator)
-        c += std::filesystem::path::preferred_separator;
-    return c;
+    return p.parent_path().string();  // the loader adds the trailing separator
 }
 }  // namespace
 

@@ -1,4 +1,8 @@
-#include "cli/Utf8.h"
+#include "cli/Comun.h"
+
+#include "plan/ArchivoPlan.h"
+
+#include <iostream>
 
 std::string Utf8DeCp1252(std::string_view t)
 {
@@ -25,4 +29,18 @@ std::string Utf8DeCp1252(std::string_view t)
         }
     }
     return s;
+}
+
+void MostrarAvisos(const std::vector<AvisoCapacidad>& avisos)
+{
+    if (!avisos.empty()) std::cerr << Utf8DeCp1252(TextoAvisosCapacidad(avisos)) << '\n';
+}
+
+void RestaurarPlan(const std::string& carpetaDatos, const std::string& plan, Estado& e,
+                   Cabecera& c)
+{
+    std::vector<AvisoCapacidad> avisos;
+    CargarDatos(e, carpetaDatos, avisos);
+    MostrarAvisos(avisos);
+    AplicarPlan(LeerPlanArchivo(plan), e, c);
 }

@@ -1,0 +1,22 @@
+#pragma once
+// What the commands of navirox-cli share: texts for the terminal and the
+// restore of a saved plan over the database.
+#include "core/CargaDatos.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Windows-1252 to UTF-8, as the terminal speaks. The five bytes that code
+// page leaves undefined pass through as the control characters of the same
+// number.
+std::string Utf8DeCp1252(std::string_view texto);
+
+// Notices of files cut at their table's capacity, on stderr.
+void MostrarAvisos(const std::vector<AvisoCapacidad>& avisos);
+
+// The database of `carpetaDatos` and the plan file `plan`, restored as the
+// "Cargar" button does, without moving any focus or running the header
+// checks. The whole file is read before anything is applied; failures throw.
+void RestaurarPlan(const std::string& carpetaDatos, const std::string& plan, Estado& e,
+                   Cabecera& c);
