@@ -1,5 +1,7 @@
 #include "map/ControlesMapaQt.h"
 
+#include "ui/EstiloQt.h"
+
 #include "core/Errores.h"
 #include "map/GlifosMapaQt.h"
 #include "map/Mapa.h"
@@ -19,12 +21,7 @@
 
 void PonerColorTitulo(QAbstractButton* boton, const QColor& color)
 {
-    if (!boton) return;
-    // A disabled switch keeps the desktop's grey caption.
-    QPalette p = boton->palette();
-    p.setColor(QPalette::Active, QPalette::ButtonText, color);
-    p.setColor(QPalette::Inactive, QPalette::ButtonText, color);
-    boton->setPalette(p);
+    if (boton) PonerColorTexto(*boton, QPalette::ButtonText, color);
 }
 
 QColor ColorTitulo(const QAbstractButton* boton)

@@ -3,6 +3,8 @@
 #include "core/Conversion.h"
 #include "ui/Texto.h"
 
+#include <QWidget>
+
 #include <cmath>
 
 double EscalaDiseno(double dpi, int dpiDiseno)
@@ -20,4 +22,12 @@ QString MayusculasCampo(const QString& texto)
         c = DeCp1252(MayusculasCp1252(b)).at(0);
     }
     return r;
+}
+
+void PonerColorTexto(QWidget& w, QPalette::ColorRole rol, const QColor& color)
+{
+    QPalette p = w.palette();
+    p.setColor(QPalette::Active, rol, color);
+    p.setColor(QPalette::Inactive, rol, color);
+    w.setPalette(p);
 }

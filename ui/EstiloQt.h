@@ -2,6 +2,7 @@
 // What every window of the program shares: the colours of its design, the
 // scaling of a layout to the screen, and edit fields that type capitals.
 #include <QColor>
+#include <QPalette>
 #include <QString>
 #include <QValidator>
 
@@ -19,6 +20,12 @@ inline const QColor kVerdeDinero(192, 220, 192);
 // has no role for it.
 inline const QColor kFondoVentana(185, 209, 234);
 }  // namespace Colores
+
+class QWidget;
+
+// Gives a widget's text (or other role) a colour while it is enabled; a
+// disabled widget keeps the style's grey.
+void PonerColorTexto(QWidget& w, QPalette::ColorRole rol, const QColor& color);
 
 // Scale from a layout made for `dpiDiseno` pixels per inch (120 or 96) to a
 // screen of `dpi`: the text height of the layout's font on the screen over

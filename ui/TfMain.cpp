@@ -61,15 +61,6 @@ private:
     int alto_;
 };
 
-void PonerColorTexto(QWidget& w, QPalette::ColorRole rol, const QColor& color)
-{
-    QPalette p = w.palette();
-    // The disabled group keeps the style's grey.
-    p.setColor(QPalette::Active, rol, color);
-    p.setColor(QPalette::Inactive, rol, color);
-    w.setPalette(p);
-}
-
 void PonerFondo(QWidget& w, const QColor& color)
 {
     QPalette p = w.palette();
