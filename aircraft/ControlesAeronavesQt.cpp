@@ -3,7 +3,7 @@
 #include "aircraft/IconosAeronaveQt.h"
 #include "aircraft/TfEditaAvion.h"
 #include "aircraft/TfNuevoAvion.h"
-#include "ui/Servicios.h"
+#include "qt/Servicios.h"
 #include "ui/TfMain.h"
 
 #include <QComboBox>

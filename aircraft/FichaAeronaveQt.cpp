@@ -1,6 +1,6 @@
 #include "aircraft/FichaAeronaveQt.h"
 
-#include "ui/EstiloQt.h"
+#include "qt/EstiloQt.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -13,7 +13,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "ui/Texto.h"
+#include "qt/Texto.h"
 
 using namespace Colores;
 

@@ -1,6 +1,6 @@
 #include "aircraft/ListaAeronavesQt.h"
 
-#include "ui/Texto.h"
+#include "qt/Texto.h"
 
 #include <QComboBox>
 

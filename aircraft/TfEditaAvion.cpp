@@ -2,7 +2,7 @@
 
 #include "aircraft/Aeronaves.h"
 #include "aircraft/ListaAeronavesQt.h"
-#include "ui/Protegido.h"
+#include "qt/Protegido.h"
 
 #include <QComboBox>
 #include <QPushButton>

@@ -1,12 +1,12 @@
 #include "map/ControlesMapaQt.h"
 
-#include "ui/EstiloQt.h"
+#include "qt/EstiloQt.h"
 
 #include "core/Errores.h"
 #include "map/GlifosMapaQt.h"
 #include "map/Mapa.h"
 #include "map/PintorMapaQt.h"
-#include "ui/Protegido.h"
+#include "qt/Protegido.h"
 #include "ui/TfMain.h"
 
 #include <QAbstractButton>

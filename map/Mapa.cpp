@@ -286,7 +286,7 @@ void ExtensionMapa(const Estado& e, VistaMapa& v)
 
 float EscalaMapa(int64_t s0, int32_t zoom)
 {
-    const double lado = s0;
+    const double lado = static_cast<double>(s0);
     double s;
     if (s0 > kLadoMapa)
         s = lado;

@@ -1,6 +1,6 @@
 #include "map/PintorMapaQt.h"
 
-#include "ui/Texto.h"
+#include "qt/Texto.h"
 
 #include <QCoreApplication>
 #include <QFontMetrics>

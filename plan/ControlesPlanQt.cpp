@@ -3,7 +3,7 @@
 #include "plan/ArchivoPlan.h"
 #include "plan/ExportarFS.h"
 #include "plan/InformePlan.h"
-#include "ui/Protegido.h"
+#include "qt/Protegido.h"
 #include "ui/TfMain.h"
 
 #include <QComboBox>

@@ -6,7 +6,7 @@
 #include "route/TfBuscaIFR.h"
 #include "route/TfBuscaVFR.h"
 #include "route/TfNuevoCOR.h"
-#include "ui/Protegido.h"
+#include "qt/Protegido.h"
 #include "ui/TfMain.h"
 
 #include <QRadioButton>

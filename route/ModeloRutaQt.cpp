@@ -1,6 +1,6 @@
 #include "route/ModeloRutaQt.h"
 
-#include "ui/Texto.h"
+#include "qt/Texto.h"
 
 #include <algorithm>
 

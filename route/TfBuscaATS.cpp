@@ -1,7 +1,7 @@
 #include "route/TfBuscaATS.h"
 
-#include "route/EstiloDialogosQt.h"
-#include "ui/Texto.h"
+#include "qt/EstiloDialogosQt.h"
+#include "qt/Texto.h"
 
 #include <QFrame>
 #include <QGroupBox>

@@ -1,9 +1,9 @@
 #include "route/TfBuscaIFR.h"
 
 #include "route/BuscaPuntos.h"
-#include "route/EstiloDialogosQt.h"
+#include "qt/EstiloDialogosQt.h"
 #include "route/ProtegidoDialogoQt.h"
-#include "ui/Texto.h"
+#include "qt/Texto.h"
 
 #include <QGroupBox>
 #include <QLineEdit>

@@ -1,8 +1,8 @@
 #include "route/TfBuscaVFR.h"
 
-#include "route/EstiloDialogosQt.h"
+#include "qt/EstiloDialogosQt.h"
 #include "route/ProtegidoDialogoQt.h"
-#include "ui/Texto.h"
+#include "qt/Texto.h"
 
 #include <QGroupBox>
 #include <QLineEdit>

@@ -1,8 +1,8 @@
 #include "route/TfNuevoCOR.h"
 
-#include "route/EstiloDialogosQt.h"
+#include "qt/EstiloDialogosQt.h"
 #include "route/PuntoCoordenadas.h"
-#include "ui/Texto.h"
+#include "qt/Texto.h"
 
 #include <QComboBox>
 #include <QEvent>

@@ -1,7 +1,7 @@
 #pragma once
 // Services for tests: scripted answers for pickers and dialogs, and a record
 // of every message, error and document the program would have shown.
-#include "ui/Servicios.h"
+#include "qt/Servicios.h"
 
 #include <QDialog>
 #include <QStringList>

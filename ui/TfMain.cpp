@@ -1,6 +1,6 @@
 #include "ui/TfMain.h"
 
-#include "ui/EstiloQt.h"
+#include "qt/EstiloQt.h"
 
 #include "aircraft/ControlesAeronavesQt.h"
 #include "aircraft/ListaAeronavesQt.h"
@@ -11,9 +11,9 @@
 #include "plan/ControlesPlanQt.h"
 #include "route/ControlesRutaQt.h"
 #include "route/ModeloRutaQt.h"
-#include "ui/Protegido.h"
-#include "ui/Servicios.h"
-#include "ui/Texto.h"
+#include "qt/Protegido.h"
+#include "qt/Servicios.h"
+#include "qt/Texto.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

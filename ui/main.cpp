@@ -1,7 +1,7 @@
 // Program entry: the application object, the shared state and the main
 // window; the window's first activation loads the data.
 #include "core/Estado.h"
-#include "ui/Servicios.h"
+#include "qt/Servicios.h"
 #include "ui/TfMain.h"
 
 #include <QApplication>

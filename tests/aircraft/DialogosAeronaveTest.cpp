@@ -7,8 +7,8 @@
 #include "aircraft/TfNuevoAvion.h"
 #include "core/Archivos.h"
 #include "tests/FakeServicios.h"
-#include "ui/EstiloQt.h"
-#include "ui/Texto.h"
+#include "qt/EstiloQt.h"
+#include "qt/Texto.h"
 #include "ui/TfMain.h"
 
 #include <QApplication>

@@ -3,7 +3,7 @@
 #include "route/TfBuscaIFR.h"
 #include "route/TfBuscaVFR.h"
 #include "route/TfNuevoCOR.h"
-#include "route/EstiloDialogosQt.h"
+#include "qt/EstiloDialogosQt.h"
 
 #include "tests/FakeServicios.h"
 #include "tests/route/DatosRuta.h"

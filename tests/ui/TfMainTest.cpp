@@ -3,7 +3,7 @@
 #include "core/CargaDatos.h"
 #include "core/Coordenadas.h"
 #include "tests/FakeServicios.h"
-#include "ui/Texto.h"
+#include "qt/Texto.h"
 #include "ui/TfMain.h"
 
 #include <QAccessible>

@@ -1,4 +1,4 @@
-#include "ui/Texto.h"
+#include "qt/Texto.h"
 
 namespace {
 // 0x80 to 0x9F of Windows-1252; 0 where the code page leaves a hole.

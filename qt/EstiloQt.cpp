@@ -1,7 +1,7 @@
-#include "ui/EstiloQt.h"
+#include "qt/EstiloQt.h"
 
 #include "core/Conversion.h"
-#include "ui/Texto.h"
+#include "qt/Texto.h"
 
 #include <QWidget>
 

@@ -1,9 +1,9 @@
-#include "route/EstiloDialogosQt.h"
+#include "qt/EstiloDialogosQt.h"
 
-#include "ui/EstiloQt.h"
+#include "qt/EstiloQt.h"
 
 #include "core/Conversion.h"
-#include "ui/Texto.h"
+#include "qt/Texto.h"
 
 #include <QApplication>
 #include <QComboBox>

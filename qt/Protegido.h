@@ -1,8 +1,8 @@
 #pragma once
 // Every handler runs inside Protegido: a failure stops the handler and is
 // shown in the error box with its own text; nothing crosses the event loop.
-#include "ui/Servicios.h"
-#include "ui/Texto.h"
+#include "qt/Servicios.h"
+#include "qt/Texto.h"
 
 #include <exception>
 #include <new>

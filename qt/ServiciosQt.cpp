@@ -1,4 +1,4 @@
-#include "ui/Servicios.h"
+#include "qt/Servicios.h"
 
 #include <QDesktopServices>
 #include <QDialog>
