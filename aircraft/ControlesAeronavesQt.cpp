@@ -3,8 +3,8 @@
 #include "aircraft/IconosAeronaveQt.h"
 #include "aircraft/TfEditaAvion.h"
 #include "aircraft/TfNuevoAvion.h"
-#include "qt/Servicios.h"
-#include "ui/TfMain.h"
+#include "qt/Protegido.h"
+#include "qt/Ventana.h"
 
 #include <QComboBox>
 #include <QToolButton>
@@ -27,33 +27,29 @@ void Preparar(QToolButton* boton, const QIcon& glifo, const QString& pista, doub
 
 }  // namespace
 
-ControlesAeronaves::ControlesAeronaves(TfMain& ventana) : ventana_(ventana)
+ControlesAeronaves::ControlesAeronaves(Estado& estado, Servicios& servicios, Ventana& ventana,
+                                       const Controles& controles)
+    : estado_(estado), servicios_(servicios), ventana_(ventana), controles_(controles)
 {
-    const double escala = ventana.Escala();
-    Preparar(ventana.SpeedButton[24], IconoEditarAeronave(),
+    const double escala = ventana_.Escala();
+    Preparar(qobject_cast<QToolButton*>(controles_.editar), IconoEditarAeronave(),
              QStringLiteral("Editar datos de aeronave"), escala);
-    Preparar(ventana.SpeedButton[25], IconoNuevaAeronave(),
-             QStringLiteral("Añadir nueva aeronave"), escala);
-    if (ventana.SpeedButton[24])
-        QObject::connect(ventana.SpeedButton[24], &QToolButton::clicked, &ventana,
-                         [this] { SpeedButton24Click(); });
-    if (ventana.SpeedButton[25])
-        QObject::connect(ventana.SpeedButton[25], &QToolButton::clicked, &ventana,
-                         [this] { SpeedButton25Click(); });
+    Preparar(qobject_cast<QToolButton*>(controles_.nueva), IconoNuevaAeronave(),
+             QStringLiteral("A\u00f1adir nueva aeronave"), escala);
+    ConectarProtegido(controles_.editar, &QAbstractButton::clicked, &vida_, servicios_,
+                      ventana_.Widget(), [this] { SpeedButton24Click(); });
+    ConectarProtegido(controles_.nueva, &QAbstractButton::clicked, &vida_, servicios_,
+                      ventana_.Widget(), [this] { SpeedButton25Click(); });
 }
-
-ControlesAeronaves::~ControlesAeronaves() = default;
 
 void ControlesAeronaves::SpeedButton24Click()
 {
-    if (ventana_.ComboBox1)
-        EditarAeronave(ventana_.estado, ventana_.servicios, *ventana_.ComboBox1, &ventana_);
+    EditarAeronave(estado_, servicios_, *controles_.lista, ventana_.Widget());
 }
 
 void ControlesAeronaves::SpeedButton25Click()
 {
-    if (ventana_.ComboBox1)
-        NuevaAeronave(ventana_.estado, ventana_.servicios, *ventana_.ComboBox1, &ventana_);
+    NuevaAeronave(estado_, servicios_, *controles_.lista, ventana_.Widget());
 }
 
 void ControlesAeronaves::EditarAeronave(Estado& estado, Servicios& servicios, QComboBox& lista,

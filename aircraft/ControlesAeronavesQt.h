@@ -1,17 +1,26 @@
 #pragma once
 // The aircraft buttons beside the aircraft list: edit and add.
+#include <QObject>
+
+class QAbstractButton;
 class QComboBox;
 class QWidget;
 class Servicios;
-class TfMain;
+class Ventana;
 struct Estado;
 
 class ControlesAeronaves {
 public:
-    // Gives SpeedButton24 and SpeedButton25 their glyphs, hints and names
-    // and connects their clicks.
-    explicit ControlesAeronaves(TfMain& ventana);
-    ~ControlesAeronaves();
+    struct Controles {
+        QAbstractButton* editar;  // "Editar datos de aeronave"
+        QAbstractButton* nueva;   // "Añadir nueva aeronave"
+        QComboBox* lista;         // the aircraft list
+    };
+
+    // Gives the two buttons their glyphs, hints and names and connects
+    // their clicks.
+    ControlesAeronaves(Estado& estado, Servicios& servicios, Ventana& ventana,
+                       const Controles& controles);
 
     // "Editar datos de aeronave": the edit dialog for the chosen aircraft,
     // or a message when none is chosen.
@@ -27,5 +36,9 @@ public:
                               QWidget* padre);
 
 private:
-    TfMain& ventana_;
+    Estado& estado_;
+    Servicios& servicios_;
+    Ventana& ventana_;
+    Controles controles_;
+    QObject vida_;  // the connections go with the controller
 };

@@ -7,7 +7,7 @@
 #include "map/Mapa.h"
 #include "map/PintorMapaQt.h"
 #include "qt/Protegido.h"
-#include "ui/TfMain.h"
+#include "qt/Ventana.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -60,45 +60,43 @@ void GuardarImagenBmp(const QImage& imagen, const QString& ruta)
     if (!archivo.commit()) throw ErrorArchivo(mensaje, nombre);
 }
 
-ControlesMapa::ControlesMapa(TfMain& ventana) : ventana_(ventana)
+ControlesMapa::ControlesMapa(Estado& estado, Servicios& servicios, Ventana& ventana,
+                             const Controles& controles)
+    : estado_(estado), servicios_(servicios), ventana_(ventana), controles_(controles)
 {
     PrepararBotones();
     using Manejador = void (ControlesMapa::*)();
-    const std::pair<int, Manejador> botones[] = {
-        {1, &ControlesMapa::SpeedButton1Click},   {2, &ControlesMapa::SpeedButton2Click},
-        {3, &ControlesMapa::SpeedButton3Click},   {4, &ControlesMapa::SpeedButton4Click},
-        {5, &ControlesMapa::SpeedButton5Click},   {15, &ControlesMapa::SpeedButton15Click},
-        {16, &ControlesMapa::SpeedButton16Click}, {17, &ControlesMapa::SpeedButton17Click},
-        {18, &ControlesMapa::SpeedButton18Click}, {19, &ControlesMapa::SpeedButton19Click},
-        {20, &ControlesMapa::SpeedButton20Click}, {21, &ControlesMapa::SpeedButton21Click},
-        {6, &ControlesMapa::SpeedButton6Click},
+    const std::pair<QAbstractButton*, Manejador> botones[] = {
+        {controles_.capas[0], &ControlesMapa::SpeedButton1Click},
+        {controles_.capas[1], &ControlesMapa::SpeedButton2Click},
+        {controles_.capas[2], &ControlesMapa::SpeedButton3Click},
+        {controles_.capas[3], &ControlesMapa::SpeedButton4Click},
+        {controles_.capas[4], &ControlesMapa::SpeedButton5Click},
+        {controles_.vista[0], &ControlesMapa::SpeedButton15Click},
+        {controles_.vista[1], &ControlesMapa::SpeedButton16Click},
+        {controles_.vista[2], &ControlesMapa::SpeedButton17Click},
+        {controles_.vista[3], &ControlesMapa::SpeedButton18Click},
+        {controles_.vista[4], &ControlesMapa::SpeedButton19Click},
+        {controles_.vista[5], &ControlesMapa::SpeedButton20Click},
+        {controles_.vista[6], &ControlesMapa::SpeedButton21Click},
+        {controles_.imagen, &ControlesMapa::SpeedButton6Click},
     };
-    for (const auto& [n, manejador] : botones) {
-        QToolButton* b = ventana_.SpeedButton[static_cast<size_t>(n)];
-        if (!b) continue;
-        conexiones_.push_back(QObject::connect(b, &QAbstractButton::clicked, b,
-                                               [this, m = manejador] { (this->*m)(); }));
-    }
-}
-
-ControlesMapa::~ControlesMapa()
-{
-    for (const auto& c : conexiones_)
-        QObject::disconnect(c);
+    for (const auto& [boton, manejador] : botones)
+        ConectarProtegido(boton, &QAbstractButton::clicked, &vida_, servicios_, ventana_.Widget(),
+                          [this, m = manejador] { (this->*m)(); });
 }
 
 void ControlesMapa::PrepararBotones()
 {
-    for (int n = 1; n <= 5; ++n)
-        PonerColorTitulo(ventana_.SpeedButton[static_cast<size_t>(n)], kTituloCapaInicial);
+    for (QAbstractButton* b : controles_.capas) PonerColorTitulo(b, kTituloCapaInicial);
 
     const int ladoBoton = static_cast<int>(std::lround(21 * ventana_.Escala()));
     const int lado = std::max(8, ladoBoton - 4);
     const GlifoMapa glifos[] = {GlifoMapa::ZoomMas, GlifoMapa::ZoomMenos, GlifoMapa::Oeste,
                                 GlifoMapa::Norte,   GlifoMapa::Sur,       GlifoMapa::Este,
                                 GlifoMapa::Globo};
-    for (int i = 0; i < 7; ++i) {
-        QToolButton* b = ventana_.SpeedButton[static_cast<size_t>(15 + i)];
+    for (size_t i = 0; i < controles_.vista.size(); ++i) {
+        auto* b = qobject_cast<QToolButton*>(controles_.vista[i]);
         if (!b) continue;
         b->setIcon(IconoMapa(glifos[i], lado));
         b->setIconSize(QSize(lado, lado));
@@ -106,55 +104,46 @@ void ControlesMapa::PrepararBotones()
         b->setAccessibleName(NombreGlifoMapa(glifos[i]));
     }
     // The picture sits at the label's top left and is never stretched.
-    if (ventana_.Image1) ventana_.Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    if (controles_.mapa) controles_.mapa->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 }
 
 void ControlesMapa::DibujarMapa()
 {
-    QLabel* imagen = ventana_.Image1;
+    QLabel* imagen = controles_.mapa;
     QSize tamano = imagen ? imagen->size() : QSize();
     if (tamano.isEmpty()) {
         const int lado = static_cast<int>(std::lround(800 * ventana_.Escala()));
         tamano = QSize(lado, lado);
     }
     QString error;
-    imagen_ = PintarMapa(ventana_.estado, tamano, error);
+    imagen_ = PintarMapa(estado_, tamano, error);
     if (imagen) imagen->setPixmap(QPixmap::fromImage(imagen_));
-    if (!error.isEmpty()) ventana_.servicios.Error(&ventana_, error);
+    if (!error.isEmpty()) servicios_.Error(ventana_.Widget(), error);
 }
 
-void ControlesMapa::CambiarCapa(bool Estado::*capa, int boton)
+void ControlesMapa::CambiarCapa(bool Estado::*valor, int capa)
 {
-    Protegido(ventana_.servicios, &ventana_, [&] {
-        bool& c = ventana_.estado.*capa;
-        QToolButton* b = ventana_.SpeedButton[static_cast<size_t>(boton)];
-        if (c) {
-            c = false;
-            PonerColorTitulo(b, kTituloCapaApagada);
-        } else {
-            c = true;
-            PonerColorTitulo(b, kTituloCapaEncendida);
-        }
-        DibujarMapa();
-    });
+    bool& c = estado_.*valor;
+    c = !c;
+    PonerColorTitulo(controles_.capas[static_cast<size_t>(capa)],
+                     c ? kTituloCapaEncendida : kTituloCapaApagada);
+    DibujarMapa();
 }
 
 void ControlesMapa::PasoVista(int32_t Estado::*valor, int32_t paso)
 {
-    Protegido(ventana_.servicios, &ventana_, [&] {
-        int32_t& v = ventana_.estado.*valor;
-        // No bounds, but a signed overflow after millions of presses must not wrap.
-        const int64_t nuevo = static_cast<int64_t>(v) + paso;
-        if (nuevo >= INT32_MIN && nuevo <= INT32_MAX) v = static_cast<int32_t>(nuevo);
-        DibujarMapa();
-    });
+    int32_t& v = estado_.*valor;
+    // No bounds, but a signed overflow after millions of presses must not wrap.
+    const int64_t nuevo = static_cast<int64_t>(v) + paso;
+    if (nuevo >= INT32_MIN && nuevo <= INT32_MAX) v = static_cast<int32_t>(nuevo);
+    DibujarMapa();
 }
 
-void ControlesMapa::SpeedButton1Click() { CambiarCapa(&Estado::CapaAPT, 1); }
-void ControlesMapa::SpeedButton2Click() { CambiarCapa(&Estado::CapaVOR, 2); }
-void ControlesMapa::SpeedButton3Click() { CambiarCapa(&Estado::CapaNDB, 3); }
-void ControlesMapa::SpeedButton4Click() { CambiarCapa(&Estado::CapaFIX, 4); }
-void ControlesMapa::SpeedButton5Click() { CambiarCapa(&Estado::CapaPOB, 5); }
+void ControlesMapa::SpeedButton1Click() { CambiarCapa(&Estado::CapaAPT, 0); }
+void ControlesMapa::SpeedButton2Click() { CambiarCapa(&Estado::CapaVOR, 1); }
+void ControlesMapa::SpeedButton3Click() { CambiarCapa(&Estado::CapaNDB, 2); }
+void ControlesMapa::SpeedButton4Click() { CambiarCapa(&Estado::CapaFIX, 3); }
+void ControlesMapa::SpeedButton5Click() { CambiarCapa(&Estado::CapaPOB, 4); }
 void ControlesMapa::SpeedButton15Click() { PasoVista(&Estado::MapaZoom, -20); }
 void ControlesMapa::SpeedButton16Click() { PasoVista(&Estado::MapaZoom, 20); }
 void ControlesMapa::SpeedButton17Click() { PasoVista(&Estado::MapaDesplX, -20); }
@@ -164,26 +153,22 @@ void ControlesMapa::SpeedButton20Click() { PasoVista(&Estado::MapaDesplX, 20); }
 
 void ControlesMapa::SpeedButton21Click()
 {
-    Protegido(ventana_.servicios, &ventana_, [&] {
-        Estado& e = ventana_.estado;
-        bool* capas[] = {&e.CapaAPT, &e.CapaVOR, &e.CapaNDB, &e.CapaFIX, &e.CapaPOB};
-        for (int i = 0; i < 5; ++i) {
-            *capas[i] = false;
-            PonerColorTitulo(ventana_.SpeedButton[static_cast<size_t>(1 + i)], kTituloCapaApagada);
-        }
-        e.MapaZoom = 0;
-        e.MapaDesplY = 0;
-        e.MapaDesplX = 0;
-        DibujarMapa();
-    });
+    bool* capas[] = {&estado_.CapaAPT, &estado_.CapaVOR, &estado_.CapaNDB, &estado_.CapaFIX,
+                     &estado_.CapaPOB};
+    for (size_t i = 0; i < 5; ++i) {
+        *capas[i] = false;
+        PonerColorTitulo(controles_.capas[i], kTituloCapaApagada);
+    }
+    estado_.MapaZoom = 0;
+    estado_.MapaDesplY = 0;
+    estado_.MapaDesplX = 0;
+    DibujarMapa();
 }
 
 void ControlesMapa::SpeedButton6Click()
 {
-    Protegido(ventana_.servicios, &ventana_, [&] {
-        // Before the first drawing there is no picture: nothing is written,
-        // and the desktop still shows whatever earlier export is there.
-        if (!imagen_.isNull()) GuardarImagenBmp(imagen_, QString::fromLatin1(kArchivoImagenMapa));
-        ventana_.servicios.AbrirDocumento(QString::fromLatin1(kArchivoImagenMapa));
-    });
+    // Before the first drawing there is no picture: nothing is written,
+    // and the desktop still shows whatever earlier export is there.
+    if (!imagen_.isNull()) GuardarImagenBmp(imagen_, QString::fromLatin1(kArchivoImagenMapa));
+    servicios_.AbrirDocumento(QString::fromLatin1(kArchivoImagenMapa));
 }

@@ -5,15 +5,17 @@
 
 #include <QColor>
 #include <QImage>
-#include <QMetaObject>
+#include <QObject>
 #include <QSize>
 #include <QString>
 
+#include <array>
 #include <cstdint>
-#include <vector>
 
 class QAbstractButton;
-class TfMain;
+class QLabel;
+class Servicios;
+class Ventana;
 
 // Caption colours of a layer switch: never pressed, on, off after a press.
 inline const QColor kTituloCapaInicial{128, 0, 0};
@@ -37,10 +39,16 @@ inline constexpr const char* kArchivoImagenMapa = "plan_de_vuelo.bmp";
 
 class ControlesMapa {
 public:
-    // Connects the map buttons of the window and gives the view buttons
-    // their pictures; the window has created its controls.
-    explicit ControlesMapa(TfMain& ventana);
-    ~ControlesMapa();
+    struct Controles {
+        std::array<QAbstractButton*, 5> capas;  // APT, VOR, NDB, FIX, POB
+        std::array<QAbstractButton*, 7> vista;  // zoom in, out, west, north, south, east, reset
+        QAbstractButton* imagen;                // "Enviar al visor de windows"
+        QLabel* mapa;                           // holds the picture
+    };
+
+    // Connects the map buttons and gives the view buttons their pictures.
+    ControlesMapa(Estado& estado, Servicios& servicios, Ventana& ventana,
+                  const Controles& controles);
 
     // Redraws the whole map from the shared state into Image1. A coordinate
     // that cannot be converted is reported in the error box; the picture
@@ -65,11 +73,15 @@ public:
     void SpeedButton6Click();   // save and show the picture
 
 private:
-    void CambiarCapa(bool Estado::*capa, int boton);
+    // `capa` is the switch's position in controles_.capas.
+    void CambiarCapa(bool Estado::*valor, int capa);
     void PasoVista(int32_t Estado::*valor, int32_t paso);
     void PrepararBotones();
 
-    TfMain& ventana_;
+    Estado& estado_;
+    Servicios& servicios_;
+    Ventana& ventana_;
+    Controles controles_;
     QImage imagen_;
-    std::vector<QMetaObject::Connection> conexiones_;
+    QObject vida_;  // the connections go with the controller
 };

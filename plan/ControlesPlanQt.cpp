@@ -4,12 +4,12 @@
 #include "plan/ExportarFS.h"
 #include "plan/InformePlan.h"
 #include "qt/Protegido.h"
-#include "ui/TfMain.h"
+#include "qt/Ventana.h"
 
-#include <QComboBox>
+#include <QAbstractButton>
 #include <QFile>
-#include <QLabel>
-#include <QToolButton>
+
+#include <utility>
 
 namespace {
 const QString kTituloDialogo = QStringLiteral("Seleccione Carpeta de Planes de Vuelo");
@@ -19,24 +19,28 @@ const QString kFiltroPLA = QStringLiteral("Planes de Vuelo Navirox  (*.PLA)");
 std::string RutaLocal(const QString& ruta) { return QFile::encodeName(ruta).toStdString(); }
 }  // namespace
 
-ControlesPlan::ControlesPlan(TfMain& ventana) : ventana_(ventana)
+ControlesPlan::ControlesPlan(Estado& estado, Servicios& servicios, Ventana& ventana,
+                             const Botones& botones)
+    : estado_(estado), servicios_(servicios), ventana_(ventana)
 {
-    QObject::connect(ventana_.SpeedButton[13], &QToolButton::clicked, [this] { SpeedButton13Click(); });
-    QObject::connect(ventana_.SpeedButton[14], &QToolButton::clicked, [this] { SpeedButton14Click(); });
-    QObject::connect(ventana_.SpeedButton[22], &QToolButton::clicked, [this] { SpeedButton22Click(); });
-    QObject::connect(ventana_.SpeedButton[23], &QToolButton::clicked, [this] { SpeedButton23Click(); });
+    using Manejador = void (ControlesPlan::*)();
+    const std::pair<QAbstractButton*, Manejador> conexiones[] = {
+        {botones.informe, &ControlesPlan::SpeedButton13Click},
+        {botones.exportar, &ControlesPlan::SpeedButton14Click},
+        {botones.guardar, &ControlesPlan::SpeedButton22Click},
+        {botones.cargar, &ControlesPlan::SpeedButton23Click},
+    };
+    for (const auto& [boton, manejador] : conexiones)
+        ConectarProtegido(boton, &QAbstractButton::clicked, &vida_, servicios_, ventana_.Widget(),
+                          [this, m = manejador] { (this->*m)(); });
 }
-
-ControlesPlan::~ControlesPlan() = default;
 
 void ControlesPlan::SpeedButton13Click()
 {
-    Protegido(ventana_.servicios, &ventana_, [&] {
-        // The whole report is computed before the file is touched; a failure
-        // leaves an earlier report as it was.
-        EscribirPlanDeVuelo(ventana_.estado, ventana_.LeerCabecera(), kArchivoPlanDeVuelo);
-        ventana_.servicios.AbrirDocumento(QString::fromLatin1(kArchivoPlanDeVuelo));
-    });
+    // The whole report is computed before the file is touched; a failure
+    // leaves an earlier report as it was.
+    EscribirPlanDeVuelo(estado_, ventana_.LeerCabecera(), kArchivoPlanDeVuelo);
+    servicios_.AbrirDocumento(QString::fromLatin1(kArchivoPlanDeVuelo));
 }
 
 // The export and the save share their checks, picker and proposed name;
@@ -44,18 +48,16 @@ void ControlesPlan::SpeedButton13Click()
 void ControlesPlan::GuardarComo(const QString& filtro, const char* extension,
                                 void (*escribir)(const Estado&, const Cabecera&, const std::string&))
 {
-    Protegido(ventana_.servicios, &ventana_, [&] {
-        const Cabecera c = ventana_.LeerCabecera();
-        if (auto fallo = ComprobarPlan(c, ventana_.estado)) {
-            ventana_.servicios.Mensaje(&ventana_, DeCp1252(*fallo));
-            return;
-        }
-        const QString nombre = ventana_.servicios.NombreParaGuardar(
-            &ventana_, kTituloDialogo, filtro, QString::fromLatin1(extension),
-            DeCp1252(NombrePropuesto(ventana_.estado, c, extension)));
-        if (nombre.isEmpty()) return;
-        escribir(ventana_.estado, c, RutaLocal(nombre));
-    });
+    const Cabecera c = ventana_.LeerCabecera();
+    if (auto fallo = ComprobarPlan(c, estado_)) {
+        servicios_.Mensaje(ventana_.Widget(), DeCp1252(*fallo));
+        return;
+    }
+    const QString nombre = servicios_.NombreParaGuardar(
+        ventana_.Widget(), kTituloDialogo, filtro, QString::fromLatin1(extension),
+        DeCp1252(NombrePropuesto(estado_, c, extension)));
+    if (nombre.isEmpty()) return;
+    escribir(estado_, c, RutaLocal(nombre));
 }
 
 void ControlesPlan::SpeedButton14Click() { GuardarComo(kFiltroPLN, "PLN", EscribirPLN); }
@@ -64,22 +66,13 @@ void ControlesPlan::SpeedButton22Click() { GuardarComo(kFiltroPLA, "PLA", Guarda
 
 void ControlesPlan::SpeedButton23Click()
 {
-    Protegido(ventana_.servicios, &ventana_, [&] {
-        const QString nombre = ventana_.servicios.NombreParaAbrir(&ventana_, kTituloDialogo, kFiltroPLA,
-                                                                  QStringLiteral("PLA"));
-        if (nombre.isEmpty()) return;
-        // The whole file is read and checked first: a file that cannot be
-        // loaded leaves the current plan as it was.
-        const PlanArchivo plan = LeerPlanArchivo(RutaLocal(nombre));
-        Cabecera c = ventana_.LeerCabecera();
-        AplicarPlan(plan, ventana_.estado, c);
-        ventana_.PonerCabecera(c);
-        ventana_.Panel1->setText(DeCp1252(ventana_.estado.Salida.Nombre));
-        ventana_.Panel2->setText(DeCp1252(ventana_.estado.Destino.Nombre));
-        ventana_.RutaCambiada();
-        // As any focus move, leaving a header field this way runs its check.
-        ventana_.ComboBox1->setFocus(Qt::OtherFocusReason);
-        ventana_.HabilitarAcciones();
-        ventana_.DibujarMapa();
-    });
+    const QString nombre = servicios_.NombreParaAbrir(ventana_.Widget(), kTituloDialogo,
+                                                      kFiltroPLA, QStringLiteral("PLA"));
+    if (nombre.isEmpty()) return;
+    // The whole file is read and checked first: a file that cannot be
+    // loaded leaves the current plan as it was.
+    const PlanArchivo plan = LeerPlanArchivo(RutaLocal(nombre));
+    Cabecera c = ventana_.LeerCabecera();
+    AplicarPlan(plan, estado_, c);
+    ventana_.MostrarPlan(c);
 }

@@ -2,16 +2,24 @@
 // The output buttons: report, simulator export, save and load of plan files.
 #include "core/Estado.h"
 
+#include <QObject>
 #include <QString>
 
 #include <string>
 
-class TfMain;
+class QAbstractButton;
+class Servicios;
+class Ventana;
 
 class ControlesPlan {
 public:
-    explicit ControlesPlan(TfMain& ventana);
-    ~ControlesPlan();
+    // "Visualizar / Imprimir Plan de Vuelo", "Exportar Plan de Vuelo al GPS
+    // de Flight Simulator", "Guardar" and "Cargar".
+    struct Botones {
+        QAbstractButton *informe, *exportar, *guardar, *cargar;
+    };
+
+    ControlesPlan(Estado& estado, Servicios& servicios, Ventana& ventana, const Botones& botones);
 
     void SpeedButton13Click();  // "Visualizar / Imprimir Plan de Vuelo"
     void SpeedButton14Click();  // "Exportar Plan de Vuelo al GPS de Flight Simulator"
@@ -22,5 +30,8 @@ private:
     void GuardarComo(const QString& filtro, const char* extension,
                      void (*escribir)(const Estado&, const Cabecera&, const std::string&));
 
-    TfMain& ventana_;
+    Estado& estado_;
+    Servicios& servicios_;
+    Ventana& ventana_;
+    QObject vida_;  // the connections go with the controller
 };

@@ -4,6 +4,8 @@
 #include "qt/Servicios.h"
 #include "qt/Texto.h"
 
+#include <QObject>
+
 #include <exception>
 #include <new>
 #include <utility>
@@ -22,4 +24,17 @@ bool Protegido(Servicios& servicios, QWidget* padre, F&& accion)
         servicios.Error(padre, QStringLiteral("Unexpected failure"));
     }
     return false;
+}
+
+// The one way a handler is connected to a signal: the connection lives as
+// long as `contexto`, and the handler runs protected, its failure shown
+// through `servicios` over `padre`.
+template <typename Emisor, typename Senal, typename F>
+QMetaObject::Connection ConectarProtegido(Emisor* emisor, Senal senal, QObject* contexto,
+                                          Servicios& servicios, QWidget* padre, F manejador)
+{
+    return QObject::connect(emisor, senal, contexto,
+                            [&servicios, padre, manejador]() mutable {
+                                Protegido(servicios, padre, manejador);
+                            });
 }

@@ -1,51 +1,46 @@
 #include "route/ControlesRutaQt.h"
 
+#include "qt/Protegido.h"
+#include "qt/Ventana.h"
 #include "route/EdicionRuta.h"
 #include "route/InsercionAerovia.h"
 #include "route/TfBuscaATS.h"
 #include "route/TfBuscaIFR.h"
 #include "route/TfBuscaVFR.h"
 #include "route/TfNuevoCOR.h"
-#include "qt/Protegido.h"
-#include "ui/TfMain.h"
 
-#include <QRadioButton>
-#include <QToolButton>
+#include <QAbstractButton>
 
 #include <utility>
 
-ControlesRuta::ControlesRuta(TfMain& ventana) : ventana_(ventana)
+ControlesRuta::ControlesRuta(Estado& estado, Servicios& servicios, Ventana& ventana,
+                             const Botones& botones)
+    : estado_(estado), servicios_(servicios), ventana_(ventana)
 {
     using Manejador = void (ControlesRuta::*)();
-    const std::pair<int, Manejador> botones[] = {
-        {7, &ControlesRuta::SpeedButton7Click},   {8, &ControlesRuta::SpeedButton8Click},
-        {9, &ControlesRuta::SpeedButton9Click},   {10, &ControlesRuta::SpeedButton10Click},
-        {11, &ControlesRuta::SpeedButton11Click}, {12, &ControlesRuta::SpeedButton12Click},
+    const std::pair<QAbstractButton*, Manejador> conexiones[] = {
+        {botones.anadir, &ControlesRuta::SpeedButton7Click},
+        {botones.aerovia, &ControlesRuta::SpeedButton8Click},
+        {botones.coordenadas, &ControlesRuta::SpeedButton9Click},
+        {botones.subir, &ControlesRuta::SpeedButton10Click},
+        {botones.bajar, &ControlesRuta::SpeedButton11Click},
+        {botones.eliminar, &ControlesRuta::SpeedButton12Click},
     };
-    for (const auto& [n, manejador] : botones) {
-        QToolButton* b = ventana_.SpeedButton[static_cast<size_t>(n)];
-        if (!b) continue;
-        conexiones_.push_back(QObject::connect(b, &QAbstractButton::clicked, b,
-                                               [this, m = manejador] { (this->*m)(); }));
-    }
-}
-
-ControlesRuta::~ControlesRuta()
-{
-    for (const auto& c : conexiones_) QObject::disconnect(c);
+    for (const auto& [boton, manejador] : conexiones)
+        ConectarProtegido(boton, &QAbstractButton::clicked, &vida_, servicios_, ventana_.Widget(),
+                          [this, m = manejador] { (this->*m)(); });
 }
 
 void ControlesRuta::AgregarElegido(QDialog& dialogo)
 {
-    Estado& e = ventana_.estado;
-    e.PuntoAceptado = false;
-    ventana_.servicios.MostrarModal(dialogo);
-    if (e.PuntoAceptado) AgregarPunto(e, e.PuntoElegido);
+    estado_.PuntoAceptado = false;
+    servicios_.MostrarModal(dialogo);
+    if (estado_.PuntoAceptado) AgregarPunto(estado_, estado_.PuntoElegido);
 }
 
 void ControlesRuta::Redibujar(std::optional<int> seleccion)
 {
-    Protegido(ventana_.servicios, &ventana_, [&] {
+    Protegido(servicios_, ventana_.Widget(), [&] {
         ventana_.RutaCambiada();
         if (seleccion) ventana_.SeleccionarFila(*seleccion);
         ventana_.DibujarMapa();
@@ -54,13 +49,12 @@ void ControlesRuta::Redibujar(std::optional<int> seleccion)
 
 void ControlesRuta::SpeedButton7Click()
 {
-    Protegido(ventana_.servicios, &ventana_, [&] {
-        if (ventana_.RadioButton1->isChecked()) {
-            TfBuscaVFR d(ventana_.estado, &ventana_, &ventana_.servicios);
+    Protegido(servicios_, ventana_.Widget(), [&] {
+        if (ventana_.LeerCabecera().VFR) {
+            TfBuscaVFR d(estado_, servicios_, ventana_.Widget());
             AgregarElegido(d);
-        }
-        if (ventana_.RadioButton2->isChecked()) {
-            TfBuscaIFR d(ventana_.estado, &ventana_, &ventana_.servicios);
+        } else {
+            TfBuscaIFR d(estado_, servicios_, ventana_.Widget());
             AgregarElegido(d);
         }
     });
@@ -70,26 +64,25 @@ void ControlesRuta::SpeedButton7Click()
 void ControlesRuta::SpeedButton8Click()
 {
     std::string aviso;
-    Protegido(ventana_.servicios, &ventana_, [&] {
-        Estado& e = ventana_.estado;
-        if (!ventana_.RadioButton2->isChecked() || e.UltimaFila() == -1) return;
-        e.EntradaAerovia = e.Ruta.back()[ColRuta::Ident];
-        TfBuscaATS d(e, &ventana_);
-        e.PuntoAceptado = false;
-        ventana_.servicios.MostrarModal(d);
-        if (!e.PuntoAceptado) return;
-        const std::vector<std::string> omitidos = InsertarTramo(e);
+    Protegido(servicios_, ventana_.Widget(), [&] {
+        if (ventana_.LeerCabecera().VFR || estado_.UltimaFila() == -1) return;
+        estado_.EntradaAerovia = estado_.Ruta.back()[ColRuta::Ident];
+        TfBuscaATS d(estado_, servicios_, ventana_.Widget());
+        estado_.PuntoAceptado = false;
+        servicios_.MostrarModal(d);
+        if (!estado_.PuntoAceptado) return;
+        const std::vector<std::string> omitidos = InsertarTramo(estado_);
         if (!omitidos.empty()) aviso = TextoPuntosOmitidos(omitidos);
     });
     Redibujar();
     // Told after the redraw, so the route the user reads about is on screen.
-    if (!aviso.empty()) ventana_.servicios.Mensaje(&ventana_, DeCp1252(aviso));
+    if (!aviso.empty()) servicios_.Mensaje(ventana_.Widget(), DeCp1252(aviso));
 }
 
 void ControlesRuta::SpeedButton9Click()
 {
-    Protegido(ventana_.servicios, &ventana_, [&] {
-        TfNuevoCOR d(ventana_.estado, &ventana_);
+    Protegido(servicios_, ventana_.Widget(), [&] {
+        TfNuevoCOR d(estado_, servicios_, ventana_.Widget());
         AgregarElegido(d);
     });
     Redibujar();
@@ -98,7 +91,7 @@ void ControlesRuta::SpeedButton9Click()
 void ControlesRuta::SpeedButton10Click()
 {
     const int i = ventana_.FilaSeleccionada();
-    Protegido(ventana_.servicios, &ventana_, [&] { SubirPunto(ventana_.estado, i); });
+    Protegido(servicios_, ventana_.Widget(), [&] { SubirPunto(estado_, i); });
     // The selection stays at the same position, now showing the other point.
     Redibujar(i >= 0 ? std::optional<int>(i) : std::nullopt);
 }
@@ -106,7 +99,7 @@ void ControlesRuta::SpeedButton10Click()
 void ControlesRuta::SpeedButton11Click()
 {
     const int i = ventana_.FilaSeleccionada();
-    Protegido(ventana_.servicios, &ventana_, [&] { BajarPunto(ventana_.estado, i); });
+    Protegido(servicios_, ventana_.Widget(), [&] { BajarPunto(estado_, i); });
     Redibujar(i >= 0 ? std::optional<int>(i) : std::nullopt);
 }
 
@@ -114,7 +107,7 @@ void ControlesRuta::SpeedButton12Click()
 {
     const int i = ventana_.FilaSeleccionada();
     bool borrada = false;
-    Protegido(ventana_.servicios, &ventana_, [&] { borrada = EliminarPunto(ventana_.estado, i); });
+    Protegido(servicios_, ventana_.Widget(), [&] { borrada = EliminarPunto(estado_, i); });
     // No row is selected after a deletion, so a second press deletes nothing
     // the user has not chosen.
     Redibujar(borrada ? std::optional<int>(-1) : std::nullopt);

@@ -2,19 +2,25 @@
 // The route buttons: add point, airway, by coordinates, move up and down,
 // delete. Each ends by showing the route anew and redrawing the map, whether
 // or not it changed anything.
-#include <QMetaObject>
+#include <QObject>
 
 #include <optional>
-#include <vector>
 
+class QAbstractButton;
 class QDialog;
-class TfMain;
+class Servicios;
+class Ventana;
+struct Estado;
 
 class ControlesRuta {
 public:
-    // Connects SpeedButton7 to SpeedButton12 of the window to the handlers.
-    explicit ControlesRuta(TfMain& ventana);
-    ~ControlesRuta();
+    // The buttons "Añadir Punto", "Aerovía", "Por Coordenadas", "Subir
+    // Punto", "Bajar Punto" and "Eliminar Punto", in that order.
+    struct Botones {
+        QAbstractButton *anadir, *aerovia, *coordenadas, *subir, *bajar, *eliminar;
+    };
+
+    ControlesRuta(Estado& estado, Servicios& servicios, Ventana& ventana, const Botones& botones);
 
     void SpeedButton7Click();   // "Añadir Punto": town (VFR) or beacon / fix (IFR)
     void SpeedButton8Click();   // "Aerovía": a stretch of an airway from the last row (IFR)
@@ -30,6 +36,8 @@ private:
     // and redraws the map.
     void Redibujar(std::optional<int> seleccion = std::nullopt);
 
-    TfMain& ventana_;
-    std::vector<QMetaObject::Connection> conexiones_;
+    Estado& estado_;
+    Servicios& servicios_;
+    Ventana& ventana_;
+    QObject vida_;  // the connections go with the controller
 };

@@ -1,6 +1,7 @@
 #include "route/TfBuscaATS.h"
 
 #include "qt/EstiloDialogosQt.h"
+#include "qt/Protegido.h"
 #include "qt/Texto.h"
 
 #include <QFrame>
@@ -8,7 +9,8 @@
 #include <QLabel>
 #include <QListWidget>
 
-TfBuscaATS::TfBuscaATS(Estado& estado, QWidget* padre) : QDialog(padre), estado_(estado)
+TfBuscaATS::TfBuscaATS(Estado& estado, Servicios& servicios, QWidget* padre)
+    : QDialog(padre), estado_(estado), servicios_(servicios)
 {
     PrepararDialogoRuta(*this, QStringLiteral("Seleccionar Aerovía y punto de salida"), 327, 321);
     auto* grupo1 =
@@ -42,9 +44,9 @@ TfBuscaATS::TfBuscaATS(Estado& estado, QWidget* padre) : QDialog(padre), estado_
     Panel1->setText(DeCp1252(estado_.EntradaAerovia));
 
     connect(ListBox1, &QListWidget::currentRowChanged, this, [this](int fila) {
-        if (fila >= 0) ListBox1Click();
+        if (fila >= 0) Protegido(servicios_, this, [this] { ListBox1Click(); });
     });
-    AlDobleClic(ListBox2, [this] { ListBox2DblClick(); });
+    AlDobleClic(ListBox2, [this] { Protegido(servicios_, this, [this] { ListBox2DblClick(); }); });
 }
 
 void TfBuscaATS::ListBox1Click()

@@ -12,12 +12,13 @@
 
 class QLabel;
 class QListWidget;
+class Servicios;
 
 class TfBuscaATS : public QDialog {
     Q_OBJECT
 public:
     // Lists the airways offered for estado.EntradaAerovia at once.
-    TfBuscaATS(Estado& estado, QWidget* padre);
+    TfBuscaATS(Estado& estado, Servicios& servicios, QWidget* padre);
 
     QLabel* Panel1 = nullptr;        // the entry point
     QListWidget* ListBox1 = nullptr; // airways
@@ -28,6 +29,7 @@ public:
 
 private:
     Estado& estado_;
+    Servicios& servicios_;
     std::vector<std::string> aerovias_;   // line k of ListBox1
     std::vector<SalidaAerovia> salidas_;  // line k of ListBox2
 };

@@ -2,14 +2,14 @@
 
 #include "route/BuscaPuntos.h"
 #include "qt/EstiloDialogosQt.h"
-#include "route/ProtegidoDialogoQt.h"
+#include "qt/Protegido.h"
 #include "qt/Texto.h"
 
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
 
-TfBuscaIFR::TfBuscaIFR(Estado& estado, QWidget* padre, Servicios* servicios)
+TfBuscaIFR::TfBuscaIFR(Estado& estado, Servicios& servicios, QWidget* padre)
     : QDialog(padre), estado_(estado), servicios_(servicios)
 {
     PrepararDialogoRuta(*this, QStringLiteral("Seleccionar Punto de Ruta IFR"), 470, 302);
@@ -30,7 +30,7 @@ void TfBuscaIFR::Edit1Exit()
 {
     entradas_.clear();
     ListBox1->clear();
-    ProtegidoDialogo(servicios_, this, [&] {
+    Protegido(servicios_, this, [&] {
         std::vector<PuntoRuta> encontrados =
             BuscarRadioayudas(estado_.Radioayudas, ACp1252(Edit1->text()));
         QStringList lineas;

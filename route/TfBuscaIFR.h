@@ -14,8 +14,8 @@ class Servicios;
 class TfBuscaIFR : public QDialog {
     Q_OBJECT
 public:
-    // Failures are shown through `servicios`; without it, in the platform's error box.
-    TfBuscaIFR(Estado& estado, QWidget* padre, Servicios* servicios = nullptr);
+    // Failures are shown through `servicios`.
+    TfBuscaIFR(Estado& estado, Servicios& servicios, QWidget* padre);
 
     QLineEdit* Edit1 = nullptr;
     QListWidget* ListBox1 = nullptr;
@@ -25,6 +25,6 @@ public:
 
 private:
     Estado& estado_;
-    Servicios* servicios_;
+    Servicios& servicios_;
     std::vector<PuntoRuta> entradas_;  // line k belongs to entradas_[k]
 };

@@ -1,14 +1,14 @@
 #include "route/TfBuscaVFR.h"
 
 #include "qt/EstiloDialogosQt.h"
-#include "route/ProtegidoDialogoQt.h"
+#include "qt/Protegido.h"
 #include "qt/Texto.h"
 
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
 
-TfBuscaVFR::TfBuscaVFR(Estado& estado, QWidget* padre, Servicios* servicios)
+TfBuscaVFR::TfBuscaVFR(Estado& estado, Servicios& servicios, QWidget* padre)
     : QDialog(padre), estado_(estado), servicios_(servicios)
 {
     PrepararDialogoRuta(*this, QStringLiteral("Seleccionar Punto de Ruta VFR"), 410, 301);
@@ -28,7 +28,7 @@ void TfBuscaVFR::Edit1Exit()
 {
     entradas_.clear();
     ListBox1->clear();
-    ProtegidoDialogo(servicios_, this, [&] {
+    Protegido(servicios_, this, [&] {
         std::vector<EntradaPoblacion> encontradas =
             BuscarPoblaciones(estado_.Poblaciones, ACp1252(Edit1->text()));
         QStringList lineas;

@@ -15,8 +15,8 @@ class Servicios;
 class TfBuscaVFR : public QDialog {
     Q_OBJECT
 public:
-    // Failures are shown through `servicios`; without it, in the platform's error box.
-    TfBuscaVFR(Estado& estado, QWidget* padre, Servicios* servicios = nullptr);
+    // Failures are shown through `servicios`.
+    TfBuscaVFR(Estado& estado, Servicios& servicios, QWidget* padre);
 
     QLineEdit* Edit1 = nullptr;
     QListWidget* ListBox1 = nullptr;
@@ -26,6 +26,6 @@ public:
 
 private:
     Estado& estado_;
-    Servicios* servicios_;
+    Servicios& servicios_;
     std::vector<EntradaPoblacion> entradas_;  // line k belongs to entradas_[k]
 };

@@ -2,6 +2,7 @@
 
 #include "qt/EstiloDialogosQt.h"
 #include "route/PuntoCoordenadas.h"
+#include "qt/Protegido.h"
 #include "qt/Texto.h"
 
 #include <QComboBox>
@@ -23,7 +24,8 @@ QLineEdit* CampoNumero(QWidget* padre, const QString& diseno, const QString& des
 
 }  // namespace
 
-TfNuevoCOR::TfNuevoCOR(Estado& estado, QWidget* padre) : QDialog(padre), estado_(estado)
+TfNuevoCOR::TfNuevoCOR(Estado& estado, Servicios& servicios, QWidget* padre)
+    : QDialog(padre), estado_(estado), servicios_(servicios)
 {
     PrepararDialogoRuta(*this, QStringLiteral("Nuevo Punto por Coordenadas"), 363, 177);
     auto* g =
@@ -69,7 +71,8 @@ TfNuevoCOR::TfNuevoCOR(Estado& estado, QWidget* padre) : QDialog(padre), estado_
     Button1->setCursor(Qt::PointingHandCursor);
     Button1->setFocusPolicy(Qt::ClickFocus);  // the tab key passes it by
     Button1->setAutoDefault(false);
-    connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+    ConectarProtegido(Button1, &QPushButton::clicked, this, servicios_, this,
+                      [this] { Button1Click(); });
     Edit10->setFocus();
 }
 

@@ -8,11 +8,12 @@
 class QComboBox;
 class QLineEdit;
 class QPushButton;
+class Servicios;
 
 class TfNuevoCOR : public QDialog {
     Q_OBJECT
 public:
-    TfNuevoCOR(Estado& estado, QWidget* padre);
+    TfNuevoCOR(Estado& estado, Servicios& servicios, QWidget* padre);
 
     QLineEdit* Edit10 = nullptr;    // identification
     QComboBox* ComboBox1 = nullptr; // N / S
@@ -35,5 +36,6 @@ protected:
 
 private:
     Estado& estado_;
+    Servicios& servicios_;
     bool activado_ = false;
 };

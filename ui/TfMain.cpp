@@ -5,15 +5,14 @@
 #include "aircraft/ControlesAeronavesQt.h"
 #include "aircraft/ListaAeronavesQt.h"
 #include "core/CargaDatos.h"
-#include "core/Conversion.h"
-#include "core/Coordenadas.h"
 #include "map/ControlesMapaQt.h"
 #include "plan/ControlesPlanQt.h"
-#include "route/ControlesRutaQt.h"
-#include "route/ModeloRutaQt.h"
 #include "qt/Protegido.h"
 #include "qt/Servicios.h"
 #include "qt/Texto.h"
+#include "route/ControlesCabeceraQt.h"
+#include "route/ControlesRutaQt.h"
+#include "route/ModeloRutaQt.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -75,7 +74,7 @@ TfMain::TfMain(Estado& estadoCompartido, Servicios& serviciosEscritorio, QWidget
     : QWidget(padre, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint
                          | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                          | Qt::WindowCloseButtonHint),
-      estado(estadoCompartido), servicios(serviciosEscritorio)
+      estado_(estadoCompartido), servicios_(serviciosEscritorio)
 {
     const QScreen* pantalla = padre ? padre->screen() : QGuiApplication::primaryScreen();
     dpi_ = pantalla ? static_cast<int>(std::lround(pantalla->logicalDotsPerInch())) : 96;
@@ -103,19 +102,30 @@ TfMain::TfMain(Estado& estadoCompartido, Servicios& serviciosEscritorio, QWidget
         setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(),
                                         pantalla->availableGeometry()));
 
-    mapa_ = std::make_unique<ControlesMapa>(*this);
-    plan_ = std::make_unique<ControlesPlan>(*this);
-    aeronaves_ = std::make_unique<ControlesAeronaves>(*this);
-    ruta_ = std::make_unique<ControlesRuta>(*this);
-
-    connect(qApp, &QApplication::focusChanged, this, &TfMain::alCambiarFoco);
+    CrearControladores();
 }
 
-TfMain::~TfMain()
+TfMain::~TfMain() = default;
+
+void TfMain::CrearControladores()
 {
-    // The child widgets go after this object has stopped being a TfMain, and
-    // their going moves the focus: no check may run on a half-destroyed window.
-    disconnect(qApp, &QApplication::focusChanged, this, nullptr);
+    const auto b = [this](int n) { return SpeedButton[static_cast<size_t>(n)]; };
+    cabecera_ = std::make_unique<ControlesCabecera>(
+        estado_, servicios_, *this,
+        ControlesCabecera::Controles{Edit1, Panel1, Edit2, Panel2, Edit3, ComboBox1});
+    mapa_ = std::make_unique<ControlesMapa>(
+        estado_, servicios_, *this,
+        ControlesMapa::Controles{{b(1), b(2), b(3), b(4), b(5)},
+                                 {b(15), b(16), b(17), b(18), b(19), b(20), b(21)},
+                                 b(6),
+                                 Image1});
+    plan_ = std::make_unique<ControlesPlan>(estado_, servicios_, *this,
+                                            ControlesPlan::Botones{b(13), b(14), b(22), b(23)});
+    aeronaves_ = std::make_unique<ControlesAeronaves>(
+        estado_, servicios_, *this, ControlesAeronaves::Controles{b(24), b(25), ComboBox1});
+    ruta_ = std::make_unique<ControlesRuta>(
+        estado_, servicios_, *this,
+        ControlesRuta::Botones{b(7), b(8), b(9), b(10), b(11), b(12)});
 }
 
 int TfMain::E(int pixeles) const { return MulDiv(pixeles, escalaNum_, escalaDen_); }
@@ -283,7 +293,7 @@ void TfMain::CrearControles()
     // The route list: eight columns over the rows of estado.Ruta.
     ListView1 = new QTreeView(Panel22);
     ListView1->setObjectName(QStringLiteral("ListView1"));
-    modeloRuta_ = new ModeloRuta(estado, this);
+    modeloRuta_ = new ModeloRuta(estado_, this);
     ListView1->setModel(modeloRuta_);
     ListView1->setRootIsDecorated(false);
     ListView1->setItemsExpandable(false);
@@ -349,6 +359,18 @@ void TfMain::PonerCabecera(const Cabecera& c)
     ComboBox1->setCurrentIndex(c.Aeronave < ComboBox1->count() ? c.Aeronave : -1);
 }
 
+void TfMain::MostrarPlan(const Cabecera& c)
+{
+    PonerCabecera(c);
+    Panel1->setText(DeCp1252(estado_.Salida.Nombre));
+    Panel2->setText(DeCp1252(estado_.Destino.Nombre));
+    RutaCambiada();
+    // As any focus move, leaving a header field this way runs its check.
+    ComboBox1->setFocus(Qt::OtherFocusReason);
+    HabilitarAcciones();
+    DibujarMapa();
+}
+
 void TfMain::RutaCambiada() { modeloRuta_->Actualizar(); }
 
 int TfMain::FilaSeleccionada() const
@@ -397,88 +419,22 @@ void TfMain::FormActivate()
     activada_ = true;
 
     std::vector<AvisoCapacidad> avisos;
-    const bool cargado = Protegido(servicios, this, [&] {
-        CargarDatos(estado, QFile::encodeName(carpetaDatos_).toStdString(), avisos);
-        LlenarListaAeronaves(*ComboBox1, estado);
-        setWindowTitle(DeCp1252(TituloVentana(estado)));
-        estado.Ruta.clear();  // UltimaFila -1
+    const bool cargado = Protegido(servicios_, this, [&] {
+        CargarDatos(estado_, QFile::encodeName(carpetaDatos_).toStdString(), avisos);
+        LlenarListaAeronaves(*ComboBox1, estado_);
+        setWindowTitle(DeCp1252(TituloVentana(estado_)));
+        estado_.Ruta.clear();  // UltimaFila -1
         RutaCambiada();
-        MoverFoco(Edit1);
+        cabecera_->MoverFoco(Edit1);
     });
     // Also after a failed load: the route stays empty and the actions stay
     // off until the header is complete, as the other handlers expect.
     if (!cargado) {
-        estado.Ruta.clear();
+        estado_.Ruta.clear();
         RutaCambiada();
     }
     HabilitarAcciones(false);
     if (!cargado) return;
-    Protegido(servicios, this, [&] { servicios.GuardarCarpetaPrograma(carpetaDatos_); });
-    if (!avisos.empty()) servicios.Mensaje(this, DeCp1252(TextoAvisosCapacidad(avisos)));
-}
-
-void TfMain::MoverFoco(QWidget* destino)
-{
-    const bool antes = moviendoFoco_;
-    moviendoFoco_ = true;
-    destino->setFocus(Qt::OtherFocusReason);
-    moviendoFoco_ = antes;
-}
-
-// A check runs when the focus goes from its control to another control of
-// this window: by the keyboard, a click or a move made by a handler. Focus
-// going to a dialog, a message box, the aircraft list's drop-down or another
-// program runs nothing, and neither does the move a check itself makes.
-void TfMain::alCambiarFoco(QWidget* antes, QWidget* ahora)
-{
-    if (moviendoFoco_ || !antes || !ahora || ahora->window() != this || antes == ahora) return;
-    if (antes == Edit1) Edit1Exit();
-    else if (antes == Edit2) Edit2Exit();
-    else if (antes == Edit3) Edit3Exit();
-    else if (antes == ComboBox1) ComboBox1Exit();
-}
-
-void TfMain::BuscarAeropuerto(QLineEdit& campo, QLabel& panel, RegistroAeropuerto& registro,
-                              QWidget* siguiente, bool dibujar)
-{
-    Protegido(servicios, this, [&] {
-        const std::string ident = ACp1252(campo.text());
-        const TablaTexto& t = estado.Aeropuertos;
-        for (int32_t f = 1; f <= t.Cuenta(); ++f) {
-            if (t.Campo(f, ColAeropuerto::Ident) != ident) continue;
-            // Field by field: a coordinate that does not convert stops here
-            // with the earlier fields already set and the focus not moved.
-            panel.setText(DeCp1252(t.Campo(f, ColAeropuerto::Nombre)));
-            registro.Ident = std::string(t.Campo(f, ColAeropuerto::Ident));
-            registro.Nombre = std::string(t.Campo(f, ColAeropuerto::Nombre));
-            registro.Latitud = LatitudTexto(t.Campo(f, ColAeropuerto::Latitud));
-            registro.Longitud = LongitudTexto(t.Campo(f, ColAeropuerto::Longitud));
-            registro.Elevacion = std::string(t.Campo(f, ColAeropuerto::Elevacion));
-            MoverFoco(siguiente);
-            if (dibujar) DibujarMapa();
-            return;
-        }
-        campo.clear();
-        MoverFoco(&campo);
-    });
-}
-
-void TfMain::Edit1Exit() { BuscarAeropuerto(*Edit1, *Panel1, estado.Salida, Edit2, false); }
-
-void TfMain::Edit2Exit() { BuscarAeropuerto(*Edit2, *Panel2, estado.Destino, Edit3, true); }
-
-void TfMain::Edit3Exit()
-{
-    if (LeerEntero(ACp1252(Edit3->text()))) {
-        MoverFoco(ComboBox1);
-    } else {
-        Edit3->clear();
-        MoverFoco(Edit3);
-    }
-}
-
-void TfMain::ComboBox1Exit()
-{
-    if (ComboBox1->currentIndex() == -1) MoverFoco(ComboBox1);
-    else HabilitarAcciones(true);
+    Protegido(servicios_, this, [&] { servicios_.GuardarCarpetaPrograma(carpetaDatos_); });
+    if (!avisos.empty()) servicios_.Mensaje(this, DeCp1252(TextoAvisosCapacidad(avisos)));
 }

@@ -1,9 +1,11 @@
 #pragma once
 // The main window: flight header, route list and action buttons on the left,
-// map buttons and map on the right. It owns the layout and wires each control
-// to the handlers of its subsystem; the subsystems' controllers reach the
-// controls through the public members below, named as on the design.
+// map buttons and map on the right. It owns the layout and hands each area's
+// controller the controls it handles; the controllers ask the window for the
+// rest through the Ventana interface. The public members below, named as on
+// the design, are the window's controls.
 #include "core/Estado.h"
+#include "qt/Ventana.h"
 
 #include <QString>
 #include <QWidget>
@@ -20,19 +22,17 @@ class QToolButton;
 class QTreeView;
 class Servicios;
 class ModeloRuta;
+class ControlesAeronaves;
+class ControlesCabecera;
 class ControlesMapa;
 class ControlesPlan;
-class ControlesAeronaves;
 class ControlesRuta;
 
-class TfMain : public QWidget {
+class TfMain : public QWidget, public Ventana {
     Q_OBJECT
 public:
     TfMain(Estado& estado, Servicios& servicios, QWidget* padre = nullptr);
     ~TfMain() override;
-
-    Estado& estado;
-    Servicios& servicios;
 
     // Design-time controls. SpeedButton[n] is SpeedButtonn (index 0 unused).
     QFrame* Panel22 = nullptr;
@@ -54,25 +54,20 @@ public:
     std::array<QToolButton*, 26> SpeedButton{};
 
     // Scale from the 120 dpi layout to this screen (13/16 at 96 dpi).
-    double Escala() const { return escala_; }
+    double Escala() const override { return escala_; }
 
-    // The header fields as typed, the flight rules and the aircraft position.
-    Cabecera LeerCabecera() const;
-    // Puts a loaded header into the fields (no exit check runs).
+    QWidget* Widget() override { return this; }
+    Cabecera LeerCabecera() const override;
+    void MostrarPlan(const Cabecera& c) override;
+    void RutaCambiada() override;
+    int FilaSeleccionada() const override;
+    void SeleccionarFila(int fila) override;
+    void DibujarMapa() override;
+    // SpeedButton1 to SpeedButton22.
+    void HabilitarAcciones(bool si = true) override;
+
+    // Puts a header into the fields (no check runs).
     void PonerCabecera(const Cabecera& c);
-
-    // The route list shows estado.Ruta; call after changing it. Appending
-    // rows or changing texts in place keeps the selected position, deleting
-    // the selected row leaves none selected, any other change clears it.
-    void RutaCambiada();
-    int FilaSeleccionada() const;  // -1 when no row is selected
-    void SeleccionarFila(int fila);
-
-    // Redraws the map from the shared state.
-    void DibujarMapa();
-
-    // Enables SpeedButton1 to SpeedButton22 (or disables them).
-    void HabilitarAcciones(bool si = true);
 
     // First activation: loads the data once, then disables the actions and
     // records the program's folder. Later activations do nothing.
@@ -83,13 +78,6 @@ public:
     void FijarCarpetaDatos(const QString& carpeta);
     QString CarpetaDatos() const { return carpetaDatos_; }
 
-    // The header checks, run when the focus leaves their control for another
-    // control of this window (see alCambiarFoco).
-    void Edit1Exit();
-    void Edit2Exit();
-    void Edit3Exit();
-    void ComboBox1Exit();
-
     // A length from the 120 dpi layout in pixels of this screen.
     int E(int pixeles) const;
 
@@ -98,19 +86,18 @@ protected:
 
 private:
     void CrearControles();
-    void alCambiarFoco(QWidget* antes, QWidget* ahora);
-    // Moves the focus without running the check of the control it comes from.
-    void MoverFoco(QWidget* destino);
-    void BuscarAeropuerto(QLineEdit& campo, QLabel& panel, RegistroAeropuerto& registro,
-                          QWidget* siguiente, bool dibujar);
+    void CrearControladores();
 
+    Estado& estado_;
+    Servicios& servicios_;
     double escala_ = 1.0;
     int escalaNum_ = 16, escalaDen_ = 16;  // escala_ as the ratio of text heights
     int dpi_ = 120;                        // logical pixels per inch of the screen
     bool activada_ = false;
-    bool moviendoFoco_ = false;
     QString carpetaDatos_;
     ModeloRuta* modeloRuta_ = nullptr;
+    // Destroyed before the controls, so no handler runs on a half-destroyed window.
+    std::unique_ptr<ControlesCabecera> cabecera_;
     std::unique_ptr<ControlesMapa> mapa_;
     std::unique_ptr<ControlesPlan> plan_;
     std::unique_ptr<ControlesAeronaves> aeronaves_;

@@ -115,7 +115,8 @@ Estado Tablas()
 TEST(TfBuscaVFR, Apariencia)
 {
     Estado e = Tablas();
-    TfBuscaVFR d(e, nullptr);
+    FakeServicios s;
+    TfBuscaVFR d(e, s, nullptr);
     ComprobarApariencia(d, "Seleccionar Punto de Ruta VFR", {410, 301});
     EXPECT_EQ(d.Edit1->maxLength(), 30);
     EXPECT_EQ(d.Edit1->width(), 169);
@@ -128,7 +129,7 @@ TEST(TfBuscaVFR, BuscaAlSalirDelCampoYEligeConDobleClic)
 {
     Estado e = Tablas();
     FakeServicios s;
-    TfBuscaVFR d(e, nullptr, &s);
+    TfBuscaVFR d(e, s, nullptr);
     Abrir(d, d.Edit1);
     EXPECT_EQ(QApplication::focusWidget(), d.Edit1);
     QTest::keyClicks(d.Edit1, "madrid");
@@ -161,7 +162,8 @@ TEST(TfBuscaVFR, BuscaAlSalirDelCampoYEligeConDobleClic)
 TEST(TfBuscaVFR, SinSeleccionNadaYCampoVacioNoLista)
 {
     Estado e = Tablas();
-    TfBuscaVFR d(e, nullptr);
+    FakeServicios s;
+    TfBuscaVFR d(e, s, nullptr);
     d.show();
     d.Edit1Exit();
     EXPECT_EQ(d.ListBox1->count(), 0);
@@ -179,7 +181,7 @@ TEST(TfBuscaVFR, DatoIlegibleVaAlCuadroDeError)
     Estado e;
     e.Poblaciones.Agregar({"ROTA", "4x", "0"});
     FakeServicios s;
-    TfBuscaVFR d(e, nullptr, &s);
+    TfBuscaVFR d(e, s, nullptr);
     d.Edit1->setText("ROTA");
     d.Edit1Exit();
     EXPECT_EQ(s.errores, QStringList("'4x' is not a valid integer value"));
@@ -189,7 +191,8 @@ TEST(TfBuscaVFR, DatoIlegibleVaAlCuadroDeError)
 TEST(TfBuscaIFR, BuscaIdentificadorExacto)
 {
     Estado e = Tablas();
-    TfBuscaIFR d(e, nullptr);
+    FakeServicios s;
+    TfBuscaIFR d(e, s, nullptr);
     ComprobarApariencia(d, "Seleccionar Punto de Ruta IFR", {470, 302});
     EXPECT_EQ(d.Edit1->maxLength(), 5);
     EXPECT_EQ(d.Edit1->width(), 57);
@@ -212,7 +215,8 @@ TEST(TfBuscaATS, AeroviasYSalidas)
 {
     Estado e = Tablas();
     e.EntradaAerovia = "CJN";
-    TfBuscaATS d(e, nullptr);
+    FakeServicios s;
+    TfBuscaATS d(e, s, nullptr);
     ComprobarApariencia(d, QStringLiteral("Seleccionar Aerovía y punto de salida"), {327, 321});
     EXPECT_EQ(d.Panel1->text(), "CJN");
     EXPECT_EQ(d.Panel1->size(), QSize(187, 22));
@@ -239,7 +243,8 @@ TEST(TfBuscaATS, DobleClicSinSalidaDaTramoVacio)
     e.EntradaAerovia = "CJN";
     e.TramoPuntos = {"VIEJO"};
     e.TramoLatitudes = {"1"};
-    TfBuscaATS d(e, nullptr);
+    FakeServicios s;
+    TfBuscaATS d(e, s, nullptr);
     d.show();
     DobleClic(*d.ListBox2, -1);
     EXPECT_TRUE(e.PuntoAceptado);
@@ -250,7 +255,8 @@ TEST(TfBuscaATS, DobleClicSinSalidaDaTramoVacio)
 TEST(TfNuevoCOR, Apariencia)
 {
     Estado e;
-    TfNuevoCOR d(e, nullptr);
+    FakeServicios s;
+    TfNuevoCOR d(e, s, nullptr);
     ComprobarApariencia(d, "Nuevo Punto por Coordenadas", {363, 177});
     EXPECT_EQ(d.findChild<QGroupBox*>()->title(),
               QStringLiteral("Coordendas del nuevo Punto a añadir:"));
@@ -281,7 +287,8 @@ void Escribir(TfNuevoCOR& d, const char* id, const char* hlat, const char* g, co
 TEST(TfNuevoCOR, MarcaLosCamposMalosYLuegoAcepta)
 {
     Estado e;
-    TfNuevoCOR d(e, nullptr);
+    FakeServicios s;
+    TfNuevoCOR d(e, s, nullptr);
     d.show();
     Escribir(d, "PT1", "N", "91", "5", "18", "", "003", "41", "61");
     QTest::mouseClick(d.Button1, Qt::LeftButton);
@@ -310,7 +317,8 @@ TEST(TfNuevoCOR, MarcaLosCamposMalosYLuegoAcepta)
 TEST(TfNuevoCOR, CamposEnMayusculas)
 {
     Estado e;
-    TfNuevoCOR d(e, nullptr);
+    FakeServicios s;
+    TfNuevoCOR d(e, s, nullptr);
     d.show();
     Teclear(d.Edit10, QStringLiteral("abñc"));
     EXPECT_EQ(d.Edit10->text(), QStringLiteral("ABÑC"));
