@@ -3,6 +3,7 @@
 #include "aircraft/IconosAeronaveQt.h"
 #include "aircraft/TfEditaAvion.h"
 #include "aircraft/TfNuevoAvion.h"
+#include "core/Aeronaves.h"
 #include "qt/Protegido.h"
 #include "qt/Ventana.h"
 
@@ -68,7 +69,7 @@ void ControlesAeronaves::NuevaAeronave(Estado& estado, Servicios& servicios, QCo
                                        QWidget* padre)
 {
     // A full table is refused here, before any dialog opens.
-    if (static_cast<int>(estado.Aeronaves.size()) >= kCapacidadAeronaves) {
+    if (TablaAeronavesLlena(estado)) {
         servicios.Mensaje(padre, TextoTablaLlena());
         return;
     }

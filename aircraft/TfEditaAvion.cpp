@@ -1,6 +1,6 @@
 #include "aircraft/TfEditaAvion.h"
 
-#include "aircraft/Aeronaves.h"
+#include "core/Aeronaves.h"
 #include "aircraft/ListaAeronavesQt.h"
 #include "qt/Protegido.h"
 
@@ -35,8 +35,7 @@ TfEditaAvion::TfEditaAvion(Estado& estado, Servicios& servicios, QComboBox& list
 
 int TfEditaAvion::FilaElegida() const
 {
-    const int fila = lista_.currentIndex() + 1;
-    return fila >= 1 && fila <= static_cast<int>(estado_.Aeronaves.size()) ? fila : 0;
+    return FilaAeronave(estado_, lista_.currentIndex());
 }
 
 void TfEditaAvion::showEvent(QShowEvent* e)
@@ -63,16 +62,7 @@ void TfEditaAvion::Button1Click()
         return;
     }
     const bool hecho = Protegido(servicios_, this, [&] {
-        Aeronave& aeronave = estado_.Aeronaves[fila - 1];
-        const Aeronave antes = aeronave;
-        aeronave = LeerCampos();  // all 17 columns, Mlw from Edit17
-        try {
-            GuardarAeronaves(estado_);
-        } catch (...) {
-            // The table keeps agreeing with the file.
-            estado_.Aeronaves[fila - 1] = antes;
-            throw;
-        }
+        ModificarAeronave(estado_, fila, LeerCampos(), servicios_.Disco());  // Mlw from Edit17
         LlenarListaAeronaves(lista_, estado_);
         lista_.setCurrentIndex(fila - 1);
     });

@@ -1,6 +1,6 @@
 #include "aircraft/TfNuevoAvion.h"
 
-#include "aircraft/Aeronaves.h"
+#include "core/Aeronaves.h"
 #include "aircraft/ListaAeronavesQt.h"
 #include "qt/Protegido.h"
 
@@ -37,21 +37,13 @@ void TfNuevoAvion::Button1Click()
 {
     // The button that opens this dialog refuses a full table; this guard
     // keeps a 501st row out whatever the way in.
-    if (static_cast<int>(estado_.Aeronaves.size()) >= kCapacidadAeronaves) {
+    if (TablaAeronavesLlena(estado_)) {
         servicios_.Mensaje(this, TextoTablaLlena());
         return;
     }
     const bool hecho = Protegido(servicios_, this, [&] {
         const int posicion = lista_.currentIndex();
-        estado_.Aeronaves.push_back(LeerCampos());  // Mlw stays empty
-        try {
-            GuardarAeronaves(estado_);
-        } catch (...) {
-            // The table goes back to what the file holds, so a second
-            // "Aceptar" adds the aircraft once only.
-            estado_.Aeronaves.pop_back();
-            throw;
-        }
+        AgregarAeronave(estado_, LeerCampos(), servicios_.Disco());  // Mlw stays empty
         LlenarListaAeronaves(lista_, estado_);
         lista_.setCurrentIndex(posicion);
     });

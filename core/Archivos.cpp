@@ -11,8 +11,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-FalloEscritura* g_fallo = nullptr;  // only tests set it
-
 // A stream buffer that gives up after a number of bytes, like a full disk.
 class BufferLimitado : public std::streambuf {
 public:
@@ -38,8 +36,6 @@ private:
 };
 }  // namespace
 
-void FijarFalloEscritura(FalloEscritura* fallo) { g_fallo = fallo; }
-
 std::unique_ptr<std::istream> AbrirLectura(const std::string& ruta)
 {
     std::error_code ec;
@@ -61,7 +57,20 @@ bool LeerLinea(std::istream& in, std::string& linea)
     return true;
 }
 
-void EscribirArchivoSeguro(const std::string& ruta, const std::function<void(std::ostream&)>& escribir)
+const Disco& DiscoLocal()
+{
+    static const Disco local;
+    return local;
+}
+
+void Disco::EscribirSeguro(const std::string& ruta,
+                           const std::function<void(std::ostream&)>& escribir) const
+{
+    EscribirLimitado(ruta, escribir, -1);
+}
+
+void Disco::EscribirLimitado(const std::string& ruta,
+                             const std::function<void(std::ostream&)>& escribir, long long limite)
 {
     const fs::path destino(ruta);
     fs::path temporal = destino;
@@ -74,8 +83,8 @@ void EscribirArchivoSeguro(const std::string& ruta, const std::function<void(std
     if (!f) throw ErrorArchivo("Cannot create file \"" + ruta + "\"", ruta);
     bool ok = false;
     try {
-        if (g_fallo && g_fallo->bytesAntesDeFallar >= 0) {
-            BufferLimitado limitado(f.rdbuf(), g_fallo->bytesAntesDeFallar);
+        if (limite >= 0) {
+            BufferLimitado limitado(f.rdbuf(), limite);
             std::ostream salida(&limitado);
             escribir(salida);
             salida.flush();

@@ -1,6 +1,6 @@
 #include "core/CargaDatos.h"
 
-#include "aircraft/Aeronaves.h"
+#include "core/Aeronaves.h"
 #include "core/Archivos.h"
 #include "core/Conversion.h"
 #include "core/Errores.h"

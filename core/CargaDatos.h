@@ -6,13 +6,6 @@
 #include <string>
 #include <vector>
 
-// A file that had more rows than its table holds: the first rows up to the
-// capacity were kept, the rest skipped.
-struct AvisoCapacidad {
-    std::string Archivo;  // bare file name, e.g. "navaids.txt"
-    int32_t Capacidad = 0;
-};
-
 // Readers of the five navigation files, each on an open stream. They add to
 // the table (the caller empties it first) and report a cut at capacity once
 // per file: rows past the capacity are read, so that a later AIRAC line or a

@@ -49,6 +49,13 @@ private:
     std::vector<uint32_t> fin_;  // end offset of every field, row after row
 };
 
+// A file that had more rows than its table holds: the first rows up to the
+// capacity were kept, the rest skipped.
+struct AvisoCapacidad {
+    std::string Archivo;  // bare file name, e.g. "navaids.txt"
+    int32_t Capacidad = 0;
+};
+
 // Column numbers of the navigation tables.
 namespace ColAeropuerto { enum { Ident = 1, Nombre, Latitud, Longitud, Elevacion }; }
 namespace ColRadioayuda { enum { Ident = 1, Nombre, Frecuencia, Tipo, Latitud, Longitud, Region }; }

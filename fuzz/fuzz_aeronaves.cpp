@@ -1,5 +1,5 @@
 // Fuzz harness: the reader of aeronaves.pln.
-#include "aircraft/Aeronaves.h"
+#include "core/Aeronaves.h"
 #include "core/Errores.h"
 
 #include <cstddef>

@@ -1,5 +1,7 @@
 #include "plan/ArchivoPlan.h"
 
+#include "core/Aeronaves.h"
+
 #include "core/Archivos.h"
 #include "core/Conversion.h"
 #include "core/Errores.h"
@@ -61,8 +63,8 @@ std::string TextoPLA(const Estado& e, const Cabecera& c)
     const RegistroAeropuerto& s = e.Salida;
     const RegistroAeropuerto& d = e.Destino;
     std::string nombreAeronave;
-    if (c.Aeronave >= 0 && static_cast<size_t>(c.Aeronave) < e.Aeronaves.size())
-        nombreAeronave = e.Aeronaves[static_cast<size_t>(c.Aeronave)].Identificacion;
+    if (const int32_t fila = FilaAeronave(e, c.Aeronave))
+        nombreAeronave = e.Aeronaves[static_cast<size_t>(fila - 1)].Identificacion;
     const std::string tipo = TextoTipoVuelo(c);
     std::string r;
     auto linea = [&r](const std::string& l) { r += l + "\r\n"; };
@@ -79,10 +81,10 @@ std::string TextoPLA(const Estado& e, const Cabecera& c)
     return r;
 }
 
-void GuardarPlan(const Estado& e, const Cabecera& c, const std::string& ruta)
+void GuardarPlan(const Estado& e, const Cabecera& c, const std::string& ruta, const Disco& disco)
 {
     const std::string texto = TextoPLA(e, c);
-    EscribirArchivoSeguro(ruta, [&texto](std::ostream& out) { out << texto; });
+    disco.EscribirSeguro(ruta, [&texto](std::ostream& out) { out << texto; });
 }
 
 PlanArchivo LeerPlan(std::istream& in)

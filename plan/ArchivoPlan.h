@@ -3,6 +3,7 @@
 // the texts shown, each field followed by "#". Line 1 "[version]", lines 2
 // and 3 the airports, line 4 the header, line 5 the number of rows minus one,
 // then one line per row. Windows-1252 bytes, CR LF line ends.
+#include "core/Archivos.h"
 #include "core/Estado.h"
 
 #include <cstdint>
@@ -20,7 +21,8 @@ std::string TextoPLA(const Estado& e, const Cabecera& c);
 
 // Writes TextoPLA to `ruta` through EscribirArchivoSeguro (old file kept on
 // failure). The caller runs ComprobarPlan first.
-void GuardarPlan(const Estado& e, const Cabecera& c, const std::string& ruta);
+void GuardarPlan(const Estado& e, const Cabecera& c, const std::string& ruta,
+                 const Disco& disco = DiscoLocal());
 
 // A plan file as read, not yet applied to the state.
 struct PlanArchivo {

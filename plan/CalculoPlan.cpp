@@ -1,5 +1,6 @@
 #include "plan/CalculoPlan.h"
 
+#include "core/Aeronaves.h"
 #include "core/Conversion.h"
 #include "core/DistanciaRumbo.h"
 #include "core/Errores.h"
@@ -60,9 +61,9 @@ float TasaPorMinuto(int32_t porHora)
 
 const Aeronave& AeronaveElegida(const Estado& e, const Cabecera& c)
 {
-    if (c.Aeronave < 0 || static_cast<size_t>(c.Aeronave) >= e.Aeronaves.size())
-        throw ErrorNavirox(" No se eligi\xF3" " ninguna aeronave");
-    return e.Aeronaves[static_cast<size_t>(c.Aeronave)];
+    const int32_t fila = FilaAeronave(e, c.Aeronave);
+    if (!fila) throw ErrorNavirox(" No se eligi\xF3" " ninguna aeronave");
+    return e.Aeronaves[static_cast<size_t>(fila - 1)];
 }
 
 std::string TextoEet(int64_t minutos)

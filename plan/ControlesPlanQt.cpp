@@ -39,14 +39,14 @@ void ControlesPlan::SpeedButton13Click()
 {
     // The whole report is computed before the file is touched; a failure
     // leaves an earlier report as it was.
-    EscribirPlanDeVuelo(estado_, ventana_.LeerCabecera(), kArchivoPlanDeVuelo);
+    EscribirPlanDeVuelo(estado_, ventana_.LeerCabecera(), kArchivoPlanDeVuelo, servicios_.Disco());
     servicios_.AbrirDocumento(QString::fromLatin1(kArchivoPlanDeVuelo));
 }
 
 // The export and the save share their checks, picker and proposed name;
 // only the filter, the extension and the writer differ.
 void ControlesPlan::GuardarComo(const QString& filtro, const char* extension,
-                                void (*escribir)(const Estado&, const Cabecera&, const std::string&))
+                                Escritor escribir)
 {
     const Cabecera c = ventana_.LeerCabecera();
     if (auto fallo = ComprobarPlan(c, estado_)) {
@@ -57,7 +57,7 @@ void ControlesPlan::GuardarComo(const QString& filtro, const char* extension,
         ventana_.Widget(), kTituloDialogo, filtro, QString::fromLatin1(extension),
         DeCp1252(NombrePropuesto(estado_, c, extension)));
     if (nombre.isEmpty()) return;
-    escribir(estado_, c, RutaLocal(nombre));
+    escribir(estado_, c, RutaLocal(nombre), servicios_.Disco());
 }
 
 void ControlesPlan::SpeedButton14Click() { GuardarComo(kFiltroPLN, "PLN", EscribirPLN); }

@@ -1,5 +1,6 @@
 #pragma once
 // The output buttons: report, simulator export, save and load of plan files.
+#include "core/Archivos.h"
 #include "core/Estado.h"
 
 #include <QObject>
@@ -27,8 +28,9 @@ public:
     void SpeedButton23Click();  // "Cargar"
 
 private:
+    using Escritor = void (*)(const Estado&, const Cabecera&, const std::string&, const Disco&);
     void GuardarComo(const QString& filtro, const char* extension,
-                     void (*escribir)(const Estado&, const Cabecera&, const std::string&));
+                     Escritor escribir);
 
     Estado& estado_;
     Servicios& servicios_;

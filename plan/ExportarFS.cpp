@@ -1,5 +1,7 @@
 #include "plan/ExportarFS.h"
 
+#include "core/Aeronaves.h"
+
 #include "core/Archivos.h"
 #include "core/Conversion.h"
 
@@ -22,8 +24,8 @@ std::string TextoTipoVuelo(const Cabecera& c) { return c.VFR ? "VFR" : "IFR"; }
 std::string NombrePropuesto(const Estado& e, const Cabecera& c, const std::string& extension)
 {
     std::string matricula;
-    if (c.Aeronave >= 0 && static_cast<size_t>(c.Aeronave) < e.Aeronaves.size())
-        matricula = e.Aeronaves[static_cast<size_t>(c.Aeronave)].Matricula;
+    if (const int32_t fila = FilaAeronave(e, c.Aeronave))
+        matricula = e.Aeronaves[static_cast<size_t>(fila - 1)].Matricula;
     std::string base = matricula + " " + TextoTipoVuelo(c) + " " + e.Salida.Nombre + " to " + e.Destino.Nombre;
     // The name comes from data texts: a separator or reserved character in
     // them must not let the proposal point into another folder.
@@ -78,8 +80,8 @@ std::string TextoPLN(const Estado& e, const Cabecera& c)
     return r;
 }
 
-void EscribirPLN(const Estado& e, const Cabecera& c, const std::string& ruta)
+void EscribirPLN(const Estado& e, const Cabecera& c, const std::string& ruta, const Disco& disco)
 {
     const std::string texto = TextoPLN(e, c);
-    EscribirArchivoSeguro(ruta, [&texto](std::ostream& out) { out << texto; });
+    disco.EscribirSeguro(ruta, [&texto](std::ostream& out) { out << texto; });
 }

@@ -2,6 +2,7 @@
 // Export of the route as a flight simulator plan (.PLN, application version
 // 9.0.30612), and the checks and proposed file name that the export and the
 // plan file save share.
+#include "core/Archivos.h"
 #include "core/Estado.h"
 
 #include <optional>
@@ -30,4 +31,5 @@ std::string TextoPLN(const Estado& e, const Cabecera& c);
 
 // Writes TextoPLN to `ruta` through EscribirArchivoSeguro (old file kept on
 // failure). The caller runs ComprobarPlan first.
-void EscribirPLN(const Estado& e, const Cabecera& c, const std::string& ruta);
+void EscribirPLN(const Estado& e, const Cabecera& c, const std::string& ruta,
+                 const Disco& disco = DiscoLocal());

@@ -134,10 +134,11 @@ std::string InformePlanDeVuelo(const CalculoPlan& p, const Estado& e, const Cabe
     return r;
 }
 
-void EscribirPlanDeVuelo(const Estado& e, const Cabecera& c, const std::string& ruta)
+void EscribirPlanDeVuelo(const Estado& e, const Cabecera& c, const std::string& ruta,
+                         const Disco& disco)
 {
     // Everything is computed before the file is touched: a failed conversion
     // or division leaves an earlier report as it was.
     const std::string texto = InformePlanDeVuelo(e, c);
-    EscribirArchivoSeguro(ruta, [&texto](std::ostream& out) { out << texto; });
+    disco.EscribirSeguro(ruta, [&texto](std::ostream& out) { out << texto; });
 }

@@ -2,6 +2,7 @@
 // The text report "plan_de_vuelo.txt": a box 79 characters wide with the
 // header, route, legs, profile, fuel and weights, and the ICAO flight plan
 // message for IFR flights. Windows-1252 bytes, CR LF after every line.
+#include "core/Archivos.h"
 #include "core/Estado.h"
 #include "plan/CalculoPlan.h"
 
@@ -19,4 +20,5 @@ std::string InformePlanDeVuelo(const CalculoPlan& plan, const Estado& e, const C
 // Builds the report and writes it to `ruta` (usually kArchivoPlanDeVuelo)
 // through EscribirArchivoSeguro: on any failure an earlier report stays as it
 // was and no partial file is left. Opens nothing.
-void EscribirPlanDeVuelo(const Estado& e, const Cabecera& c, const std::string& ruta);
+void EscribirPlanDeVuelo(const Estado& e, const Cabecera& c, const std::string& ruta,
+                         const Disco& disco = DiscoLocal());

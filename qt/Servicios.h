@@ -1,6 +1,8 @@
 #pragma once
 // Everything the windows ask of the desktop, behind one interface so that
 // tests can answer dialogs and see what would have been shown or opened.
+#include "core/Archivos.h"
+
 #include <QString>
 
 class QDialog;
@@ -30,6 +32,9 @@ public:
 
     // Shows a dialog modally and returns when it has closed.
     virtual int MostrarModal(QDialog& dialogo) = 0;
+
+    // Where the program's files are written.
+    virtual const ::Disco& Disco() = 0;
 };
 
 // The desktop's own services.
@@ -44,4 +49,5 @@ public:
     void AbrirDocumento(const QString& ruta) override;
     void GuardarCarpetaPrograma(const QString& carpeta) override;
     int MostrarModal(QDialog& dialogo) override;
+    const ::Disco& Disco() override { return DiscoLocal(); }
 };

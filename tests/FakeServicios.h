@@ -8,6 +8,7 @@
 
 #include <deque>
 #include <functional>
+#include <optional>
 
 class FakeServicios : public Servicios {
 public:
@@ -18,6 +19,8 @@ public:
     // while it runs. Without one the dialog is closed at once.
     std::function<void(QDialog&)> alMostrar;
     int modales = 0;
+    // When set, every file written fails part-way, as on a full disk.
+    std::optional<DiscoLleno> discoLleno;
 
     QString NombreParaGuardar(QWidget*, const QString& t, const QString& f, const QString&,
                               const QString& p) override
@@ -44,5 +47,10 @@ public:
         const int r = d.result();
         if (d.isVisible()) d.done(QDialog::Rejected);  // the close box
         return r;
+    }
+    const ::Disco& Disco() override
+    {
+        if (discoLleno) return *discoLleno;
+        return DiscoLocal();
     }
 };

@@ -1,4 +1,5 @@
-#include "aircraft/Aeronaves.h"
+#include "core/Aeronaves.h"
+#include "core/CargaDatos.h"
 #include "core/Archivos.h"
 #include "core/Errores.h"
 
@@ -137,10 +138,7 @@ TEST(Aeronaves, GuardarSinPerderElArchivo)
     EXPECT_EQ(contenido(), kSeccionCompleta);
 
     e.Aeronaves.push_back(Con("A320"));
-    FalloEscritura fallo{100};
-    FijarFalloEscritura(&fallo);
-    EXPECT_THROW(GuardarAeronaves(e), ErrorArchivo);
-    FijarFalloEscritura(nullptr);
+    EXPECT_THROW(GuardarAeronaves(e, DiscoLleno(100)), ErrorArchivo);
     EXPECT_EQ(contenido(), kSeccionCompleta);
     EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
 

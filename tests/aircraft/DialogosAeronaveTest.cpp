@@ -1,6 +1,6 @@
 // The new-aircraft and edit-aircraft dialogs and the two buttons that open
 // them, driven as a user would through the fake services.
-#include "aircraft/Aeronaves.h"
+#include "core/Aeronaves.h"
 #include "aircraft/ControlesAeronavesQt.h"
 #include "aircraft/ListaAeronavesQt.h"
 #include "aircraft/TfEditaAvion.h"
@@ -42,11 +42,11 @@ Aeronave Avion(const std::string& nombre)
 }
 
 // Undoes the full-disk simulation whatever way the test ends.
-struct DiscoLleno {
-    FalloEscritura fallo{0};
-    DiscoLleno() { FijarFalloEscritura(&fallo); }
-    ~DiscoLleno() { FijarFalloEscritura(nullptr); }
-    void Vaciar() { FijarFalloEscritura(nullptr); }
+struct DiscoSinSitio {
+    FakeServicios& servicios;
+    explicit DiscoSinSitio(FakeServicios& s) : servicios(s) { servicios.discoLleno.emplace(0); }
+    ~DiscoSinSitio() { Vaciar(); }
+    void Vaciar() { servicios.discoLleno.reset(); }
 };
 
 class Dialogos : public ::testing::Test {
@@ -360,7 +360,7 @@ TEST_F(Dialogos, UnaEscrituraFallidaNoCambiaLaTablaYDejaElDialogoAbierto)
         const std::string archivo = Archivo();
         servicios.alMostrar = [&](QDialog& dlg) {
             auto& d = dynamic_cast<FichaAeronave&>(dlg);
-            DiscoLleno lleno;
+            DiscoSinSitio lleno(servicios);
             d.Edit[1]->clear();
             Teclear(d.Edit[1], QStringLiteral("Nuevo"));
             d.Button1->click();

@@ -1,7 +1,7 @@
 // Every reader of outside text against the same hostile inputs: lines of
 // megabytes, NUL bytes, lone CRs, bytes Windows-1252 leaves undefined, no
 // final line end. Each must end with a sound load or a clear error.
-#include "aircraft/Aeronaves.h"
+#include "core/Aeronaves.h"
 #include "core/CargaDatos.h"
 #include "core/Errores.h"
 #include "plan/ArchivoPlan.h"

@@ -160,10 +160,8 @@ TEST(ArchivoPlan, EscrituraFallidaDejaElArchivoAnterior)
     CarpetaTemporal dir("pla_disco");
     const std::string ruta = dir / "p.PLA";
     EscribirBytes(ruta, "anterior");
-    FalloEscritura fallo{20};
-    FijarFalloEscritura(&fallo);
-    EXPECT_THROW(GuardarPlan(EstadoEjemplo(), CabeceraEjemplo(), ruta), ErrorArchivo);
-    FijarFalloEscritura(nullptr);
+    EXPECT_THROW(GuardarPlan(EstadoEjemplo(), CabeceraEjemplo(), ruta, DiscoLleno(20)),
+                 ErrorArchivo);
     EXPECT_EQ(LeerBytes(ruta), "anterior");
     EXPECT_EQ(dir.Cuenta(), 1u);
 }

@@ -103,10 +103,8 @@ TEST(ExportarFS, EscrituraFallidaDejaElArchivoAnterior)
     CarpetaTemporal dir("pln_disco");
     const std::string ruta = dir / "plan.PLN";
     EscribirBytes(ruta, "anterior");
-    FalloEscritura fallo{10};
-    FijarFalloEscritura(&fallo);
-    EXPECT_THROW(EscribirPLN(EstadoExportacion(), CabeceraEjemplo(), ruta), ErrorArchivo);
-    FijarFalloEscritura(nullptr);
+    EXPECT_THROW(EscribirPLN(EstadoExportacion(), CabeceraEjemplo(), ruta, DiscoLleno(10)),
+                 ErrorArchivo);
     EXPECT_EQ(LeerBytes(ruta), "anterior");
     EXPECT_EQ(dir.Cuenta(), 1u);
     EscribirPLN(EstadoExportacion(), CabeceraEjemplo(), ruta);

@@ -73,10 +73,8 @@ TEST(InformePlan, EscrituraFallidaDejaElInformeAnterior)
     CarpetaTemporal dir("informe_disco");
     const std::string ruta = dir / "plan_de_vuelo.txt";
     EscribirBytes(ruta, "anterior");
-    FalloEscritura fallo{100};
-    FijarFalloEscritura(&fallo);
-    EXPECT_THROW(EscribirPlanDeVuelo(EstadoEjemplo(), CabeceraEjemplo(), ruta), ErrorArchivo);
-    FijarFalloEscritura(nullptr);
+    EXPECT_THROW(EscribirPlanDeVuelo(EstadoEjemplo(), CabeceraEjemplo(), ruta, DiscoLleno(100)),
+                 ErrorArchivo);
     EXPECT_EQ(LeerBytes(ruta), "anterior");
     EXPECT_EQ(dir.Cuenta(), 1u);
 

@@ -1,7 +1,7 @@
 #pragma once
 // The aircraft performance file aeronaves.pln and its table: one section per
 // aircraft, "[name]", "Key=value" lines and ";" to close it.
-#include "core/CargaDatos.h"
+#include "core/Archivos.h"
 #include "core/Estado.h"
 
 #include <istream>
@@ -30,4 +30,21 @@ void EscribirAeronaves(std::ostream& out, const std::vector<Aeronave>& tabla);
 // Rewrites CarpetaDatos + "aeronaves.pln" from the table. The file is written
 // aside and replaces the old one only when complete, so a failed write
 // (ErrorArchivo) leaves the old file whole.
-void GuardarAeronaves(const Estado& e);
+void GuardarAeronaves(const Estado& e, const Disco& disco = DiscoLocal());
+
+// Row of the aircraft at position `posicion` of the aircraft list (the
+// header's Aeronave), 0 when the position holds none.
+int32_t FilaAeronave(const Estado& e, int posicion);
+
+// The table holds kCapacidadAeronaves rows: no aircraft can be added.
+bool TablaAeronavesLlena(const Estado& e);
+
+// Appends an aircraft and rewrites the file. A failed write (ErrorArchivo)
+// takes the row out again, so the table keeps agreeing with the file. The
+// caller has refused a full table (TablaAeronavesLlena).
+void AgregarAeronave(Estado& e, const Aeronave& a, const Disco& disco = DiscoLocal());
+
+// Replaces aircraft row `fila` and rewrites the file; a failed write puts
+// the old row back.
+void ModificarAeronave(Estado& e, int32_t fila, const Aeronave& a,
+                       const Disco& disco = DiscoLocal());

@@ -1,4 +1,4 @@
-#include "aircraft/Aeronaves.h"
+#include "core/Aeronaves.h"
 
 #include "core/Archivos.h"
 
@@ -103,8 +103,44 @@ void EscribirAeronaves(std::ostream& out, const std::vector<Aeronave>& tabla)
     }
 }
 
-void GuardarAeronaves(const Estado& e)
+void GuardarAeronaves(const Estado& e, const Disco& disco)
 {
-    EscribirArchivoSeguro(e.CarpetaDatos + "aeronaves.pln",
-                          [&](std::ostream& out) { EscribirAeronaves(out, e.Aeronaves); });
+    disco.EscribirSeguro(e.CarpetaDatos + "aeronaves.pln",
+                         [&](std::ostream& out) { EscribirAeronaves(out, e.Aeronaves); });
+}
+
+int32_t FilaAeronave(const Estado& e, int posicion)
+{
+    return posicion >= 0 && static_cast<size_t>(posicion) < e.Aeronaves.size() ? posicion + 1 : 0;
+}
+
+bool TablaAeronavesLlena(const Estado& e)
+{
+    return e.Aeronaves.size() >= static_cast<size_t>(kCapacidadAeronaves);
+}
+
+void AgregarAeronave(Estado& e, const Aeronave& a, const Disco& disco)
+{
+    e.Aeronaves.push_back(a);
+    try {
+        GuardarAeronaves(e, disco);
+    } catch (...) {
+        // The table goes back to what the file holds, so trying again adds
+        // the aircraft once only.
+        e.Aeronaves.pop_back();
+        throw;
+    }
+}
+
+void ModificarAeronave(Estado& e, int32_t fila, const Aeronave& a, const Disco& disco)
+{
+    Aeronave& aeronave = e.Aeronaves[static_cast<size_t>(fila - 1)];
+    const Aeronave antes = aeronave;
+    aeronave = a;
+    try {
+        GuardarAeronaves(e, disco);
+    } catch (...) {
+        e.Aeronaves[static_cast<size_t>(fila - 1)] = antes;
+        throw;
+    }
 }
