@@ -2,6 +2,7 @@
 // The state shared by the main window, its dialogs and the data routines.
 // One object lives for the whole run; whoever needs it gets it by reference.
 #include "core/Tabla.h"
+#include "core/Version.h"
 
 #include <array>
 #include <cstdint>
@@ -73,5 +74,3 @@ struct Estado {
     bool CapaAPT = false, CapaVOR = false, CapaNDB = false, CapaFIX = false, CapaPOB = false;
     int32_t MapaZoom = 0, MapaDesplX = 0, MapaDesplY = 0;
 };
-
-inline constexpr const char* kTextoVersion = "Navirox v5.01a";
