@@ -28,3 +28,8 @@ std::string EnteroTexto(int64_t n);
 
 // Upper-case of a Windows-1252 text, accented letters included.
 std::string MayusculasCp1252(std::string_view texto);
+
+// Windows-1252 to UTF-8, as terminals and the simulators' XML files take it.
+// The five bytes that code page leaves undefined pass through as the control
+// characters of the same number.
+std::string Utf8DeCp1252(std::string_view texto);
