@@ -99,18 +99,21 @@ std::vector<std::string> InsertarTramo(Estado& e)
             omitidos.push_back(ident);
             continue;
         }
-        auto campo = [&](int col) { return std::string(ra.Campo(fila, col)); };
-        nuevas.push_back({ident, campo(ColRadioayuda::Tipo), campo(ColRadioayuda::Nombre),
-                          campo(ColRadioayuda::Frecuencia),
-                          LatitudTexto(ra.Campo(fila, ColRadioayuda::Latitud)),
-                          LongitudTexto(ra.Campo(fila, ColRadioayuda::Longitud)),
-                          campo(ColRadioayuda::Region), e.AeroviaElegida});
+        nuevas.push_back(FilaDeTramo(ra, fila, e.AeroviaElegida));
     }
     e.Ruta.back()[ColRuta::ATS] = e.AeroviaElegida;
     e.Ruta.insert(e.Ruta.end(), nuevas.begin(), nuevas.end());
     // The leg after the last row handled is not on the airway.
     e.Ruta.back()[ColRuta::ATS].clear();
     return omitidos;
+}
+
+FilaRuta FilaDeTramo(const TablaTexto& ra, int32_t fila, const std::string& ats)
+{
+    auto campo = [&](int col) { return std::string(ra.Campo(fila, col)); };
+    return {campo(ColRadioayuda::Ident), campo(ColRadioayuda::Tipo), campo(ColRadioayuda::Nombre),
+            campo(ColRadioayuda::Frecuencia), LatitudTexto(ra.Campo(fila, ColRadioayuda::Latitud)),
+            LongitudTexto(ra.Campo(fila, ColRadioayuda::Longitud)), campo(ColRadioayuda::Region), ats};
 }
 
 int32_t FilaDeRadioayuda(const TablaTexto& radioayudas, std::string_view ident,

@@ -53,6 +53,11 @@ std::vector<std::string> InsertarTramo(Estado& e);
 int32_t FilaDeRadioayuda(const TablaTexto& radioayudas, std::string_view ident,
                          std::string_view latitud);
 
+// The route row of an airway point from Radioayudas row `fila`: its
+// identifier, type, name, frequency, both coordinates in display form and
+// region, with `ats` in "ATS".
+FilaRuta FilaDeTramo(const TablaTexto& radioayudas, int32_t fila, const std::string& ats);
+
 // Every point of an airway row, in airway order: trimmed identifier and
 // trimmed stored latitude of each slot, up to the end mark or 500 slots.
 struct PuntoAerovia {

@@ -4,6 +4,7 @@ target_sources(navirox_core PRIVATE
   InsercionAerovia.cpp
   EdicionRuta.cpp
   PuntoCoordenadas.cpp
+  TextoRuta.cpp
 )
 if(NAVIROX_GUI)
   target_sources(navirox_qt PRIVATE
