@@ -2,7 +2,8 @@
 navirox_prueba(test_ruta
   ${CMAKE_CURRENT_LIST_DIR}/BuscaPuntosTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/InsercionAeroviaTest.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/EdicionRutaTest.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/EdicionRutaTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TextoRutaTest.cpp)
 if(NAVIROX_GUI)
   find_package(Qt6 REQUIRED COMPONENTS Test)
   navirox_prueba_qt(test_ruta_qt
