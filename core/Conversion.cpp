@@ -118,3 +118,39 @@ std::string Utf8DeCp1252(std::string_view t)
     }
     return s;
 }
+
+std::string Cp1252DeUtf8(std::string_view t)
+{
+    std::string r;
+    for (size_t i = 0; i < t.size();) {
+        const auto b = static_cast<unsigned char>(t[i]);
+        if (b < 0x80) {
+            r += t[i++];
+            continue;
+        }
+        // Lead byte and continuation bytes of one sequence.
+        const size_t n = b >= 0xC2 && b <= 0xDF   ? 2
+                         : b >= 0xE0 && b <= 0xEF ? 3
+                         : b >= 0xF0 && b <= 0xF4 ? 4
+                                                  : 0;
+        if (n == 0 || i + n > t.size()) return std::string(t);
+        char32_t c = b & (n == 2 ? 0x1F : n == 3 ? 0x0F : 0x07);
+        for (size_t k = 1; k < n; ++k) {
+            const auto s = static_cast<unsigned char>(t[i + k]);
+            if ((s & 0xC0) != 0x80) return std::string(t);
+            c = (c << 6) | (s & 0x3F);
+        }
+        i += n;
+        char byte = '?';
+        if (c >= 0xA0 && c <= 0xFF) {
+            byte = static_cast<char>(c);
+        } else {
+            // The same table the other way: the byte whose character this is.
+            const std::string_view secuencia = t.substr(i - n, n);
+            for (int x = 0x80; x < 0xA0; ++x)
+                if (Utf8DeCp1252(std::string(1, static_cast<char>(x))) == secuencia) byte = static_cast<char>(x);
+        }
+        r += byte;
+    }
+    return r;
+}
