@@ -215,7 +215,8 @@ void EscribirTextoPlanXML(std::ostream& out, const Estado& e, const Cabecera& c)
         // User points are found by their position alone.
         if (p.Clase != ClasePunto::Usuario) {
             linea(3, "<ICAO>");
-            if (p.Clase != ClasePunto::Aeropuerto) linea(4, TextoCabeceraXML("ICAORegion", p.Region));
+            if (p.Clase != ClasePunto::Aeropuerto && !p.Region.empty())
+                linea(4, TextoCabeceraXML("ICAORegion", p.Region));
             linea(4, TextoCabeceraXML("ICAOIdent", p.Ident));
             linea(3, "</ICAO>");
         }
