@@ -6,7 +6,7 @@
 #include "core/CargaDatos.h"
 #include "core/Errores.h"
 #include "plan/ArchivoPlan.h"
-#include "plan/ExportarFS.h"
+#include "plan/FormatoExportacion.h"
 #include "plan/InformePlan.h"
 
 #include <iostream>
@@ -64,17 +64,25 @@ int ComandoInforme(const std::vector<std::string>& args, const std::string& carp
 
 int ComandoExportar(const std::vector<std::string>& args, const std::string& carpetaExe)
 {
-    const auto a = Analizar(args, carpetaExe, false);
-    if (!a || a->posicionales.size() != 2) {
-        std::cerr << "uso: navirox-cli exportar PLAN.PLA FICHERO.PLN [--datos DIR]\n";
+    // --formato pln|xml|fms; without it the file's extension decides.
+    std::vector<std::string> resto;
+    std::optional<std::string> nombreFormato;
+    for (size_t i = 0; i < args.size(); ++i) {
+        if (args[i] == "--formato" && i + 1 < args.size()) nombreFormato = args[++i];
+        else resto.push_back(args[i]);
+    }
+    const auto a = Analizar(resto, carpetaExe, false);
+    const auto formato = nombreFormato ? FormatoDeNombre(*nombreFormato) : std::nullopt;
+    if (!a || a->posicionales.size() != 2 || (nombreFormato && !formato)) {
+        std::cerr << "uso: navirox-cli exportar PLAN.PLA FICHERO [--formato pln|xml|fms] [--datos DIR]\n";
         return 2;
     }
     try {
         Estado e;
         Cabecera c;
         RestaurarPlan(a->datos, a->posicionales[0], e, c);
-        if (const auto mensaje = ComprobarPlan(c, e)) return Fallo(*mensaje);
-        EscribirPLN(e, c, a->posicionales[1]);
+        const std::string& destino = a->posicionales[1];
+        ExportarPlan(e, c, formato.value_or(FormatoDeArchivo(destino)), destino);
     } catch (const ErrorNavirox& error) {
         return Fallo(error.what());
     }

@@ -2,15 +2,13 @@
 // What the commands of navirox-cli share: texts for the terminal and the
 // restore of a saved plan over the database.
 #include "core/CargaDatos.h"
+#include "core/Conversion.h"
 
 #include <string>
 #include <string_view>
 #include <vector>
 
-// Windows-1252 to UTF-8, as the terminal speaks. The five bytes that code
-// page leaves undefined pass through as the control characters of the same
-// number.
-std::string Utf8DeCp1252(std::string_view texto);
+// Texts reach the terminal through Utf8DeCp1252 of core/Conversion.h.
 
 // Notices of files cut at their table's capacity, on stderr.
 void MostrarAvisos(const std::vector<AvisoCapacidad>& avisos);

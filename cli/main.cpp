@@ -21,9 +21,10 @@ int main(int argc, char** argv)
     const char* uso =
         "uso: navirox-cli datos [--datos DIR]\n"
         "     navirox-cli informe PLAN.PLA [--datos DIR] [--salida FICHERO]\n"
-        "     navirox-cli exportar PLAN.PLA FICHERO.PLN [--datos DIR]\n"
+        "     navirox-cli exportar PLAN.PLA FICHERO [--formato pln|xml|fms] [--datos DIR]\n"
         "     navirox-cli mapa PLAN.PLA FICHERO.bmp [--datos DIR] [--capas APT,VOR,NDB,FIX,POB]\n"
-        "                      [--zoom N] [--despl-x N] [--despl-y N]\n";
+        "                      [--zoom N] [--despl-x N] [--despl-y N]\n"
+        "     navirox-cli ruta \"TEXTO\" --salida PLAN.PLA [--datos DIR] [--aeronave NOMBRE]\n";
     if (argc < 2) {
         std::cerr << uso;
         return 2;
@@ -36,6 +37,7 @@ int main(int argc, char** argv)
         if (orden == "informe") return ComandoInforme(args, carpeta);
         if (orden == "exportar") return ComandoExportar(args, carpeta);
         if (orden == "mapa") return ComandoMapa(args, carpeta);
+        if (orden == "ruta") return ComandoRuta(args, carpeta);
     } catch (const std::exception& e) {
         std::cerr << Utf8DeCp1252(e.what()) << '\n';
         return 1;

@@ -91,3 +91,66 @@ std::string MayusculasCp1252(std::string_view texto)
     }
     return r;
 }
+
+std::string Utf8DeCp1252(std::string_view t)
+{
+    static const char16_t k80[32] = {
+        0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+        0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+        0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+        0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+    };
+    std::string s;
+    s.reserve(t.size());
+    for (const char ch : t) {
+        const auto b = static_cast<unsigned char>(ch);
+        const char32_t c = b >= 0x80 && b < 0xA0 ? k80[b - 0x80] : b;
+        if (c < 0x80) {
+            s += static_cast<char>(c);
+        } else if (c < 0x800) {
+            s += static_cast<char>(0xC0 | (c >> 6));
+            s += static_cast<char>(0x80 | (c & 0x3F));
+        } else {
+            s += static_cast<char>(0xE0 | (c >> 12));
+            s += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            s += static_cast<char>(0x80 | (c & 0x3F));
+        }
+    }
+    return s;
+}
+
+std::string Cp1252DeUtf8(std::string_view t)
+{
+    std::string r;
+    for (size_t i = 0; i < t.size();) {
+        const auto b = static_cast<unsigned char>(t[i]);
+        if (b < 0x80) {
+            r += t[i++];
+            continue;
+        }
+        // Lead byte and continuation bytes of one sequence.
+        const size_t n = b >= 0xC2 && b <= 0xDF   ? 2
+                         : b >= 0xE0 && b <= 0xEF ? 3
+                         : b >= 0xF0 && b <= 0xF4 ? 4
+                                                  : 0;
+        if (n == 0 || i + n > t.size()) return std::string(t);
+        char32_t c = b & (n == 2 ? 0x1F : n == 3 ? 0x0F : 0x07);
+        for (size_t k = 1; k < n; ++k) {
+            const auto s = static_cast<unsigned char>(t[i + k]);
+            if ((s & 0xC0) != 0x80) return std::string(t);
+            c = (c << 6) | (s & 0x3F);
+        }
+        i += n;
+        char byte = '?';
+        if (c >= 0xA0 && c <= 0xFF) {
+            byte = static_cast<char>(c);
+        } else {
+            // The same table the other way: the byte whose character this is.
+            const std::string_view secuencia = t.substr(i - n, n);
+            for (int x = 0x80; x < 0xA0; ++x)
+                if (Utf8DeCp1252(std::string(1, static_cast<char>(x))) == secuencia) byte = static_cast<char>(x);
+        }
+        r += byte;
+    }
+    return r;
+}

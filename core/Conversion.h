@@ -28,3 +28,14 @@ std::string EnteroTexto(int64_t n);
 
 // Upper-case of a Windows-1252 text, accented letters included.
 std::string MayusculasCp1252(std::string_view texto);
+
+// Windows-1252 to UTF-8, as terminals and the simulators' XML files take it.
+// The five bytes that code page leaves undefined pass through as the control
+// characters of the same number.
+std::string Utf8DeCp1252(std::string_view texto);
+
+// UTF-8 to Windows-1252, for texts typed in a UTF-8 terminal. A text that is
+// not valid UTF-8 is taken as Windows-1252 already (a Windows console passes
+// arguments in that code page) and returned unchanged; characters the code
+// page lacks become "?".
+std::string Cp1252DeUtf8(std::string_view texto);

@@ -7,7 +7,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 segundos=${1:-60}; shift || true
 harnesses=("$@")
-[ ${#harnesses[@]} -eq 0 ] && harnesses=(aeropuertos radioayudas fijos poblaciones aerovias aeronaves plan entero coordenada)
+[ ${#harnesses[@]} -eq 0 ] && harnesses=(aeropuertos radioayudas fijos poblaciones aerovias aeronaves plan entero coordenada ruta)
 [ -n "${NAVIROX_FUZZ_SIN_COMPILAR:-}" ] || CC=clang CXX=clang++ cmake -S . -B build-fuzz -DNAVIROX_FUZZ=ON -DNAVIROX_GUI=OFF -DBUILD_TESTING=OFF \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 [ -n "${NAVIROX_FUZZ_SIN_COMPILAR:-}" ] || cmake --build build-fuzz -j"$(nproc)" --target $(printf 'fuzz_%s ' "${harnesses[@]}")
@@ -25,6 +25,9 @@ semilla() {  # harness corpus
     plan) fuente=; patron='*.PLA' ;;
     entero) printf '350' > "$2/a"; printf ' -$1F' > "$2/b"; printf '0x7FFFFFFF' > "$2/c"; return ;;
     coordenada) printf "N40* 29.61'" > "$2/a"; printf "W3* 34.01'" > "$2/b"; printf '40493556' > "$2/c"; return ;;
+    ruta) printf 'LEMD/36L N0450F350 DCT CJN UL150 ASTRO DCT LEBL' > "$2/a"
+          printf 'LEMD DUP 4030N00340W 403012N0034018W ASTRO UL150 CJN/M082F330 LEBL0102' > "$2/b"
+          printf 'N0120A045 EL_TARTER 40N003W DUP' > "$2/c"; return ;;
   esac
   [ -n "$fuente" ] && head -n 40 "$fuente" > "$2/muestra"
   local i=0

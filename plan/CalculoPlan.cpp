@@ -130,6 +130,8 @@ TextosRuta TextosDeRuta(const std::vector<FilaRuta>& ruta)
     return t;
 }
 
+std::string RutaParaCopiar(const Estado& e) { return TextosDeRuta(e.Ruta).RutaFPL; }
+
 CalculoPlan CalcularPlan(const Estado& e, const Cabecera& c)
 {
     CalculoPlan p;

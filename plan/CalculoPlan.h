@@ -47,6 +47,11 @@ struct TextosRuta {
 };
 TextosRuta TextosDeRuta(const std::vector<FilaRuta>& ruta);
 
+// The route as item 15 of the ICAO message writes it ("CJN UN725 MAMES"),
+// for "Copiar ruta": a pilot files it on a network, and the route import
+// reads it back.
+std::string RutaParaCopiar(const Estado& e);
+
 // Minutes as hours and minutes, each at least two digits: 62 -> "0102".
 std::string TextoEet(int64_t minutos);
 

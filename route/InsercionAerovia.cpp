@@ -94,26 +94,55 @@ std::vector<std::string> InsertarTramo(Estado& e)
     for (int32_t k = 0; k < e.TramoCuenta(); ++k) {
         const std::string& ident = e.TramoPuntos[static_cast<size_t>(k)];
         const std::string& lat = e.TramoLatitudes[static_cast<size_t>(k)];
-        int32_t fila = 1;
-        while (fila <= ra.Cuenta() && !(ra.Campo(fila, ColRadioayuda::Ident) == ident &&
-                                        ra.Campo(fila, ColRadioayuda::Latitud) == lat))
-            ++fila;
-        if (fila > ra.Cuenta()) {
+        const int32_t fila = FilaDeRadioayuda(ra, ident, lat);
+        if (fila == 0) {
             omitidos.push_back(ident);
             continue;
         }
-        auto campo = [&](int col) { return std::string(ra.Campo(fila, col)); };
-        nuevas.push_back({ident, campo(ColRadioayuda::Tipo), campo(ColRadioayuda::Nombre),
-                          campo(ColRadioayuda::Frecuencia),
-                          LatitudTexto(ra.Campo(fila, ColRadioayuda::Latitud)),
-                          LongitudTexto(ra.Campo(fila, ColRadioayuda::Longitud)),
-                          campo(ColRadioayuda::Region), e.AeroviaElegida});
+        nuevas.push_back(FilaDeTramo(ra, fila, e.AeroviaElegida));
     }
     e.Ruta.back()[ColRuta::ATS] = e.AeroviaElegida;
     e.Ruta.insert(e.Ruta.end(), nuevas.begin(), nuevas.end());
     // The leg after the last row handled is not on the airway.
     e.Ruta.back()[ColRuta::ATS].clear();
     return omitidos;
+}
+
+FilaRuta FilaDeTramo(const TablaTexto& ra, int32_t fila, const std::string& ats)
+{
+    auto campo = [&](int col) { return std::string(ra.Campo(fila, col)); };
+    return {campo(ColRadioayuda::Ident), campo(ColRadioayuda::Tipo), campo(ColRadioayuda::Nombre),
+            campo(ColRadioayuda::Frecuencia), LatitudTexto(ra.Campo(fila, ColRadioayuda::Latitud)),
+            LongitudTexto(ra.Campo(fila, ColRadioayuda::Longitud)), campo(ColRadioayuda::Region), ats};
+}
+
+int32_t FilaDeRadioayuda(const TablaTexto& radioayudas, std::string_view ident,
+                         std::string_view latitud)
+{
+    // Stored latitudes never begin with a hemisphere letter.
+    const bool mostrada = !latitud.empty() && (latitud[0] == 'N' || latitud[0] == 'S');
+    for (int32_t fila = 1; fila <= radioayudas.Cuenta(); ++fila) {
+        if (radioayudas.Campo(fila, ColRadioayuda::Ident) != ident) continue;
+        const std::string_view almacenada = radioayudas.Campo(fila, ColRadioayuda::Latitud);
+        if (almacenada == latitud) return fila;
+        // A row whose latitude is not a number cannot be the point shown.
+        if (mostrada && LeerEntero(almacenada) && LatitudTexto(almacenada) == latitud) return fila;
+    }
+    return 0;
+}
+
+std::vector<PuntoAerovia> PuntosDeAerovia(const TablaTexto& aerovias, int32_t fila)
+{
+    std::vector<PuntoAerovia> r;
+    if (fila < 1 || fila > aerovias.Cuenta()) return r;
+    const std::string_view puntos = aerovias.Campo(fila, ColAerovia::Puntos);
+    const std::string_view latitudes = aerovias.Campo(fila, ColAerovia::Latitudes);
+    for (int k = 0; k < kMaxHuecos; ++k) {
+        const std::string_view h = Hueco(puntos, kHuecoPunto, k);
+        if (h == "00000" || h.empty()) break;
+        r.push_back({std::string(Recortar(h)), std::string(Recortar(Hueco(latitudes, kHuecoLatitud, k)))});
+    }
+    return r;
 }
 
 std::string TextoPuntosOmitidos(const std::vector<std::string>& idents)

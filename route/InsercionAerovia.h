@@ -45,5 +45,25 @@ void ElegirTramo(Estado& e, const std::vector<SalidaAerovia>& salidas, int k);
 // returned so that the user can be told.
 std::vector<std::string> InsertarTramo(Estado& e);
 
+// The first Radioayudas row whose identifier is `ident` and whose latitude
+// is `latitud`, both exactly: the look-up that tells a database beacon or
+// fix from a point of the same name elsewhere. The latitude may be given as
+// stored (integer microdegrees, as airways hold it) or in display form (as
+// route rows hold it). 0 when there is no such row.
+int32_t FilaDeRadioayuda(const TablaTexto& radioayudas, std::string_view ident,
+                         std::string_view latitud);
+
+// The route row of an airway point from Radioayudas row `fila`: its
+// identifier, type, name, frequency, both coordinates in display form and
+// region, with `ats` in "ATS".
+FilaRuta FilaDeTramo(const TablaTexto& radioayudas, int32_t fila, const std::string& ats);
+
+// Every point of an airway row, in airway order: trimmed identifier and
+// trimmed stored latitude of each slot, up to the end mark or 500 slots.
+struct PuntoAerovia {
+    std::string Ident, Latitud;
+};
+std::vector<PuntoAerovia> PuntosDeAerovia(const TablaTexto& aerovias, int32_t fila);
+
 // The notice for points left out of a stretch.
 std::string TextoPuntosOmitidos(const std::vector<std::string>& idents);

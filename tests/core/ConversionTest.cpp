@@ -47,3 +47,19 @@ TEST(Conversion, IndependienteDelLocale)
     EXPECT_EQ(LeerEntero("350"), 350);
     std::setlocale(LC_ALL, "C");
 }
+
+// Texts of the terminal and of the simulators' XML files.
+TEST(Conversion, Utf8)
+{
+    const std::pair<const char*, const char*> casos[] = {
+        {"ALCAL\xC1", "ALCAL\xC3\x81"}, {"\x80 5", "\xE2\x82\xAC 5"}, {"\xB0", "\xC2\xB0"},
+        {"\x81", "\xC2\x81"}, {"LEMD", "LEMD"}};
+    for (const auto& [cp1252, utf8] : casos) {
+        EXPECT_EQ(Utf8DeCp1252(cp1252), utf8);
+        EXPECT_EQ(Cp1252DeUtf8(utf8), cp1252);
+    }
+    // Not UTF-8: already the code page. A character the code page lacks: "?".
+    EXPECT_EQ(Cp1252DeUtf8("ALCAL\xC1"), "ALCAL\xC1");
+    EXPECT_EQ(Cp1252DeUtf8("\xE2\x82"), "\xE2\x82");
+    EXPECT_EQ(Cp1252DeUtf8("a\xE4\xB8\xAD" "b"), "a?b");
+}

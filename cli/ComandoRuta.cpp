@@ -1,0 +1,67 @@
+// navirox-cli ruta: a route pasted as text, read against the database and
+// written as a plan file that informe, exportar and mapa take.
+#include "cli/Comandos.h"
+#include "cli/Comun.h"
+
+#include "core/Errores.h"
+#include "plan/ArchivoPlan.h"
+#include "route/TextoRuta.h"
+
+#include <iostream>
+#include <optional>
+
+namespace {
+const char* kUsoRuta =
+    "uso: navirox-cli ruta \"TEXTO\" --salida PLAN.PLA [--datos DIR] [--aeronave NOMBRE]\n";
+}  // namespace
+
+int ComandoRuta(const std::vector<std::string>& args, const std::string& carpetaExe)
+{
+    std::string datos = carpetaExe;
+    std::optional<std::string> texto, salida, aeronave;
+    bool mal = false;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const bool valor = i + 1 < args.size();
+        if (args[i] == "--datos" && valor) datos = args[++i];
+        else if (args[i] == "--salida" && valor) salida = args[++i];
+        else if (args[i] == "--aeronave" && valor) aeronave = Cp1252DeUtf8(args[++i]);
+        else if (args[i].rfind("--", 0) == 0 || texto) mal = true;
+        else texto = Cp1252DeUtf8(args[i]);  // the terminal's UTF-8, or already the code page
+    }
+    if (mal || !texto || !salida) {
+        std::cerr << kUsoRuta;
+        return 2;
+    }
+    try {
+        Estado e;
+        std::vector<AvisoCapacidad> avisos;
+        CargarDatos(e, datos, avisos);
+        MostrarAvisos(avisos);
+        Cabecera c;
+        // The first aircraft, as loading a plan without a known aircraft
+        // chooses it, unless one is named.
+        c.Aeronave = e.Aeronaves.empty() ? -1 : 0;
+        if (aeronave) {
+            c.Aeronave = -1;
+            for (size_t k = 0; k < e.Aeronaves.size(); ++k)
+                if (e.Aeronaves[k].Identificacion == *aeronave) c.Aeronave = static_cast<int>(k);
+            if (c.Aeronave < 0) {
+                std::string m = "No existe la aeronave ";
+                m.append(*aeronave).append(" en aeronaves.pln");
+                throw ErrorNavirox(m);
+            }
+        }
+        const RutaLeida r = LeerTextoRuta(e, c, *texto);
+        if (!r.Fallos.empty()) throw ErrorNavirox(MensajeFallosRuta(r.Fallos));
+        AplicarRutaLeida(r, e, c);
+        // Payload 0 and the descent down to the destination's elevation, so
+        // that the report and the exports have every field they need.
+        c.Carga = std::string(1, '0');  // not = "0": a false -Wrestrict of GCC 12
+        c.AltitudFix = e.Destino.Elevacion;
+        GuardarPlan(e, c, *salida);
+    } catch (const ErrorNavirox& error) {
+        std::cerr << Utf8DeCp1252(error.what()) << '\n';
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,68 @@
+#include "plan/FormatoExportacion.h"
+
+#include "core/Conversion.h"
+#include "core/Errores.h"
+#include "plan/ExportarFS.h"
+#include "plan/ExportarSimuladores.h"
+
+std::vector<FormatoExportacion> FormatosExportacion()
+{
+    return {FormatoExportacion::PlnAntiguo, FormatoExportacion::XmlActual, FormatoExportacion::Fms};
+}
+
+std::string FiltroExportacion(FormatoExportacion f)
+{
+    switch (f) {
+    case FormatoExportacion::XmlActual: return "Plan XML de simulador actual (*.pln)";
+    case FormatoExportacion::Fms: return "Plan FMS de X-Plane 11/12 (*.fms)";
+    case FormatoExportacion::PlnAntiguo: break;
+    }
+    return "Plan de GPS antiguo (*.PLN)";
+}
+
+FormatoExportacion FormatoDeFiltro(std::string_view filtro)
+{
+    for (const FormatoExportacion f : FormatosExportacion())
+        if (filtro.substr(0, FiltroExportacion(f).size()) == FiltroExportacion(f)) return f;
+    return FormatoExportacion::PlnAntiguo;
+}
+
+std::string ExtensionExportacion(FormatoExportacion f)
+{
+    switch (f) {
+    case FormatoExportacion::XmlActual: return "pln";
+    case FormatoExportacion::Fms: return "fms";
+    case FormatoExportacion::PlnAntiguo: break;
+    }
+    return "PLN";
+}
+
+std::string NombrePropuestoExportacion(const Estado& e, const Cabecera& c, FormatoExportacion f)
+{
+    return NombrePropuesto(e, c, ExtensionExportacion(f));
+}
+
+std::optional<FormatoExportacion> FormatoDeNombre(std::string_view nombre)
+{
+    if (nombre == "pln") return FormatoExportacion::PlnAntiguo;
+    if (nombre == "xml") return FormatoExportacion::XmlActual;
+    if (nombre == "fms") return FormatoExportacion::Fms;
+    return std::nullopt;
+}
+
+FormatoExportacion FormatoDeArchivo(std::string_view ruta)
+{
+    const bool fms = ruta.size() >= 4 && MayusculasCp1252(ruta.substr(ruta.size() - 4)) == ".FMS";
+    return fms ? FormatoExportacion::Fms : FormatoExportacion::PlnAntiguo;
+}
+
+void ExportarPlan(const Estado& e, const Cabecera& c, FormatoExportacion f, const std::string& ruta)
+{
+    if (const auto fallo = ComprobarPlan(c, e)) throw ErrorNavirox(*fallo);
+    switch (f) {
+    case FormatoExportacion::XmlActual: EscribirPlanXML(e, c, ruta); return;
+    case FormatoExportacion::Fms: EscribirFMS(e, c, ruta); return;
+    case FormatoExportacion::PlnAntiguo: break;
+    }
+    EscribirPLN(e, c, ruta);
+}

@@ -1,0 +1,44 @@
+#pragma once
+// The three simulator exports behind one entry: the old GPS plan (.PLN, the
+// default), the XML plan of the current desktop simulator (.pln) and the
+// X-Plane 11/12 FMS plan (.fms). The window offers them as the file types of
+// one save dialog; the command line names them by option or extension.
+#include "core/Estado.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+enum class FormatoExportacion { PlnAntiguo, XmlActual, Fms };
+
+// The formats in the order of the save dialog's file types; the first is
+// preselected.
+std::vector<FormatoExportacion> FormatosExportacion();
+
+// File-type text of the save dialog: "Plan de GPS antiguo (*.PLN)",
+// "Plan XML de simulador actual (*.pln)", "Plan FMS de X-Plane 11/12 (*.fms)".
+std::string FiltroExportacion(FormatoExportacion f);
+
+// The format of a file-type text as FiltroExportacion gives it (a dialog may
+// hand back the text with its pattern); the old format for any other text.
+FormatoExportacion FormatoDeFiltro(std::string_view filtro);
+
+// Extension without the dot: "PLN", "pln", "fms".
+std::string ExtensionExportacion(FormatoExportacion f);
+
+// Proposed file name with the format's extension (see NombrePropuesto).
+std::string NombrePropuestoExportacion(const Estado& e, const Cabecera& c, FormatoExportacion f);
+
+// Format named on the command line: "pln", "xml" or "fms"; nothing otherwise.
+std::optional<FormatoExportacion> FormatoDeNombre(std::string_view nombre);
+
+// Format taken from a file name: ".fms" (capitals ignored) gives the FMS
+// plan, every other name the old format.
+FormatoExportacion FormatoDeArchivo(std::string_view ruta);
+
+// Runs the header and route checks and writes the chosen format to `ruta`.
+// A failed check throws ErrorNavirox with its message and writes nothing;
+// conversion and file failures throw as the writers do, and an older file of
+// that name is kept.
+void ExportarPlan(const Estado& e, const Cabecera& c, FormatoExportacion f, const std::string& ruta);

@@ -1,0 +1,426 @@
+#include "route/TextoRuta.h"
+
+#include "core/Conversion.h"
+#include "core/Coordenadas.h"
+#include "core/Errores.h"
+#include "route/BuscaPuntos.h"
+#include "route/InsercionAerovia.h"
+#include "route/PuntoCoordenadas.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+bool EsDigito(char ch) { return ch >= '0' && ch <= '9'; }
+
+bool SoloDigitos(std::string_view t)
+{
+    if (t.empty()) return false;
+    for (char ch : t)
+        if (!EsDigito(ch)) return false;
+    return true;
+}
+
+// Blanks, tabs, line ends and every other control byte separate elements.
+std::vector<std::string> Elementos(std::string_view texto)
+{
+    std::vector<std::string> r;
+    size_t i = 0;
+    while (i < texto.size()) {
+        while (i < texto.size() && static_cast<unsigned char>(texto[i]) <= 0x20) ++i;
+        const size_t ini = i;
+        while (i < texto.size() && static_cast<unsigned char>(texto[i]) > 0x20) ++i;
+        if (i > ini) r.push_back(MayusculasCp1252(texto.substr(ini, i - ini)));
+    }
+    return r;
+}
+
+// The first airport whose identifier is `ident`, as the header's look-up
+// takes it; a row whose coordinates are not numbers is passed over.
+std::optional<RegistroAeropuerto> Aeropuerto(const TablaTexto& t, std::string_view ident)
+{
+    if (ident.empty()) return std::nullopt;
+    for (int32_t f = 1; f <= t.Cuenta(); ++f) {
+        if (t.Campo(f, ColAeropuerto::Ident) != ident) continue;
+        if (!LeerEntero(t.Campo(f, ColAeropuerto::Latitud)) || !LeerEntero(t.Campo(f, ColAeropuerto::Longitud)))
+            continue;
+        return RegistroAeropuerto{std::string(ident), std::string(t.Campo(f, ColAeropuerto::Nombre)),
+                                  LatitudTexto(t.Campo(f, ColAeropuerto::Latitud)),
+                                  LongitudTexto(t.Campo(f, ColAeropuerto::Longitud)),
+                                  std::string(t.Campo(f, ColAeropuerto::Elevacion))};
+    }
+    return std::nullopt;
+}
+
+// An airport element: the code, then perhaps a time of 4 or 6 digits and a
+// "/RWY". The code as written is tried first, since some airfield codes end
+// in digits.
+std::optional<RegistroAeropuerto> ElementoAeropuerto(const TablaTexto& t, std::string_view el)
+{
+    const std::string_view codigo = el.substr(0, el.find('/'));
+    if (auto a = Aeropuerto(t, codigo)) return a;
+    for (const size_t n : {size_t{4}, size_t{6}})
+        if (codigo.size() > n && SoloDigitos(codigo.substr(codigo.size() - n)))
+            if (auto a = Aeropuerto(t, codigo.substr(0, codigo.size() - n))) return a;
+    return std::nullopt;
+}
+
+bool EsHora(std::string_view el) { return (el.size() == 4 || el.size() == 6) && SoloDigitos(el); }
+
+struct Nivel {
+    std::optional<std::string> Centenas;  // hundreds of feet
+    bool VFR = false;
+};
+
+// Reads "digits" of exactly n digits at `t`, moving past them.
+bool Cifras(std::string_view& t, size_t n, std::string& out)
+{
+    if (t.size() < n || !SoloDigitos(t.substr(0, n))) return false;
+    out = std::string(t.substr(0, n));
+    t.remove_prefix(n);
+    return true;
+}
+
+// Tens of metres as hundreds of feet, three digits at least.
+std::string CentenasDeMetros(const std::string& decametros)
+{
+    const int64_t v = RedondearPar(TextoAEntero(decametros) * 10 / 0.3048 / 100);
+    std::string s = EnteroTexto(v);
+    return s.size() < 3 ? std::string(3 - s.size(), '0') + s : s;
+}
+
+// A whole speed and level group, or nothing.
+std::optional<Nivel> VelocidadNivel(std::string_view t)
+{
+    std::string v;
+    const char vel = t.empty() ? ' ' : t[0];
+    t.remove_prefix(t.empty() ? 0 : 1);
+    if (!((vel == 'N' || vel == 'K') ? Cifras(t, 4, v) : vel == 'M' ? Cifras(t, 3, v) : false))
+        return std::nullopt;
+    Nivel n;
+    if (t == "VFR") {
+        n.VFR = true;
+        return n;
+    }
+    if (t.size() < 2) return std::nullopt;
+    const char tipo = t[0];
+    t.remove_prefix(1);
+    std::string cifras;
+    if (tipo == 'F') {
+        if (!t.empty() && t[0] == 'L') t.remove_prefix(1);  // "FL350" of the report's message
+        if (!Cifras(t, 3, cifras)) return std::nullopt;
+        n.Centenas = cifras;
+    } else if (tipo == 'A') {
+        if (!Cifras(t, 3, cifras)) return std::nullopt;
+        n.Centenas = cifras;
+        n.VFR = true;
+    } else if (tipo == 'S' || tipo == 'M') {
+        if (!Cifras(t, 4, cifras)) return std::nullopt;
+        n.Centenas = CentenasDeMetros(cifras);
+        n.VFR = tipo == 'M';  // a metric altitude, as A is in feet
+    } else {
+        return std::nullopt;
+    }
+    if (!t.empty()) return std::nullopt;
+    return n;
+}
+
+// A coordinate element: 40N003W, 4030N00340W or 403012N0034018W. The point
+// is made as the coordinates dialog makes it, named by the element itself.
+std::optional<PuntoRuta> PuntoDeCoordenadas(const std::string& el)
+{
+    size_t n = 0;  // digits per latitude part: 2, 4 or 6
+    if (el.size() == 7) n = 2;
+    else if (el.size() == 11) n = 4;
+    else if (el.size() == 15) n = 6;
+    else return std::nullopt;
+    const std::string_view t(el);
+    const std::string_view lat = t.substr(0, n), lon = t.substr(n + 1, n + 1);
+    const char hlat = t[n], hlon = t[2 * n + 2];
+    if (!SoloDigitos(lat) || !SoloDigitos(lon) || (hlat != 'N' && hlat != 'S') || (hlon != 'E' && hlon != 'W'))
+        return std::nullopt;
+    auto parte = [](std::string_view s, size_t k) {
+        return k < s.size() ? std::string(s.substr(k, 2)) : std::string("0");
+    };
+    // Minutes and seconds below 60, as written in flight plans.
+    for (size_t k = 2; k < n; k += 2)
+        if (TextoAEntero(parte(lat, k)) >= 60 || TextoAEntero(parte(lon, k + 1)) >= 60) return std::nullopt;
+    CamposCoordenadas c{el, std::string(1, hlat), std::string(lat.substr(0, 2)), parte(lat, 2), parte(lat, 4),
+                        std::string(1, hlon), std::string(lon.substr(0, 3)), parte(lon, 3), parte(lon, 5)};
+    return ComprobarCoordenadas(c).Punto;
+}
+
+// Position of a point for choosing the nearest candidate, in degrees.
+struct Posicion {
+    double Lat = 0, Lon = 0;
+};
+
+std::optional<Posicion> PosicionDe(const std::string& lat, const std::string& lon)
+{
+    try {
+        return Posicion{LatitudGrados(lat), LongitudGrados(lon)};
+    } catch (const ErrorNavirox&) {
+        return std::nullopt;  // a hand-edited text: no reference
+    }
+}
+
+// Squared distance on a chart whose longitudes shrink with the latitude:
+// enough to tell the nearer of two places of the same name.
+double Lejania(const Posicion& a, const Posicion& b)
+{
+    const double dLat = a.Lat - b.Lat;
+    const double dLon = (a.Lon - b.Lon) * std::cos((a.Lat + b.Lat) / 2 * 3.14159265358979 / 180);
+    return dLat * dLat + dLon * dLon;
+}
+
+// Route identifier of a town as it can be written in a text: blanks as "_".
+std::string SinBlancos(std::string s)
+{
+    for (char& ch : s)
+        if (ch == ' ') ch = '_';
+    return s;
+}
+
+// Towns named `el` by their whole name or their route identifier.
+std::vector<PuntoRuta> Poblaciones(const TablaTexto& t, const std::string& el)
+{
+    std::vector<PuntoRuta> r;
+    for (int32_t f = 1; f <= t.Cuenta(); ++f) {
+        const std::string_view nombre = t.Campo(f, ColPoblacion::Nombre);
+        // Only a name of the element's length, or one whose first five
+        // characters can be the element, is turned into capitals.
+        if (nombre.size() != el.size() && el.size() != std::min<size_t>(5, nombre.size())) continue;
+        const std::string n = SinBlancos(MayusculasCp1252(nombre));
+        if (n != el && n.substr(0, 5) != el) continue;
+        if (!LeerEntero(t.Campo(f, ColPoblacion::Latitud)) || !LeerEntero(t.Campo(f, ColPoblacion::Longitud)))
+            continue;
+        r.push_back(PuntoDePoblacion({std::string(nombre), LatitudTexto(t.Campo(f, ColPoblacion::Latitud)),
+                                      LongitudTexto(t.Campo(f, ColPoblacion::Longitud))}));
+    }
+    return r;
+}
+
+// Name of an airway row: its description before ": ", blanks trimmed.
+std::string_view NombreDeFila(std::string_view descripcion)
+{
+    return Recortar(descripcion.substr(0, descripcion.find(": ")));
+}
+
+bool ExisteAerovia(const TablaTexto& t, std::string_view nombre)
+{
+    for (int32_t f = 1; f <= t.Cuenta(); ++f)
+        if (NombreDeFila(t.Campo(f, ColAerovia::Descripcion)) == nombre) return true;
+    return false;
+}
+
+class Lector {
+public:
+    Lector(const Estado& e, const Cabecera& c, RutaLeida& r) : e_(e), vfr_(c.VFR), r_(r) {}
+
+    void Leer(const std::vector<std::string>& el)
+    {
+        size_t ini = 0, fin = el.size();
+        if (fin > 0 && (r_.Salida = ElementoAeropuerto(e_.Aeropuertos, el[0]))) {
+            ini = 1;
+            if (ini < fin && EsHora(el[ini])) ++ini;
+        }
+        if (fin > ini) {
+            // The destination may be followed by its time.
+            const size_t ultimo = fin - 1 > ini && EsHora(el[fin - 1]) ? fin - 2 : fin - 1;
+            if ((r_.Destino = ElementoAeropuerto(e_.Aeropuertos, el[ultimo]))) fin = ultimo;
+        }
+        if (r_.Salida) anterior_ = PosicionDe(r_.Salida->Latitud, r_.Salida->Longitud);
+        else if (!e_.Ruta.empty()) anterior_ = PosicionDe(e_.Ruta.back()[ColRuta::Latitud], e_.Ruta.back()[ColRuta::Longitud]);
+        else if (!e_.Salida.Latitud.empty()) anterior_ = PosicionDe(e_.Salida.Latitud, e_.Salida.Longitud);
+        for (size_t i = ini; i < fin; ++i) {
+            const std::string& x = el[i];
+            if (x == "DCT" || x == "SID" || x == "STAR") continue;
+            if (const auto n = VelocidadNivel(x)) {
+                Aplicar(*n);
+                continue;
+            }
+            // An airway needs the exit after it; a name that is also a point
+            // is read as a point when the airway does not join.
+            if (i + 1 < fin && ExisteAerovia(e_.Aerovias, x)) {
+                const std::string salida = PuntoDe(el[i + 1]);
+                const bool une = Aerovia(x, salida);
+                if (une || Candidatos(x).empty()) {
+                    if (!une)
+                        r_.Fallos.push_back({FalloRuta::AeroviaNoEnlaza, x,
+                                             r_.Filas.empty() ? "" : r_.Filas.back()[ColRuta::Ident], salida});
+                    ++i;
+                    if (!AplicarGrupo(el[i])) r_.Fallos.push_back({FalloRuta::Desconocido, el[i], "", ""});
+                    continue;
+                }
+            }
+            const std::string punto = PuntoDe(x);
+            if (!AplicarGrupo(x) || !Punto(punto)) r_.Fallos.push_back({FalloRuta::Desconocido, x, "", ""});
+        }
+    }
+
+private:
+    // The point part of POINT/GROUP.
+    static std::string PuntoDe(const std::string& x) { return x.substr(0, x.find('/')); }
+
+    // The group after "/", when there is one: false when it is not a group.
+    bool AplicarGrupo(const std::string& x)
+    {
+        const size_t barra = x.find('/');
+        if (barra == std::string::npos) return true;
+        const auto n = VelocidadNivel(std::string_view(x).substr(barra + 1));
+        if (n) Aplicar(*n);
+        return n.has_value();
+    }
+
+    void Aplicar(const Nivel& n)
+    {
+        if (n.Centenas) r_.Nivel = n.Centenas;
+        if (n.VFR) r_.VFR = vfr_ = true;
+    }
+
+    // Points named `id`: towns first in a VFR flight, then beacons and fixes.
+    std::vector<PuntoRuta> Candidatos(const std::string& id) const
+    {
+        std::vector<PuntoRuta> c;
+        if (vfr_) c = Poblaciones(e_.Poblaciones, id);
+        if (c.empty()) c = BuscarRadioayudas(e_.Radioayudas, id);
+        return c;
+    }
+
+    bool Punto(const std::string& id)
+    {
+        std::vector<PuntoRuta> c;
+        if (auto p = PuntoDeCoordenadas(id)) c.push_back(*p);
+        else c = Candidatos(id);
+        if (c.empty()) return false;
+        size_t mejor = 0;
+        if (anterior_ && c.size() > 1) {
+            double menor = 0;
+            for (size_t k = 0; k < c.size(); ++k) {
+                const auto p = PosicionDe(c[k][ColRuta::Latitud], c[k][ColRuta::Longitud]);
+                if (!p) continue;
+                const double d = Lejania(*anterior_, *p);
+                if (k == 0 || d < menor) {
+                    menor = d;
+                    mejor = k;
+                }
+            }
+        }
+        const PuntoRuta& p = c[mejor];
+        Agregar({p[0], p[1], p[2], p[3], p[4], p[5], p[6], ""});
+        return true;
+    }
+
+    void Agregar(FilaRuta f)
+    {
+        anterior_ = PosicionDe(f[ColRuta::Latitud], f[ColRuta::Longitud]);
+        r_.Filas.push_back(std::move(f));
+    }
+
+    // The stretch of airway `nombre` from the last row read to `salida`, in
+    // either direction, from the first airway row of that name that holds
+    // both; false when none does.
+    bool Aerovia(const std::string& nombre, const std::string& salida)
+    {
+        const std::string desde = r_.Filas.empty() ? "" : r_.Filas.back()[ColRuta::Ident];
+        const TablaTexto& t = e_.Aerovias;
+        for (int32_t f = 1; f <= t.Cuenta() && !desde.empty(); ++f) {
+            if (NombreDeFila(t.Campo(f, ColAerovia::Descripcion)) != nombre) continue;
+            const std::vector<PuntoAerovia> pts = PuntosDeAerovia(t, f);
+            size_t entrada = 0;
+            while (entrada < pts.size() && pts[entrada].Ident != desde) ++entrada;
+            if (entrada == pts.size()) continue;
+            // The exit is looked for ahead first, then behind.
+            std::optional<size_t> fin;
+            for (size_t k = entrada + 1; k < pts.size() && !fin; ++k)
+                if (pts[k].Ident == salida) fin = k;
+            for (size_t k = entrada; k-- > 0 && !fin;)
+                if (pts[k].Ident == salida) fin = k;
+            if (!fin) continue;
+            const std::string ats = NombreAerovia(t.Campo(f, ColAerovia::Descripcion));
+            r_.Filas.back()[ColRuta::ATS] = ats;
+            const int paso = *fin > entrada ? 1 : -1;
+            for (size_t k = entrada + paso;; k += paso) {
+                const int32_t fila = FilaDeRadioayuda(e_.Radioayudas, pts[k].Ident, pts[k].Latitud);
+                if (fila == 0) r_.Fallos.push_back({FalloRuta::Desconocido, pts[k].Ident, "", ""});
+                else Agregar(FilaDeTramo(e_.Radioayudas, fila, ats));
+                if (k == *fin) break;
+            }
+            // The leg after the exit is not on the airway.
+            r_.Filas.back()[ColRuta::ATS].clear();
+            return true;
+        }
+        return false;
+    }
+
+    const Estado& e_;
+    bool vfr_;
+    RutaLeida& r_;
+    std::optional<Posicion> anterior_;
+};
+
+// An element as the message shows it: long ones are cut.
+std::string Mostrado(const std::string& t)
+{
+    return t.size() > 30 ? t.substr(0, 30) + "..." : t;
+}
+
+}  // namespace
+
+RutaLeida LeerTextoRuta(const Estado& e, const Cabecera& c, std::string_view texto)
+{
+    RutaLeida r;
+    const std::vector<std::string> el = Elementos(texto);
+    if (el.size() > kMaxElementosRuta) {
+        r.Fallos.push_back({FalloRuta::Demasiados, "", "", ""});
+        return r;
+    }
+    Lector(e, c, r).Leer(el);
+    return r;
+}
+
+std::string MensajeFallosRuta(const std::vector<FalloRuta>& fallos)
+{
+    if (fallos.empty()) return "";
+    std::string desconocidos, aerovias;
+    for (const FalloRuta& f : fallos) {
+        if (f.Tipo == FalloRuta::Demasiados)
+            return "La ruta tiene m\xE1s de " + EnteroTexto(kMaxElementosRuta) + " elementos y no se ha le\xED" "do.";
+        if (f.Tipo == FalloRuta::Desconocido) {
+            desconocidos += (desconocidos.empty() ? " " : ", ") + Mostrado(f.Elemento);
+        } else {
+            aerovias += (aerovias.empty() ? " " : ", ") + Mostrado(f.Elemento) +
+                        (f.Desde.empty() ? " sin punto anterior" : " de " + Mostrado(f.Desde)) + " a " +
+                        Mostrado(f.Hasta);
+        }
+    }
+    std::string m = "No se ha podido leer toda la ruta.";
+    if (!desconocidos.empty()) m += "\nPuntos o elementos desconocidos:" + desconocidos;
+    if (!aerovias.empty()) m += "\nAerov\xED" "as que no enlazan con el punto anterior:" + aerovias;
+    return m;
+}
+
+void AplicarRutaLeida(const RutaLeida& r, Estado& e, Cabecera& c)
+{
+    if (r.Salida && c.ApSalida.empty()) {
+        c.ApSalida = r.Salida->Ident;
+        e.Salida = *r.Salida;
+    }
+    if (r.Destino && c.ApDestino.empty()) {
+        c.ApDestino = r.Destino->Ident;
+        e.Destino = *r.Destino;
+    }
+    if (r.Nivel) c.Nivel = *r.Nivel;
+    if (r.VFR) c.VFR = true;
+    e.Ruta.insert(e.Ruta.end(), r.Filas.begin(), r.Filas.end());
+}
+
+std::optional<std::string> PegarTextoRuta(Estado& e, Cabecera& c, std::string_view texto, bool agregarEntendido)
+{
+    const RutaLeida r = LeerTextoRuta(e, c, texto);
+    const bool demasiados = !r.Fallos.empty() && r.Fallos.front().Tipo == FalloRuta::Demasiados;
+    if ((r.Fallos.empty() || agregarEntendido) && !demasiados) AplicarRutaLeida(r, e, c);
+    if (r.Fallos.empty()) return std::nullopt;
+    return MensajeFallosRuta(r.Fallos);
+}

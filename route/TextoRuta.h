@@ -1,0 +1,71 @@
+#pragma once
+// Routes pasted as text from a dispatcher, a network's flight plan or a
+// chart, such as "LEMD/36L N0450F350 DCT CJN UL150 ASTRO DCT LEBL", read into
+// route rows and header changes.
+//
+// Elements, separated by blanks, capitals ignored:
+// - the first and the last element are the departure and destination when
+//   they name an airport; a trailing "/RWY" and a time of 4 or 6 digits (glued
+//   on, or as the next element) are ignored;
+// - "DCT", "SID" and "STAR" are ignored;
+// - a speed and level group (N0450F350, M082F330, K0800S1260, N0120A045,
+//   N0450FL350 as the report's message writes it) sets the flight level in
+//   hundreds of feet; an altitude (A045, metric M0150) or VFR makes the flight
+//   VFR; metric levels are turned into hundreds of feet;
+// - POINT/N0450F350 is the point, then the group;
+// - a point by identifier among the beacons and fixes (in a VFR flight the
+//   towns first, by whole name or route identifier, blanks written as "_");
+//   of several candidates the one nearest the previous point is taken;
+// - AIRWAY EXIT: the airway's points from the previous point to the exit, in
+//   either direction, with the airway's name in "ATS" as the airway button
+//   writes it;
+// - coordinates 40N003W, 4030N00340W or 403012N0034018W: a point by
+//   coordinates whose identifier and name are that text, so that copying the
+//   route gives it back as other programs read it.
+#include "core/Estado.h"
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// More elements than any real route has are refused whole, so that a huge
+// paste cannot keep the program searching the tables for long.
+inline constexpr size_t kMaxElementosRuta = 400;
+
+struct FalloRuta {
+    enum Motivo { Desconocido, AeroviaNoEnlaza, Demasiados } Tipo = Desconocido;
+    std::string Elemento;     // the element as written, or the airway
+    std::string Desde, Hasta;  // airway: previous point and exit
+    bool operator==(const FalloRuta&) const = default;
+};
+
+struct RutaLeida {
+    std::vector<FilaRuta> Filas;                      // rows to append, in order
+    std::optional<RegistroAeropuerto> Salida, Destino;  // airports named by the text
+    std::optional<std::string> Nivel;                 // flight level, hundreds of feet
+    bool VFR = false;                                 // an altitude or VFR was given
+    std::vector<FalloRuta> Fallos;
+};
+
+// Reads the text against the database. The flight is VFR for the point
+// search when the header says so or an altitude came before. Changes
+// nothing; throws only ErrorConversion for a database coordinate that is not
+// a number.
+RutaLeida LeerTextoRuta(const Estado& e, const Cabecera& c, std::string_view texto);
+
+// One Spanish message that lists every unknown element and every airway that
+// does not join the previous point; empty when nothing failed.
+std::string MensajeFallosRuta(const std::vector<FalloRuta>& fallos);
+
+// Appends the rows; the departure and destination go into the header only
+// when its field is empty; the flight level is set when the text gives one,
+// and the flight becomes VFR when it gives an altitude.
+void AplicarRutaLeida(const RutaLeida& r, Estado& e, Cabecera& c);
+
+// The window's one call: reads the text and applies it when nothing failed,
+// or when `agregarEntendido` asks to add what was understood all the same.
+// Answers the failure message, or nothing when all was read.
+std::optional<std::string> PegarTextoRuta(Estado& e, Cabecera& c, std::string_view texto,
+                                          bool agregarEntendido);
