@@ -2,6 +2,7 @@
 
 #include "plan/ArchivoPlan.h"
 #include "plan/ExportarFS.h"
+#include "plan/FormatoExportacion.h"
 #include "plan/InformePlan.h"
 #include "qt/Protegido.h"
 #include "qt/Ventana.h"
@@ -9,11 +10,12 @@
 #include <QAbstractButton>
 #include <QFile>
 
+#include <algorithm>
 #include <utility>
+#include <vector>
 
 namespace {
 const QString kTituloDialogo = QStringLiteral("Seleccione Carpeta de Planes de Vuelo");
-const QString kFiltroPLN = QStringLiteral("Planes de Vuelo MS Flight Simulator  (*.PLN)");
 const QString kFiltroPLA = QStringLiteral("Planes de Vuelo Navirox  (*.PLA)");
 
 std::string RutaLocal(const QString& ruta) { return QFile::encodeName(ruta).toStdString(); }
@@ -60,7 +62,29 @@ void ControlesPlan::GuardarComo(const QString& filtro, const char* extension,
     escribir(estado_, c, RutaLocal(nombre), servicios_.Disco());
 }
 
-void ControlesPlan::SpeedButton14Click() { GuardarComo(kFiltroPLN, "PLN", EscribirPLN); }
+// The old GPS plan, first and preselected, or the plans of today's simulators.
+void ControlesPlan::SpeedButton14Click()
+{
+    const Cabecera c = ventana_.LeerCabecera();
+    if (auto fallo = ComprobarPlan(c, estado_)) {
+        servicios_.Mensaje(ventana_.Widget(), DeCp1252(*fallo));
+        return;
+    }
+    const std::vector<FormatoExportacion> formatos = FormatosExportacion();
+    QStringList filtros, extensiones;
+    for (const FormatoExportacion f : formatos) {
+        filtros << DeCp1252(FiltroExportacion(f));
+        extensiones << QString::fromLatin1(ExtensionExportacion(f));
+    }
+    int tipo = 0;
+    const QString nombre = servicios_.NombreParaGuardarTipo(
+        ventana_.Widget(), kTituloDialogo, filtros, extensiones,
+        DeCp1252(NombrePropuestoExportacion(estado_, c, formatos.front())), tipo);
+    if (nombre.isEmpty()) return;
+    const auto elegido = formatos.at(static_cast<size_t>(std::clamp<int>(
+        tipo, 0, static_cast<int>(formatos.size()) - 1)));
+    EscribirExportacion(estado_, c, elegido, RutaLocal(nombre), servicios_.Disco());
+}
 
 void ControlesPlan::SpeedButton22Click() { GuardarComo(kFiltroPLA, "PLA", GuardarPlan); }
 

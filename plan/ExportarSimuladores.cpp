@@ -264,14 +264,16 @@ std::string TextoFMS(const Estado& e, const Cabecera& c)
     return s.str();
 }
 
-void EscribirPlanXML(const Estado& e, const Cabecera& c, const std::string& ruta)
+void EscribirPlanXML(const Estado& e, const Cabecera& c, const std::string& ruta,
+                     const Disco& disco)
 {
     const std::string texto = TextoPlanXML(e, c);
-    EscribirArchivoSeguro(ruta, [&texto](std::ostream& out) { out << texto; });
+    disco.EscribirSeguro(ruta, [&texto](std::ostream& out) { out << texto; });
 }
 
-void EscribirFMS(const Estado& e, const Cabecera& c, const std::string& ruta)
+void EscribirFMS(const Estado& e, const Cabecera& c, const std::string& ruta,
+                 const Disco& disco)
 {
     const std::string texto = TextoFMS(e, c);
-    EscribirArchivoSeguro(ruta, [&texto](std::ostream& out) { out << texto; });
+    disco.EscribirSeguro(ruta, [&texto](std::ostream& out) { out << texto; });
 }

@@ -3,6 +3,7 @@
 // (.pln, UTF-8 with a byte order mark) of the current desktop simulator and
 // the X-Plane 11/12 FMS plan (.fms, version 1100). Both carry the airports as
 // first and last point.
+#include "core/Archivos.h"
 #include "core/Estado.h"
 
 #include <cstdint>
@@ -60,5 +61,7 @@ std::string TextoFMS(const Estado& e, const Cabecera& c);
 // Write the texts to `ruta` through EscribirArchivoSeguro (old file kept on
 // failure); the whole text is made before the file is touched. The caller
 // runs ComprobarPlan first.
-void EscribirPlanXML(const Estado& e, const Cabecera& c, const std::string& ruta);
-void EscribirFMS(const Estado& e, const Cabecera& c, const std::string& ruta);
+void EscribirPlanXML(const Estado& e, const Cabecera& c, const std::string& ruta,
+                     const Disco& disco = DiscoLocal());
+void EscribirFMS(const Estado& e, const Cabecera& c, const std::string& ruta,
+                 const Disco& disco = DiscoLocal());

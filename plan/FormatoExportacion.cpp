@@ -17,7 +17,7 @@ std::string FiltroExportacion(FormatoExportacion f)
     case FormatoExportacion::Fms: return "Plan FMS de X-Plane 11/12 (*.fms)";
     case FormatoExportacion::PlnAntiguo: break;
     }
-    return "Plan de GPS antiguo (*.PLN)";
+    return "Planes de Vuelo MS Flight Simulator  (*.PLN)";
 }
 
 FormatoExportacion FormatoDeFiltro(std::string_view filtro)
@@ -56,13 +56,20 @@ FormatoExportacion FormatoDeArchivo(std::string_view ruta)
     return fms ? FormatoExportacion::Fms : FormatoExportacion::PlnAntiguo;
 }
 
-void ExportarPlan(const Estado& e, const Cabecera& c, FormatoExportacion f, const std::string& ruta)
+void ExportarPlan(const Estado& e, const Cabecera& c, FormatoExportacion f, const std::string& ruta,
+                  const Disco& disco)
 {
     if (const auto fallo = ComprobarPlan(c, e)) throw ErrorNavirox(*fallo);
+    EscribirExportacion(e, c, f, ruta, disco);
+}
+
+void EscribirExportacion(const Estado& e, const Cabecera& c, FormatoExportacion f,
+                         const std::string& ruta, const Disco& disco)
+{
     switch (f) {
-    case FormatoExportacion::XmlActual: EscribirPlanXML(e, c, ruta); return;
-    case FormatoExportacion::Fms: EscribirFMS(e, c, ruta); return;
+    case FormatoExportacion::XmlActual: EscribirPlanXML(e, c, ruta, disco); return;
+    case FormatoExportacion::Fms: EscribirFMS(e, c, ruta, disco); return;
     case FormatoExportacion::PlnAntiguo: break;
     }
-    EscribirPLN(e, c, ruta);
+    EscribirPLN(e, c, ruta, disco);
 }

@@ -3,6 +3,7 @@
 // default), the XML plan of the current desktop simulator (.pln) and the
 // X-Plane 11/12 FMS plan (.fms). The window offers them as the file types of
 // one save dialog; the command line names them by option or extension.
+#include "core/Archivos.h"
 #include "core/Estado.h"
 
 #include <optional>
@@ -16,7 +17,7 @@ enum class FormatoExportacion { PlnAntiguo, XmlActual, Fms };
 // preselected.
 std::vector<FormatoExportacion> FormatosExportacion();
 
-// File-type text of the save dialog: "Plan de GPS antiguo (*.PLN)",
+// File-type text of the save dialog: "Planes de Vuelo MS Flight Simulator  (*.PLN)",
 // "Plan XML de simulador actual (*.pln)", "Plan FMS de X-Plane 11/12 (*.fms)".
 std::string FiltroExportacion(FormatoExportacion f);
 
@@ -41,4 +42,10 @@ FormatoExportacion FormatoDeArchivo(std::string_view ruta);
 // A failed check throws ErrorNavirox with its message and writes nothing;
 // conversion and file failures throw as the writers do, and an older file of
 // that name is kept.
-void ExportarPlan(const Estado& e, const Cabecera& c, FormatoExportacion f, const std::string& ruta);
+void ExportarPlan(const Estado& e, const Cabecera& c, FormatoExportacion f, const std::string& ruta,
+                  const Disco& disco = DiscoLocal());
+
+// Writes the chosen format to `ruta` without the checks, which the caller
+// has run (ComprobarPlan).
+void EscribirExportacion(const Estado& e, const Cabecera& c, FormatoExportacion f,
+                         const std::string& ruta, const Disco& disco = DiscoLocal());

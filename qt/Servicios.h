@@ -4,6 +4,7 @@
 #include "core/Archivos.h"
 
 #include <QString>
+#include <QStringList>
 
 class QDialog;
 class QWidget;
@@ -16,6 +17,13 @@ public:
     // `extension` is added when the chosen name has none.
     virtual QString NombreParaGuardar(QWidget* padre, const QString& titulo, const QString& filtro,
                                       const QString& extension, const QString& propuesto) = 0;
+    // A save picker offering several file types, the first preselected; the
+    // proposed name takes the extension of the type chosen. `tipo` answers
+    // the position of the type chosen.
+    virtual QString NombreParaGuardarTipo(QWidget* padre, const QString& titulo,
+                                          const QStringList& filtros,
+                                          const QStringList& extensiones,
+                                          const QString& propuesto, int& tipo) = 0;
     virtual QString NombreParaAbrir(QWidget* padre, const QString& titulo, const QString& filtro,
                                     const QString& extension) = 0;
 
@@ -42,6 +50,9 @@ class ServiciosQt : public Servicios {
 public:
     QString NombreParaGuardar(QWidget* padre, const QString& titulo, const QString& filtro,
                               const QString& extension, const QString& propuesto) override;
+    QString NombreParaGuardarTipo(QWidget* padre, const QString& titulo, const QStringList& filtros,
+                                  const QStringList& extensiones, const QString& propuesto,
+                                  int& tipo) override;
     QString NombreParaAbrir(QWidget* padre, const QString& titulo, const QString& filtro,
                             const QString& extension) override;
     void Mensaje(QWidget* padre, const QString& texto) override;

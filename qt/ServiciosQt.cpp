@@ -4,9 +4,12 @@
 #include <QDialog>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QSettings>
 #include <QUrl>
+
+#include <algorithm>
 
 namespace {
 QString ConExtension(QString nombre, const QString& extension)
@@ -26,6 +29,35 @@ QString ServiciosQt::NombreParaGuardar(QWidget* padre, const QString& titulo, co
     d.selectFile(propuesto);
     if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return {};
     return ConExtension(d.selectedFiles().constFirst(), extension);
+}
+
+QString ServiciosQt::NombreParaGuardarTipo(QWidget* padre, const QString& titulo,
+                                           const QStringList& filtros,
+                                           const QStringList& extensiones,
+                                           const QString& propuesto, int& tipo)
+{
+    QFileDialog d(padre, titulo);
+    d.setAcceptMode(QFileDialog::AcceptSave);
+    d.setOption(QFileDialog::DontConfirmOverwrite);
+    d.setNameFilters(filtros);
+    d.selectNameFilter(filtros.value(0));
+    d.setDefaultSuffix(extensiones.value(0));
+    d.selectFile(propuesto);
+    // Choosing another type changes the extension of the name typed so far.
+    QObject::connect(&d, &QFileDialog::filterSelected, &d, [&](const QString& filtro) {
+        const int i = static_cast<int>(filtros.indexOf(filtro));
+        if (i < 0) return;
+        d.setDefaultSuffix(extensiones.value(i));
+        if (auto* campo = d.findChild<QLineEdit*>()) {
+            const QString nombre = campo->text();
+            if (nombre.isEmpty()) return;
+            const QFileInfo info(nombre);
+            campo->setText(info.completeBaseName() + '.' + extensiones.value(i));
+        }
+    });
+    if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return {};
+    tipo = std::max(0, static_cast<int>(filtros.indexOf(d.selectedNameFilter())));
+    return ConExtension(d.selectedFiles().constFirst(), extensiones.value(tipo));
 }
 
 QString ServiciosQt::NombreParaAbrir(QWidget* padre, const QString& titulo, const QString& filtro,

@@ -29,6 +29,17 @@ public:
         if (nombresGuardar.empty()) return {};
         QString n = nombresGuardar.front(); nombresGuardar.pop_front(); return n;
     }
+    std::deque<int> tiposGuardar;  // file type chosen with each name; the first when none
+    QString NombreParaGuardarTipo(QWidget* w, const QString& t, const QStringList& f,
+                                  const QStringList& x, const QString& p, int& tipo) override
+    {
+        tipo = 0;
+        if (!tiposGuardar.empty() && !nombresGuardar.empty()) {
+            tipo = tiposGuardar.front();
+            tiposGuardar.pop_front();
+        }
+        return NombreParaGuardar(w, t, f.join(QStringLiteral(";;")), x.value(tipo), p);
+    }
     QString NombreParaAbrir(QWidget*, const QString& t, const QString& f, const QString&) override
     {
         titulosPedidos << t; filtrosPedidos << f;

@@ -136,7 +136,7 @@ TEST(ExportarSimuladores, UnaEntradaParaLosTresFormatos)
     ASSERT_EQ(f.size(), 3u);
     EXPECT_EQ(f[0], FormatoExportacion::PlnAntiguo);
     const std::tuple<FormatoExportacion, const char*, const char*, const char*> casos[] = {
-        {FormatoExportacion::PlnAntiguo, "Plan de GPS antiguo (*.PLN)", "PLN", "pln"},
+        {FormatoExportacion::PlnAntiguo, "Planes de Vuelo MS Flight Simulator  (*.PLN)", "PLN", "pln"},
         {FormatoExportacion::XmlActual, "Plan XML de simulador actual (*.pln)", "pln", "xml"},
         {FormatoExportacion::Fms, "Plan FMS de X-Plane 11/12 (*.fms)", "fms", "fms"}};
     const Estado e = EstadoSimuladores();

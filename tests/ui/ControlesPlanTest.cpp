@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <tuple>
 #include <utility>
 
 namespace {
@@ -132,7 +133,9 @@ TEST_F(BotonesPlan, ComprobacionesAntesDeExportarYGuardar)
     servicios.nombresGuardar.push_back(carpeta.filePath(QStringLiteral("ruta.PLN")));
     ventana->SpeedButton[14]->click();
     EXPECT_EQ(servicios.filtrosPedidos.last(),
-              QStringLiteral("Planes de Vuelo MS Flight Simulator  (*.PLN)"));
+              QStringLiteral("Planes de Vuelo MS Flight Simulator  (*.PLN);;"
+                             "Plan XML de simulador actual (*.pln);;"
+                             "Plan FMS de X-Plane 11/12 (*.fms)"));
     const QByteArray pln = Leer(carpeta.filePath(QStringLiteral("ruta.PLN")));
     EXPECT_TRUE(pln.startsWith("[flightplan]\r\nAppVersion=9.0.30612\r\ntitle=LEMD to LEBL\r\n"));
     EXPECT_TRUE(pln.contains("waypoint.2=, MAMES, , MAMES, I, N41* 57.92', W0* 06.38', +000000.00, \r\n"));
@@ -140,6 +143,18 @@ TEST_F(BotonesPlan, ComprobacionesAntesDeExportarYGuardar)
     // Cancelling the picker writes nothing.
     ventana->SpeedButton[14]->click();
     EXPECT_EQ(QDir(carpeta.path()).entryList(QDir::Files).size(), 1);
+
+    // The file type chosen decides the format.
+    for (const auto& [tipo, nombre, comienzo] :
+         {std::tuple{1, "ruta_xml.pln", QByteArray("\xEF\xBB\xBF<?xml")},
+          std::tuple{2, "ruta.fms", QByteArray("I\r\n1100 Version\r\n")}}) {
+        servicios.tiposGuardar.push_back(tipo);
+        servicios.nombresGuardar.push_back(carpeta.filePath(QString::fromLatin1(nombre)));
+        ventana->SpeedButton[14]->click();
+        EXPECT_TRUE(Leer(carpeta.filePath(QString::fromLatin1(nombre))).startsWith(comienzo))
+            << nombre;
+    }
+    EXPECT_TRUE(servicios.errores.isEmpty());
 }
 
 TEST_F(BotonesPlan, UnFalloDelCalculoNoDejaInforme)
