@@ -7,3 +7,4 @@ int ComandoDatos(const std::vector<std::string>& args, const std::string& carpet
 int ComandoInforme(const std::vector<std::string>& args, const std::string& carpetaExe);
 int ComandoExportar(const std::vector<std::string>& args, const std::string& carpetaExe);
 int ComandoMapa(const std::vector<std::string>& args, const std::string& carpetaExe);
+int ComandoImportar(const std::vector<std::string>& args);

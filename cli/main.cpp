@@ -23,7 +23,9 @@ int main(int argc, char** argv)
         "     navirox-cli informe PLAN.PLA [--datos DIR] [--salida FICHERO]\n"
         "     navirox-cli exportar PLAN.PLA FICHERO.PLN [--datos DIR]\n"
         "     navirox-cli mapa PLAN.PLA FICHERO.bmp [--datos DIR] [--capas APT,VOR,NDB,FIX,POB]\n"
-        "                      [--zoom N] [--despl-x N] [--despl-y N]\n";
+        "                      [--zoom N] [--despl-x N] [--despl-y N]\n"
+        "     navirox-cli importar --salida DIR [--xplane DIR] [--ourairports DIR] [--pueblos FICHERO]\n"
+        "                      [--zona SUR NORTE OESTE ESTE] [--poblacion-minima N] [--airac TEXTO]\n";
     if (argc < 2) {
         std::cerr << uso;
         return 2;
@@ -36,6 +38,7 @@ int main(int argc, char** argv)
         if (orden == "informe") return ComandoInforme(args, carpeta);
         if (orden == "exportar") return ComandoExportar(args, carpeta);
         if (orden == "mapa") return ComandoMapa(args, carpeta);
+        if (orden == "importar") return ComandoImportar(args);
     } catch (const std::exception& e) {
         std::cerr << Utf8DeCp1252(e.what()) << '\n';
         return 1;
