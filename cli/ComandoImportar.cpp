@@ -41,7 +41,7 @@ std::optional<ArgumentosImportar> LeerArgumentos(const std::vector<std::string>&
         if (s == "--salida" && hayValor) {
             a.Salida = args[++i];
         } else if (s == "--xplane" && hayValor) {
-            a.Rutas.XPlane = args[++i];
+            a.Rutas.XPlane.push_back(args[++i]);  // may be given more than once
         } else if (s == "--ourairports" && hayValor) {
             a.Rutas.OurAirports = args[++i];
         } else if (s == "--pueblos" && hayValor) {

@@ -80,16 +80,21 @@ ResultadoImportacion Importar(const RutasImportacion& rutas, const OpcionesImpor
         if (!radioayudas.empty()) Leer(imp, radioayudas, &Importacion::LeerRadioayudasCsv, progreso);
     }
     if (!rutas.XPlane.empty()) {
-        ComprobarCarpeta(rutas.XPlane);
-        const fs::path raiz = fs::path(rutas.XPlane);
-        const std::vector<fs::path> c{raiz, raiz / "Airports", raiz / "Navaids", raiz / "Earth nav data"};
+        std::vector<fs::path> c;
+        std::string nombres;
+        for (const std::string& carpeta : rutas.XPlane) {
+            ComprobarCarpeta(carpeta);
+            const fs::path raiz(carpeta);
+            for (const char* sub : {"", "Airports", "Navaids", "Earth nav data"})
+                c.push_back(*sub ? raiz / sub : raiz);
+            nombres += (nombres.empty() ? "" : ", ") + carpeta;
+        }
         const std::string apt = Buscar(c, {"apt.dat"});
         const std::string nav = Buscar(c, {"earth_nav.dat", "nav.dat"});
         const std::string fix = Buscar(c, {"earth_fix.dat", "fix.dat"});
         const std::string awy = Buscar(c, {"earth_awy.dat", "awy.dat"});
         if (apt.empty() && nav.empty() && fix.empty() && awy.empty())
-            throw ErrorArchivo("No hay apt.dat, nav.dat, fix.dat ni awy.dat en " + rutas.XPlane,
-                               rutas.XPlane);
+            throw ErrorArchivo("No hay apt.dat, nav.dat, fix.dat ni awy.dat en " + nombres, nombres);
         // The airway files name their points by the fixes and beacons, so
         // those are read first. OurAirports' airports make apt.dat needless.
         if (!fix.empty()) Leer(imp, fix, &Importacion::LeerFixDat, progreso);

@@ -90,12 +90,16 @@ private:
 
 // Where the sources are: folders and a file as the user gave them.
 struct RutasImportacion {
-    std::string XPlane, OurAirports, Pueblos;  // empty when not given
+    // X-Plane-style data may be spread over several folders (an X-Plane
+    // installation keeps apt.dat apart from the other files).
+    std::vector<std::string> XPlane;
+    std::string OurAirports, Pueblos;  // empty when not given
 };
 
-// Finds the source files under the folders given (for X-Plane-style data the
-// folder itself and its Airports/, Navaids/ and "Earth nav data/" subfolders;
-// each file plain or with ".gz"), reads them all and composes the result.
+// Finds the source files under the folders given (for X-Plane-style data each
+// folder itself and its Airports/, Navaids/ and "Earth nav data/" subfolders,
+// the first folder given first; each file plain or with ".gz"), reads them
+// all and composes the result.
 // Throws ErrorImportacion or ErrorArchivo naming the file that failed.
 ResultadoImportacion Importar(const RutasImportacion& rutas, const OpcionesImportacion& opciones,
                               const AvisoProgreso& progreso);

@@ -475,7 +475,7 @@ TEST(Importar, CarpetaAlEstiloFlightGearConGzipYPuntosSinFijo)
 
     OpcionesImportacion o;
     o.Caja = Zona{35000000, 45000000, -10000000, 5000000};
-    RutasImportacion rutas{raiz.string(), "", (c.Ruta() / "poi.dat.gz").string()};
+    RutasImportacion rutas{{raiz.string()}, "", (c.Ruta() / "poi.dat.gz").string()};
     std::vector<std::string> avances;
     const ResultadoImportacion r = Importar(rutas, o, [&](const std::string& a, int p) {
         if (p == 100) avances.push_back(fs::path(a).filename().string());
@@ -548,7 +548,7 @@ TEST(Importar, TodoONada)
     // A source that breaks in its middle: nothing is written.
     EscribirArchivo(c.Ruta() / "oa" / "airports.csv", kAeropuertosCsv);
     EscribirArchivo(c.Ruta() / "oa" / "navaids.csv", std::string(kRadioayudasCsv).substr(0, 300));
-    RutasImportacion rutas{"", (c.Ruta() / "oa").string(), ""};
+    RutasImportacion rutas{{}, (c.Ruta() / "oa").string(), ""};
     EXPECT_THROW(Importar(rutas, {}, {}), ErrorImportacion);
     // A cut gzip file.
     std::string comprimido;
@@ -558,7 +558,7 @@ TEST(Importar, TodoONada)
         EscribirArchivo(c.Ruta() / "x" / "t.gz", comprimido.substr(0, comprimido.size() / 2));
     }
     try {
-        Importar({"", "", (c.Ruta() / "x" / "t.gz").string()}, {}, {});
+        Importar({{}, "", (c.Ruta() / "x" / "t.gz").string()}, {}, {});
         ADD_FAILURE();
     } catch (const ErrorImportacion& e) {
         EXPECT_NE(std::string(e.what()).find("t.gz, l\xEDnea "), std::string::npos) << e.what();
