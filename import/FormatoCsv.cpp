@@ -193,7 +193,7 @@ void Importacion::LeerRadioayudasCsv(FuenteLineas& f)
         const int64_t khz = EnteroInicial(c[cFrec]);
         if (khz >= 0) x.Frecuencia = EnteroTexto(x.Tipo == 1 ? khz / 10 : khz);
         x.Ident = nombres_.Convertir(c[cIdent]);
-        x.Nombre = QuitarPalabraTipo(nombres_.Convertir(c[cNombre]));
+        x.Nombre = nombres_.Convertir(QuitarPalabraTipo(c[cNombre]));
         x.Aeropuerto = nombres_.Convertir(c[cAeropuerto]);
         l.Filas.push_back(std::move(x));
     }

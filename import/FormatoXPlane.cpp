@@ -187,7 +187,7 @@ void Importacion::LeerNavDat(FuenteLineas& f)
             if (campos[8] != "ENRT") x.Aeropuerto = std::string(campos[8]);
             x.Region = std::string(campos[9]);
         }
-        x.Nombre = QuitarPalabraTipo(nombres_.Convertir(nombre));
+        x.Nombre = nombres_.Convertir(QuitarPalabraTipo(nombre));
         if (x.Tipo == 0) l.Omitidas.Sumar(kOtroTipo);
         l.Filas.push_back(std::move(x));
     }

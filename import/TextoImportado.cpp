@@ -202,8 +202,16 @@ std::string QuitarPalabraTipo(std::string_view nombre)
     const size_t p = n.rfind(' ');
     if (p == std::string_view::npos) return std::string(n);
     const std::string_view ultima = n.substr(p + 1);
+    const auto igual = [](std::string_view a, std::string_view b) {
+        if (a.size() != b.size()) return false;
+        for (size_t i = 0; i < a.size(); ++i) {
+            const char x = a[i] >= 'a' && a[i] <= 'z' ? static_cast<char>(a[i] - 32) : a[i];
+            if (x != b[i]) return false;
+        }
+        return true;
+    };
     for (const std::string_view tipo : kTipos) {
-        if (ultima == tipo) {
+        if (igual(ultima, tipo)) {
             std::string_view resto = n.substr(0, p);
             while (!resto.empty() && resto.back() == ' ') resto.remove_suffix(1);
             return std::string(resto);

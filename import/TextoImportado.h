@@ -43,8 +43,10 @@ bool NombreUtil(std::string_view cp1252);
 // the text is not such a number or lies beyond `limite` degrees.
 std::optional<int32_t> LeerMicrogrados(std::string_view texto, int32_t limite);
 
-// The name without a trailing type word: "BARAJAS VOR-DME" -> "BARAJAS".
-// A name that is only the type word stays as it is.
+// The name without a trailing type word, capitals ignored: "BARAJAS VOR-DME"
+// -> "BARAJAS". A name that is only the type word stays as it is. Applied
+// before the name is converted, so that a name whose letters cannot be
+// spelt is not left as its type word alone.
 std::string QuitarPalabraTipo(std::string_view nombre);
 
 // The whitespace-separated fields of a line, at most `max` (the last one

@@ -248,7 +248,7 @@ TEST(Importar, NumerosYPalabrasDeTipo)
     struct Tipo { const char* nombre; const char* esperado; };
     const Tipo tipos[] = {
         {"BARAJAS VOR-DME", "BARAJAS"}, {"A P HILL NDB", "A P HILL"}, {"VILLA VORTAC", "VILLA"},
-        {"NDB", "NDB"}, {"VORONEZH", "VORONEZH"}, {"SAN PABLO VOR", "SAN PABLO"},
+        {"NDB", "NDB"}, {"VORONEZH", "VORONEZH"}, {"Barajas Vor-Dme", "Barajas"}, {"SAN PABLO VOR", "SAN PABLO"},
     };
     for (const Tipo& t : tipos) EXPECT_EQ(QuitarPalabraTipo(t.nombre), t.esperado);
 
@@ -305,7 +305,8 @@ TEST(Importar, CadaVersionDeApt)
         // The datum wins over the runways; the seaplane base and the heliport
         // sit at the mean of their ends; the closed one and the one without
         // any position are left out.
-        ASSERT_EQ(e.Aeropuertos.Cuenta(), 3) << version;
+        const bool icu = ConversorNombres::Translitera();
+        ASSERT_EQ(e.Aeropuertos.Cuenta(), icu ? 3 : 2) << version;
         EXPECT_EQ(Fila(e.Aeropuertos, 1), (std::vector<std::string>{
             "LEMD", "ADOLFO SU\xC1REZ MADRID-BARAJAS", "40471926", "-3562640", "1998"}));
         EXPECT_EQ(Fila(e.Aeropuertos, 2), (std::vector<std::string>{
@@ -314,8 +315,9 @@ TEST(Importar, CadaVersionDeApt)
             EXPECT_EQ(Fila(e.Aeropuertos, 3), (std::vector<std::string>{
                 "LE02", "MOSKVA", "40200000", "-3200000", "2000"}));
         }
-        EXPECT_EQ(r.Cuentas[0].Omitidas, (std::vector<std::pair<std::string, int64_t>>{
-            {"cerrados", 1}, {"sin posici\xF3n", 1}}));
+        std::vector<std::pair<std::string, int64_t>> omitidas{{"cerrados", 1}, {"sin posici\xF3n", 1}};
+        if (!icu) omitidas.emplace_back("sin nombre utilizable", 1);
+        EXPECT_EQ(r.Cuentas[0].Omitidas, omitidas);
     }
 }
 
