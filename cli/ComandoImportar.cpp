@@ -4,6 +4,7 @@
 #include "cli/Comun.h"
 
 #include "core/Conversion.h"
+#include "core/Errores.h"
 #include "import/Importacion.h"
 
 #include <cstdio>
@@ -99,8 +100,14 @@ int ComandoImportar(const std::vector<std::string>& args)
                       << std::flush;
         };
     }
-    const ResultadoImportacion r = Importar(a->Rutas, a->Opciones, progreso);
-    EscribirCarpeta(a->Salida, r);
-    std::cout << Utf8DeCp1252(TextoResumen(r));
+    try {
+        const ResultadoImportacion r = Importar(a->Rutas, a->Opciones, progreso);
+        EscribirCarpeta(a->Salida, r);
+        std::cout << Utf8DeCp1252(TextoResumen(r));
+    } catch (const ErrorArchivo& e) {
+        // The file or folder the message is about goes in front of it.
+        std::cerr << (e.Ruta().empty() ? "" : e.Ruta() + ": ") << Utf8DeCp1252(e.what()) << '\n';
+        return 1;
+    }
     return 0;
 }

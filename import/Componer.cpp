@@ -74,12 +74,18 @@ private:
     std::unordered_map<int, std::vector<size_t>> celdas_;
 };
 
+// One line of fields separated by "|" and ended by CR LF. A field never holds
+// a separator or a line end, whatever its source wrote.
 void Anexar(std::string& s, std::initializer_list<std::string_view> campos)
 {
     bool primero = true;
     for (const std::string_view c : campos) {
         if (!primero) s += '|';
+        const size_t ini = s.size();
         s.append(c);
+        if (c.find_first_of("|\r\n") != std::string_view::npos)
+            for (size_t i = ini; i < s.size(); ++i)
+                if (s[i] == '|' || s[i] == '\r' || s[i] == '\n') s[i] = ' ';
         primero = false;
     }
     s += "\r\n";

@@ -120,15 +120,15 @@ std::unique_ptr<FuenteLineas> AbrirFuente(const std::string& ruta)
     std::error_code ec;
     const fs::path p = fs::path(ruta);
     const auto estado = fs::status(p, ec);
-    if (ec || !fs::exists(estado)) throw ErrorArchivo("File not found", ruta);
-    if (fs::is_directory(estado)) throw ErrorArchivo("Access denied", ruta);
+    if (ec || !fs::exists(estado)) throw ErrorArchivo("no se encuentra el archivo", ruta);
+    if (fs::is_directory(estado)) throw ErrorArchivo("es una carpeta, no un archivo", ruta);
     const uint64_t bytes = fs::file_size(p, ec);
 #ifdef _WIN32
     gzFile f = gzopen_w(p.wstring().c_str(), "rb");
 #else
     gzFile f = gzopen(p.c_str(), "rb");
 #endif
-    if (!f) throw ErrorArchivo("Access denied", ruta);
+    if (!f) throw ErrorArchivo("no se puede abrir el archivo", ruta);
     gzbuffer(f, 1 << 17);
     return std::make_unique<FuenteGzip>(ruta, f, ec ? 0 : bytes);
 }

@@ -57,6 +57,6 @@ private:
 };
 
 // Lines of a file, plain or gzip (recognised by its content, not its name).
-// A missing file throws ErrorArchivo; damaged or cut compressed data throws
+// A missing or unreadable file throws ErrorArchivo; damaged or cut compressed data throws
 // ErrorImportacion naming the file.
 std::unique_ptr<FuenteLineas> AbrirFuente(const std::string& ruta);

@@ -58,7 +58,7 @@ void ComprobarCarpeta(const std::string& carpeta)
 {
     std::error_code ec;
     if (!fs::is_directory(fs::path(carpeta), ec))
-        throw ErrorArchivo("No se encuentra la carpeta " + carpeta, carpeta);
+        throw ErrorArchivo("no se encuentra la carpeta", carpeta);
 }
 
 }  // namespace
@@ -74,8 +74,7 @@ ResultadoImportacion Importar(const RutasImportacion& rutas, const OpcionesImpor
         const std::string aeropuertos = Buscar(c, {"airports.csv"});
         const std::string radioayudas = Buscar(c, {"navaids.csv"});
         if (aeropuertos.empty() && radioayudas.empty())
-            throw ErrorArchivo("No hay airports.csv ni navaids.csv en " + rutas.OurAirports,
-                               rutas.OurAirports);
+            throw ErrorArchivo("no hay airports.csv ni navaids.csv", rutas.OurAirports);
         if (!aeropuertos.empty()) Leer(imp, aeropuertos, &Importacion::LeerAeropuertosCsv, progreso);
         if (!radioayudas.empty()) Leer(imp, radioayudas, &Importacion::LeerRadioayudasCsv, progreso);
     }
@@ -94,7 +93,7 @@ ResultadoImportacion Importar(const RutasImportacion& rutas, const OpcionesImpor
         const std::string fix = Buscar(c, {"earth_fix.dat", "fix.dat"});
         const std::string awy = Buscar(c, {"earth_awy.dat", "awy.dat"});
         if (apt.empty() && nav.empty() && fix.empty() && awy.empty())
-            throw ErrorArchivo("No hay apt.dat, nav.dat, fix.dat ni awy.dat en " + nombres, nombres);
+            throw ErrorArchivo("no hay apt.dat, nav.dat, fix.dat ni awy.dat", nombres);
         // The airway files name their points by the fixes and beacons, so
         // those are read first. OurAirports' airports make apt.dat needless.
         if (!fix.empty()) Leer(imp, fix, &Importacion::LeerFixDat, progreso);
@@ -110,18 +109,18 @@ ResultadoImportacion Importar(const RutasImportacion& rutas, const OpcionesImpor
 void EscribirCarpeta(const std::string& carpeta, const ResultadoImportacion& r)
 {
     std::error_code ec;
-    fs::path destino = fs::path(carpeta);
-    if (!destino.has_filename()) destino = destino.parent_path();  // "dir/" names "dir"
+    fs::path destino = fs::absolute(fs::path(carpeta), ec).lexically_normal();
+    if (!destino.has_filename()) destino = destino.parent_path();  // "dir/" and "." name the folder
     fs::create_directories(destino, ec);
     if (ec || !fs::is_directory(destino, ec))
-        throw ErrorArchivo("No se puede crear la carpeta " + carpeta, carpeta);
+        throw ErrorArchivo("no se puede crear la carpeta", carpeta);
     // The temporary folder sits beside the data folder, on the same disk, so
     // that each file is moved in by a rename.
     fs::path temporal = destino;
     temporal += ".importando~";
     fs::remove_all(temporal, ec);
     fs::create_directory(temporal, ec);
-    if (ec) throw ErrorArchivo("No se puede crear la carpeta " + temporal.string(), temporal.string());
+    if (ec) throw ErrorArchivo("no se puede crear la carpeta", temporal.string());
     auto limpiar = [&] {
         std::error_code e2;
         fs::remove_all(temporal, e2);

@@ -100,7 +100,8 @@ struct RutasImportacion {
 // folder itself and its Airports/, Navaids/ and "Earth nav data/" subfolders,
 // the first folder given first; each file plain or with ".gz"), reads them
 // all and composes the result.
-// Throws ErrorImportacion or ErrorArchivo naming the file that failed.
+// Throws ErrorImportacion (its message names the file and line) or
+// ErrorArchivo (the file or folder is its Ruta()).
 ResultadoImportacion Importar(const RutasImportacion& rutas, const OpcionesImportacion& opciones,
                               const AvisoProgreso& progreso);
 
