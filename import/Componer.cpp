@@ -43,7 +43,10 @@ public:
         double mejor = 1e18;
         const AeropuertoLeido* elegido = nullptr;
         int anillos = -1;  // once one is found, one more ring may hold a nearer one
-        for (int r = 0; r <= 180; ++r) {
+        // Rings of cells up to ten degrees away; past them a plain walk over
+        // every airport is cheaper than ever wider rings.
+        constexpr int kAnillos = 10;
+        for (int r = 0; r <= kAnillos; ++r) {
             for (int f = f0 - r; f <= f0 + r; ++f) {
                 if (f < 0 || f >= 180) continue;
                 for (int c = c0 - r; c <= c0 + r; ++c) {
@@ -62,7 +65,16 @@ public:
             if (elegido && anillos < 0) anillos = r + 1;
             if (elegido && r >= anillos) break;
         }
-        return elegido ? elegido->Ident : std::string();
+        if (!elegido || anillos > kAnillos) {  // none near, or the next ring unseen
+            for (const AeropuertoLeido& a : a_) {
+                const double d = DistanciaAproxNM(lat, lon, a.Lat, a.Lon);
+                if (d < mejor) {
+                    mejor = d;
+                    elegido = &a;
+                }
+            }
+        }
+        return elegido->Ident;
     }
 
 private:
@@ -224,7 +236,8 @@ std::string DetalleAirac(std::string_view ciclo)
 {
     if (ciclo.size() != 4 || ciclo.find_first_not_of("0123456789") != std::string_view::npos)
         return {};
-    const int anio = 2000 + (ciclo[0] - '0') * 10 + (ciclo[1] - '0');
+    const int yy = (ciclo[0] - '0') * 10 + (ciclo[1] - '0');
+    const int anio = yy >= 80 ? 1900 + yy : 2000 + yy;  // cycles began in the eighties
     const int numero = (ciclo[2] - '0') * 10 + (ciclo[3] - '0');
     if (numero < 1 || numero > 14) return {};
     // Days since 1970-01-01 of a civil date, and back.

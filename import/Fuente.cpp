@@ -2,6 +2,8 @@
 
 #include "import/ErrorImportacion.h"
 
+#include "core/Conversion.h"
+
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
@@ -12,7 +14,7 @@ namespace {
 std::string TextoLinea(const std::string& archivo, int64_t linea, const std::string& motivo)
 {
     std::string t = archivo;
-    if (linea > 0) t += ", l\xEDnea " + std::to_string(linea);
+    if (linea > 0) t += ", l\xEDnea " + EnteroTexto(linea);
     return t + ": " + motivo;
 }
 }  // namespace

@@ -508,6 +508,29 @@ TEST(Importar, CarpetaAlEstiloFlightGearConGzipYPuntosSinFijo)
               std::string::npos);
 }
 
+TEST(Importar, VariasCarpetasXPlaneLaPrimeraManda)
+{
+    // An X-Plane installation: updated data in "Custom Data", the airports
+    // apart in "Earth nav data" under another folder.
+    Carpeta c("xp");
+    const fs::path propios = c.Ruta() / "Custom Data", base = c.Ruta() / "default data",
+                   aeropuertos = c.Ruta() / "Global Airports";
+    EscribirArchivo(propios / "earth_fix.dat", kFix1101);
+    EscribirArchivo(base / "earth_fix.dat", "I\n600 Version\n 1.0 1.0 VIEJO\n99\n");
+    EscribirArchivo(base / "earth_nav.dat", kNav1150);
+    EscribirArchivo(aeropuertos / "Earth nav data" / "apt.dat", kApt1100);
+    std::vector<std::string> leidos;
+    const RutasImportacion rutas{{propios.string(), base.string(), aeropuertos.string()}, "", ""};
+    const ResultadoImportacion r = Importar(rutas, {}, [&](const std::string& a, int p) {
+        if (p == 0) leidos.push_back(fs::relative(a, c.Ruta()).generic_string());
+    });
+    EXPECT_EQ(leidos, (std::vector<std::string>{"Custom Data/earth_fix.dat", "default data/earth_nav.dat",
+                                                "Global Airports/Earth nav data/apt.dat"}));
+    EXPECT_FALSE(Hay(r, "ats.txt"));
+    EXPECT_FALSE(Hay(r, "pueblos.txt"));
+    EXPECT_EQ(Cargar(r).Radioayudas.Cuenta(), 5);  // CJN, BJ and the three new fixes
+}
+
 TEST(Importar, AeroviasLargasEnTramosDe99)
 {
     std::string awy = "I\n640 Version\n";
