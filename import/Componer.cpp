@@ -107,11 +107,11 @@ std::string Num(int64_t n) { return EnteroTexto(n); }
 
 void AnexarOmisiones(CuentaArchivo& cuenta, const Omisiones& o)
 {
-    for (const auto& [motivo, n] : o.Motivos) {
+    for (const auto& m : o.Motivos) {
         auto it = std::find_if(cuenta.Omitidas.begin(), cuenta.Omitidas.end(),
-                               [&](const auto& p) { return p.first == motivo; });
-        if (it == cuenta.Omitidas.end()) cuenta.Omitidas.emplace_back(motivo, n);
-        else it->second += n;
+                               [&](const auto& p) { return p.first == m.first; });
+        if (it == cuenta.Omitidas.end()) cuenta.Omitidas.push_back(m);
+        else it->second += m.second;
     }
 }
 
@@ -467,7 +467,10 @@ ResultadoImportacion Importacion::Componer()
                 const std::string nombre = t.Nombres.substr(ini, fin - ini);
                 ini = fin + 1;
                 if (nombre.empty()) continue;
-                const std::string k = nombre + "|" + Num(std::min(a, b)) + "|" + Num(std::max(a, b));
+                // A two-way segment is the same either way round; one-way
+                // segments in opposite directions are two.
+                const std::string k = nombre + "|" + Num(doble ? std::min(a, b) : a) + "|" +
+                                      Num(doble ? std::max(a, b) : b) + (doble ? "" : "|>");
                 if (!aristasVistas.insert(k).second) {
                     o.Sumar(kDuplicado);
                     continue;

@@ -126,9 +126,12 @@ void EscribirCarpeta(const std::string& carpeta, const ResultadoImportacion& r)
         fs::remove_all(temporal, e2);
     };
     try {
-        for (const auto& [nombre, texto] : r.Archivos)
-            EscribirArchivoSeguro((temporal / nombre).string(),
-                                  [&](std::ostream& o) { o.write(texto.data(), static_cast<std::streamsize>(texto.size())); });
+        for (const auto& archivo : r.Archivos) {
+            const std::string& texto = archivo.second;
+            EscribirArchivoSeguro((temporal / archivo.first).string(), [&](std::ostream& o) {
+                o.write(texto.data(), static_cast<std::streamsize>(texto.size()));
+            });
+        }
     } catch (...) {
         limpiar();
         throw;
