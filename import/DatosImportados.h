@@ -3,7 +3,6 @@
 // navigation files. Internal to the importer.
 #include "import/Importacion.h"
 
-#include <array>
 #include <string>
 #include <vector>
 

@@ -260,6 +260,33 @@ TEST(Importar, NumerosYPalabrasDeTipo)
     for (const Ciclo& c : ciclos) EXPECT_EQ(DetalleAirac(c.ciclo), c.detalle) << c.ciclo;
 }
 
+TEST(Importar, ZonaYPoblacionMinima)
+{
+    struct Caso { Zona zona; int32_t lat, lon; bool dentro; };
+    const Caso casos[] = {
+        {{35000000, 44500000, -10000000, 5000000}, 40000000, -3000000, true},
+        {{35000000, 44500000, -10000000, 5000000}, 44500000, 5000000, true},   // edges inside
+        {{35000000, 44500000, -10000000, 5000000}, 44500001, 0, false},
+        {{-50000000, -30000000, 170000000, -170000000}, -40000000, 179000000, true},  // across 180
+        {{-50000000, -30000000, 170000000, -170000000}, -40000000, -175000000, true},
+        {{-50000000, -30000000, 170000000, -170000000}, -40000000, 0, false},
+    };
+    for (const Caso& c : casos) EXPECT_EQ(c.zona.Contiene(c.lat, c.lon), c.dentro) << c.lat << " " << c.lon;
+
+    OpcionesImportacion o;
+    o.PoblacionMinima = 200000;
+    o.Caja = Zona{35000000, 44500000, -10000000, 5000000};
+    Importacion imp(o);
+    LeerTexto(imp, &Importacion::LeerPueblos, GeoNames());
+    const ResultadoImportacion r = imp.Componer();
+    EXPECT_EQ(Archivo(r, "pueblos.txt"),
+              "40416500|-3702560|MADRID\r\n40482050|-3359960|ALCAL\xC1 DE HENARES\r\n");
+    EXPECT_EQ(TextoResumen(r), "pueblos.txt: 2 filas\n"
+                               "    omitidos con menos poblaci\xF3n: 1\n"
+                               "    omitidos de otro tipo: 1\n"
+                               "    omitidos fuera de la zona: 1\n");
+}
+
 // ---- every version of every X-Plane-style file -----------------------------
 
 TEST(Importar, CadaVersionDeFixYNav)
