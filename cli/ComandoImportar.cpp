@@ -20,8 +20,9 @@
 namespace {
 
 constexpr const char* kUso =
-    "uso: navirox-cli importar --salida DIR [--xplane DIR] [--ourairports DIR] [--pueblos FICHERO]\n"
-    "                          [--zona SUR NORTE OESTE ESTE] [--poblacion-minima N] [--airac TEXTO]\n";
+    "uso: navirox-cli importar --salida DIR [--xplane DIR] [--ourairports DIR]\n"
+    "                          [--pueblos FICHERO] [--zona SUR NORTE OESTE ESTE]\n"
+    "                          [--poblacion-minima N] [--airac TEXTO]\n";
 
 struct ArgumentosImportar {
     std::string Salida;
@@ -56,8 +57,10 @@ std::optional<ArgumentosImportar> LeerArgumentos(const std::vector<std::string>&
             if (!n || *n < 0) return std::nullopt;
             a.Opciones.PoblacionMinima = *n;
         } else if (s == "--zona" && i + 4 < args.size()) {
-            const auto sur = LeerMicrogrados(args[i + 1], 90), norte = LeerMicrogrados(args[i + 2], 90);
-            const auto oeste = LeerMicrogrados(args[i + 3], 180), este = LeerMicrogrados(args[i + 4], 180);
+            const auto sur = LeerMicrogrados(args[i + 1], 90),
+                       norte = LeerMicrogrados(args[i + 2], 90);
+            const auto oeste = LeerMicrogrados(args[i + 3], 180),
+                       este = LeerMicrogrados(args[i + 4], 180);
             i += 4;
             if (!sur || !norte || !oeste || !este || *sur > *norte) return std::nullopt;
             a.Opciones.Caja = Zona{*sur, *norte, *oeste, *este};

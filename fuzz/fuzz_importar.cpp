@@ -15,9 +15,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t tam)
     if (tam == 0) return 0;
     using Lector = void (Importacion::*)(FuenteLineas&);
     static const Lector lectores[] = {
-        &Importacion::LeerAptDat, &Importacion::LeerNavDat, &Importacion::LeerFixDat,
-        &Importacion::LeerAwyDat, &Importacion::LeerAeropuertosCsv,
-        &Importacion::LeerRadioayudasCsv, &Importacion::LeerPueblos,
+        &Importacion::LeerAptDat,         &Importacion::LeerNavDat,
+        &Importacion::LeerFixDat,         &Importacion::LeerAwyDat,
+        &Importacion::LeerAeropuertosCsv, &Importacion::LeerRadioayudasCsv,
+        &Importacion::LeerPueblos,
     };
     const Lector lector = lectores[datos[0] % (sizeof lectores / sizeof lectores[0])];
     std::istringstream in(std::string(reinterpret_cast<const char*>(datos + 1), tam - 1));

@@ -13,7 +13,11 @@
 
 namespace {
 
-constexpr int kMaxTramos = 99;   // the leg count of an airway header has two digits
+// clang-format off
+constexpr const char* kSinFijo = " puntos de aerov\xED" "a sin fijo";
+constexpr const char* kTramosLeidos = "tramos le\xED" "dos: ";
+// clang-format on
+constexpr int kMaxTramos = 99;  // the leg count of an airway header has two digits
 constexpr double kRadioCoincidencia = 1.0;  // NM within which an airway point is a beacon or fix
 
 // Distance in nautical miles, flat-earth: good enough within a few miles.
@@ -33,7 +37,8 @@ class AeropuertoCercano {
 public:
     explicit AeropuertoCercano(const std::vector<AeropuertoLeido>& a) : a_(a)
     {
-        for (size_t i = 0; i < a.size(); ++i) celdas_[Celda(Fila(a[i].Lat), Columna(a[i].Lon))].push_back(i);
+        for (size_t i = 0; i < a.size(); ++i)
+            celdas_[Celda(Fila(a[i].Lat), Columna(a[i].Lon))].push_back(i);
     }
 
     std::string Ident(int32_t lat, int32_t lon) const
@@ -78,8 +83,14 @@ public:
     }
 
 private:
-    static int Fila(int32_t lat) { return std::clamp(static_cast<int>(std::floor(lat / 1e6)) + 90, 0, 179); }
-    static int Columna(int32_t lon) { return ((static_cast<int>(std::floor(lon / 1e6)) + 180) % 360 + 360) % 360; }
+    static int Fila(int32_t lat)
+    {
+        return std::clamp(static_cast<int>(std::floor(lat / 1e6)) + 90, 0, 179);
+    }
+    static int Columna(int32_t lon)
+    {
+        return ((static_cast<int>(std::floor(lon / 1e6)) + 180) % 360 + 360) % 360;
+    }
     static int Celda(int f, int c) { return f * 360 + c; }
 
     const std::vector<AeropuertoLeido>& a_;
@@ -110,8 +121,10 @@ void AnexarOmisiones(CuentaArchivo& cuenta, const Omisiones& o)
     for (const auto& m : o.Motivos) {
         auto it = std::find_if(cuenta.Omitidas.begin(), cuenta.Omitidas.end(),
                                [&](const auto& p) { return p.first == m.first; });
-        if (it == cuenta.Omitidas.end()) cuenta.Omitidas.push_back(m);
-        else it->second += m.second;
+        if (it == cuenta.Omitidas.end())
+            cuenta.Omitidas.push_back(m);
+        else
+            it->second += m.second;
     }
 }
 
@@ -164,7 +177,7 @@ std::vector<std::vector<int>> Cadenas(const std::vector<Arista>& aristas, bool d
 {
     std::unordered_map<int, std::vector<size_t>> salen;
     std::unordered_map<int, int> grado;  // undirected: degree; directed: out minus in
-    std::vector<int> orden;              // nodes in order of first appearance
+    std::vector<int> orden;  // nodes in order of first appearance
     for (size_t i = 0; i < aristas.size(); ++i) {
         const Arista& a = aristas[i];
         for (const int n : {a.A, a.B})
@@ -278,7 +291,6 @@ ResultadoImportacion Importacion::Componer()
     const auto dentro = [&](int32_t lat, int32_t lon) {
         return !opciones_.Caja || opciones_.Caja->Contiene(lat, lon);
     };
-    std::vector<FuenteUsada> notas;  // file written and where it came from
     std::vector<std::pair<std::string, std::vector<FuenteUsada>>> origen;
 
     // Airports: OurAirports where it was read.
@@ -321,7 +333,8 @@ ResultadoImportacion Importacion::Componer()
         origen.emplace_back("airports.txt", aps.Fuentes);
     }
     const AeropuertoCercano cercano(aeropuertos);
-    auto region = [&](const std::string& aeropuerto, const std::string& icao, int32_t lat, int32_t lon) {
+    auto region = [&](const std::string& aeropuerto, const std::string& icao, int32_t lat,
+                      int32_t lon) {
         if (!aeropuerto.empty()) return aeropuerto;
         if (!icao.empty()) return icao;
         return cercano.Ident(lat, lon);
@@ -350,8 +363,9 @@ ResultadoImportacion Importacion::Componer()
                 o.Sumar(kDuplicado);
                 continue;
             }
-            Anexar(texto, {x.Ident, x.Nombre, x.Frecuencia, "x", x.Tipo == 1 ? "1" : "2", "x",
-                           Num(x.Lat), Num(x.Lon), "x", region(x.Aeropuerto, x.Region, x.Lat, x.Lon)});
+            Anexar(texto,
+                   {x.Ident, x.Nombre, x.Frecuencia, "x", x.Tipo == 1 ? "1" : "2", "x", Num(x.Lat),
+                    Num(x.Lon), "x", region(x.Aeropuerto, x.Region, x.Lat, x.Lon)});
             balizas[x.Ident].push_back({x.Lat, x.Lon});
             ++cuenta.Escritas;
         }
@@ -381,8 +395,8 @@ ResultadoImportacion Importacion::Componer()
                 o.Sumar(kDuplicado);
                 continue;
             }
-            Anexar(textoFijos, {x.Ident, Num(x.Lat), Num(x.Lon),
-                                region(x.Aeropuerto, x.Region, x.Lat, x.Lon)});
+            Anexar(textoFijos,
+                   {x.Ident, Num(x.Lat), Num(x.Lon), region(x.Aeropuerto, x.Region, x.Lat, x.Lon)});
             fijos[x.Ident].push_back({x.Lat, x.Lon});
             ++cuentaFijos.Escritas;
         }
@@ -430,7 +444,8 @@ ResultadoImportacion Importacion::Componer()
             if (p) {
                 punto = *p;
             } else {
-                Anexar(textoFijos, {e.Ident, Num(e.Lat), Num(e.Lon), region({}, e.Region, e.Lat, e.Lon)});
+                Anexar(textoFijos,
+                       {e.Ident, Num(e.Lat), Num(e.Lon), region({}, e.Region, e.Lat, e.Lon)});
                 fijos[e.Ident].push_back(punto);
                 ++cuentaFijos.Escritas;
                 ++agregados;
@@ -494,30 +509,26 @@ ResultadoImportacion Importacion::Componer()
                 for (size_t k = ini; k < fin; ++k) {
                     const Nodo& p = nodos[static_cast<size_t>(c[k])];
                     const Nodo& q = nodos[static_cast<size_t>(c[k + 1])];
-                    Anexar(texto, {"x", p.Ident, Num(p.Lat), Num(p.Lon), q.Ident, Num(q.Lat), Num(q.Lon)});
+                    Anexar(texto,
+                           {"x", p.Ident, Num(p.Lat), Num(p.Lon), q.Ident, Num(q.Lat), Num(q.Lon)});
                 }
                 ++cuenta.Escritas;
             }
         };
-        int64_t cadenasTotal = 0;
         for (const auto& [nombre, aristas] : porNombre) {
             std::vector<Arista> dobles, simples;
             for (const Arista& a : aristas) (a.Doble ? dobles : simples).push_back(a);
             for (const auto& c : Cadenas(dobles, false)) {
                 escribir(nombre, c);
                 escribir(nombre, std::vector<int>(c.rbegin(), c.rend()));
-                ++cadenasTotal;
             }
             for (const auto& c : Cadenas(simples, true)) {
                 escribir(nombre, c);
-                ++cadenasTotal;
             }
         }
-        (void)cadenasTotal;
         AnexarOmisiones(cuenta, o);
-        cuenta.Nota = "tramos le\xED" "dos: " + Num(static_cast<int64_t>(d.Tramos.Filas.size()));
-        if (agregados > 0)
-            cuentaFijos.Nota = "de ellos " + Num(agregados) + " puntos de aerov\xED" "a sin fijo";
+        cuenta.Nota = kTramosLeidos + Num(static_cast<int64_t>(d.Tramos.Filas.size()));
+        if (agregados > 0) cuentaFijos.Nota = "de ellos " + Num(agregados) + kSinFijo;
         r.Archivos.emplace_back("ats.txt", std::move(texto));
         origen.emplace_back("ats.txt", d.Tramos.Fuentes);
         if (!d.Fijos.Hay) origen.emplace_back("waypoints.txt", d.Tramos.Fuentes);
@@ -557,14 +568,18 @@ ResultadoImportacion Importacion::Componer()
                                              "pueblos.txt", "ats.txt"};
     auto posicion = [](const std::string& n) {
         return std::find_if(std::begin(kOrden), std::end(kOrden),
-                            [&](const char* o) { return n == o; }) - std::begin(kOrden);
+                            [&](const char* o) { return n == o; }) -
+               std::begin(kOrden);
     };
-    std::stable_sort(r.Archivos.begin(), r.Archivos.end(),
-                     [&](const auto& a, const auto& b) { return posicion(a.first) < posicion(b.first); });
-    std::stable_sort(r.Cuentas.begin(), r.Cuentas.end(),
-                     [&](const auto& a, const auto& b) { return posicion(a.Archivo) < posicion(b.Archivo); });
-    std::stable_sort(origen.begin(), origen.end(),
-                     [&](const auto& a, const auto& b) { return posicion(a.first) < posicion(b.first); });
+    std::stable_sort(r.Archivos.begin(), r.Archivos.end(), [&](const auto& a, const auto& b) {
+        return posicion(a.first) < posicion(b.first);
+    });
+    std::stable_sort(r.Cuentas.begin(), r.Cuentas.end(), [&](const auto& a, const auto& b) {
+        return posicion(a.Archivo) < posicion(b.Archivo);
+    });
+    std::stable_sort(origen.begin(), origen.end(), [&](const auto& a, const auto& b) {
+        return posicion(a.first) < posicion(b.first);
+    });
 
     std::string aviso;
     Anexar(aviso, {"Datos de navegaci\xF3n importados con navirox-cli importar"});
@@ -579,8 +594,11 @@ ResultadoImportacion Importacion::Componer()
         }
     }
     Anexar(aviso, {""});
-    Anexar(aviso, {"Cambios: nombres en may\xFA" "sculas y en Windows-1252, filas sin posici\xF3n o "
-                   "sin nombre omitidas, tramos de aerov\xED" "a encadenados en aerov\xED" "as."});
+    // clang-format off
+    Anexar(aviso, {"Cambios: nombres en may\xFA" "sculas y en Windows-1252, filas sin "
+                   "posici\xF3n o sin nombre omitidas, tramos de aerov\xED" "a encadenados en "
+                   "aerov\xED" "as."});
+    // clang-format on
     Anexar(aviso, {"Estos datos no sirven para la navegaci\xF3n real."});
     r.Archivos.emplace_back("NOTICE.txt", std::move(aviso));
     return r;

@@ -13,6 +13,7 @@ public:
     ErrorImportacion(const std::string& archivo, int64_t linea, const std::string& motivo);
     const std::string& Archivo() const { return archivo_; }
     int64_t Linea() const { return linea_; }
+
 private:
     std::string archivo_;
     int64_t linea_;

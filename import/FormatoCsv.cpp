@@ -112,8 +112,10 @@ bool EnBlancoLinea(std::string_view linea)
     return linea.find_first_not_of(" \t") == std::string_view::npos;
 }
 
+// clang-format off
 constexpr const char* kLicenciaOurAirports =
     "OurAirports (ourairports.com): dominio p\xFA" "blico.";
+// clang-format on
 
 }  // namespace
 
@@ -150,9 +152,9 @@ void Importacion::LeerAeropuertosCsv(FuenteLineas& f)
         a.Ident = nombres_.Convertir(c[cIdent]);
         a.Nombre = nombres_.Convertir(c[cNombre]);
         const int64_t elevacion = EnteroInicial(c[cElev]);
-        a.Elevacion = c[cElev].empty() ? "0" : c[cElev].find('.') == std::string::npos
-                                                   ? c[cElev]
-                                                   : EnteroTexto(elevacion);
+        a.Elevacion = c[cElev].empty()                          ? "0"
+                      : c[cElev].find('.') == std::string::npos ? c[cElev]
+                                                                : EnteroTexto(elevacion);
         l.Filas.push_back(std::move(a));
     }
 }

@@ -28,7 +28,8 @@ std::string CicloDeCabecera(std::string_view linea)
     size_t n = 0;
     while (n < t.size() && ((t[n] >= '0' && t[n] <= '9') || t[n] == '.')) ++n;
     t = t.substr(0, n);
-    if (t.size() == 7 && t[4] == '.') return std::string(t.substr(2, 2)) + std::string(t.substr(5, 2));
+    if (t.size() == 7 && t[4] == '.')
+        return std::string(t.substr(2, 2)) + std::string(t.substr(5, 2));
     if (t.size() == 4 && t.find('.') == std::string_view::npos) return std::string(t);
     return {};
 }
@@ -40,8 +41,8 @@ Cabecera LeerCabecera(FuenteLineas& f, std::initializer_list<int> versiones, int
         FalloLinea(f, "el archivo est\xE1 vac\xEDo o cortado");
     Cabecera c;
     const auto r = std::from_chars(linea.data(), linea.data() + linea.size(), c.Version);
-    bool conocida = r.ec == std::errc() && (desde > 0 ? c.Version >= desde && c.Version < 2000
-                                                      : false);
+    bool conocida =
+        r.ec == std::errc() && (desde > 0 ? c.Version >= desde && c.Version < 2000 : false);
     for (const int v : versiones) conocida = conocida || c.Version == v;
     if (!conocida) {
         std::string lista;
@@ -64,8 +65,8 @@ bool EsFinal(std::string_view linea)
 {
     size_t i = 0;
     while (i < linea.size() && linea[i] == ' ') ++i;
-    return linea.substr(i, 2) == "99" && (linea.size() == i + 2 || linea[i + 2] == ' ' ||
-                                          linea[i + 2] == '\t');
+    return linea.substr(i, 2) == "99" &&
+           (linea.size() == i + 2 || linea[i + 2] == ' ' || linea[i + 2] == '\t');
 }
 
 bool EnBlanco(std::string_view linea)
@@ -215,8 +216,10 @@ void Importacion::LeerAwyDat(FuenteLineas& f)
         if (n < total || f.UltimaSinFin()) FalloLinea(f, "faltan campos");
         TramoLeido t;
         if (total == 10) {
-            t.A = {nombres_.Convertir(campos[0]), {}, 0, true, Latitud(f, campos[1]), Longitud(f, campos[2])};
-            t.B = {nombres_.Convertir(campos[3]), {}, 0, true, Latitud(f, campos[4]), Longitud(f, campos[5])};
+            t.A = {nombres_.Convertir(campos[0]), {}, 0, true, Latitud(f, campos[1]),
+                   Longitud(f, campos[2])};
+            t.B = {nombres_.Convertir(campos[3]), {}, 0, true, Latitud(f, campos[4]),
+                   Longitud(f, campos[5])};
         } else {
             const int ca = Entero(campos[2]), cb = Entero(campos[5]);
             if (ca < 0 || cb < 0) FalloLinea(f, "tipo de punto no v\xE1lido");
@@ -290,7 +293,9 @@ void Importacion::LeerAptDat(FuenteLineas& f)
         }
         if (cifras == 0 || (i < linea.size() && linea[i] != ' ' && linea[i] != '\t')) continue;
         switch (codigo) {
-        case 1: case 16: case 17: {  // land airport, seaplane base, heliport
+        case 1:
+        case 16:
+        case 17: {  // land airport, seaplane base, heliport
             cerrar();
             const size_t n = PartirCampos(linea, campos, 6);
             if (n < 5 || f.UltimaSinFin()) FalloLinea(f, "faltan campos");

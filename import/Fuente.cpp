@@ -11,6 +11,11 @@
 #include <zlib.h>
 
 namespace {
+// clang-format off
+constexpr const char* kCortado = "el archivo comprimido est\xE1 cortado";
+constexpr const char* kDanado = "el archivo comprimido est\xE1 da\xF1" "ado";
+// clang-format on
+
 std::string TextoLinea(const std::string& archivo, int64_t linea, const std::string& motivo)
 {
     std::string t = archivo;
@@ -19,10 +24,10 @@ std::string TextoLinea(const std::string& archivo, int64_t linea, const std::str
 }
 }  // namespace
 
-ErrorImportacion::ErrorImportacion(const std::string& archivo, int64_t linea, const std::string& motivo)
+ErrorImportacion::ErrorImportacion(const std::string& archivo, int64_t linea,
+                                   const std::string& motivo)
     : ErrorNavirox(TextoLinea(archivo, linea, motivo)), archivo_(archivo), linea_(linea)
-{
-}
+{}
 
 bool FuenteLineas::Siguiente(std::string_view& linea)
 {
@@ -73,7 +78,8 @@ namespace {
 class FuenteGzip : public FuenteLineas {
 public:
     FuenteGzip(const std::string& ruta, gzFile f, uint64_t bytes)
-        : FuenteLineas(ruta), f_(f), bytes_(bytes) {}
+        : FuenteLineas(ruta), f_(f), bytes_(bytes)
+    {}
     ~FuenteGzip() override { gzclose(f_); }
 
     int Porcentaje() const override
@@ -81,7 +87,8 @@ public:
         if (bytes_ == 0) return -1;
         const z_off_t leidos = gzoffset(f_);  // bytes of the file itself, compressed or not
         if (leidos < 0) return -1;
-        return static_cast<int>(std::min<uint64_t>(100, static_cast<uint64_t>(leidos) * 100 / bytes_));
+        return static_cast<int>(
+            std::min<uint64_t>(100, static_cast<uint64_t>(leidos) * 100 / bytes_));
     }
 
 protected:
@@ -93,9 +100,7 @@ protected:
             int codigo = 0;
             gzerror(f_, &codigo);
             throw ErrorImportacion(Nombre(), NumeroLinea() + 1,
-                                   codigo == Z_BUF_ERROR
-                                       ? "el archivo comprimido est\xE1 cortado"
-                                       : "el archivo comprimido est\xE1 da\xF1" "ado");
+                                   codigo == Z_BUF_ERROR ? kCortado : kDanado);
         }
         // A gzip stream that ends before its trailer reads as a short file
         // without an error from gzread: gzerror tells it.
@@ -103,8 +108,7 @@ protected:
             int codigo = 0;
             gzerror(f_, &codigo);
             if (codigo == Z_BUF_ERROR)
-                throw ErrorImportacion(Nombre(), NumeroLinea() + 1,
-                                       "el archivo comprimido est\xE1 cortado");
+                throw ErrorImportacion(Nombre(), NumeroLinea() + 1, kCortado);
         }
         return static_cast<size_t>(r);
     }

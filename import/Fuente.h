@@ -50,8 +50,10 @@ private:
 class FuenteFlujo : public FuenteLineas {
 public:
     FuenteFlujo(std::istream& in, std::string nombre) : FuenteLineas(std::move(nombre)), in_(in) {}
+
 protected:
     size_t Leer(char* destino, size_t n) override;
+
 private:
     std::istream& in_;
 };

@@ -15,8 +15,7 @@ namespace fs = std::filesystem;
 
 Importacion::Importacion(OpcionesImportacion opciones)
     : opciones_(std::move(opciones)), d_(std::make_unique<Datos>())
-{
-}
+{}
 
 Importacion::~Importacion() = default;
 
@@ -33,7 +32,8 @@ void Importacion::Avanzar(FuenteLineas& f, int64_t& contador)
 namespace {
 
 // The first of the names found in the folders, plain or compressed.
-std::string Buscar(const std::vector<fs::path>& carpetas, std::initializer_list<const char*> nombres)
+std::string Buscar(const std::vector<fs::path>& carpetas,
+                   std::initializer_list<const char*> nombres)
 {
     for (const fs::path& c : carpetas)
         for (const char* n : nombres)
@@ -75,8 +75,10 @@ ResultadoImportacion Importar(const RutasImportacion& rutas, const OpcionesImpor
         const std::string radioayudas = Buscar(c, {"navaids.csv"});
         if (aeropuertos.empty() && radioayudas.empty())
             throw ErrorArchivo("no hay airports.csv ni navaids.csv", rutas.OurAirports);
-        if (!aeropuertos.empty()) Leer(imp, aeropuertos, &Importacion::LeerAeropuertosCsv, progreso);
-        if (!radioayudas.empty()) Leer(imp, radioayudas, &Importacion::LeerRadioayudasCsv, progreso);
+        if (!aeropuertos.empty())
+            Leer(imp, aeropuertos, &Importacion::LeerAeropuertosCsv, progreso);
+        if (!radioayudas.empty())
+            Leer(imp, radioayudas, &Importacion::LeerRadioayudasCsv, progreso);
     }
     if (!rutas.XPlane.empty()) {
         std::vector<fs::path> c;
@@ -142,7 +144,8 @@ void EscribirCarpeta(const std::string& carpeta, const ResultadoImportacion& r)
     auto deshacer = [&] {
         std::error_code e2;
         for (const std::string& n : movidos) fs::remove(destino / n, e2);
-        for (const std::string& n : apartados) fs::rename(temporal / (n + ".anterior"), destino / n, e2);
+        for (const std::string& n : apartados)
+            fs::rename(temporal / (n + ".anterior"), destino / n, e2);
         limpiar();
     };
     for (const auto& [nombre, texto] : r.Archivos) {
@@ -169,10 +172,14 @@ std::string TextoResumen(const ResultadoImportacion& r)
 {
     std::string t;
     for (const CuentaArchivo& c : r.Cuentas) {
-        t += c.Archivo + ": " + EnteroTexto(c.Escritas) + (c.Archivo == "ats.txt" ? " aerov\xED" "as" : " filas");
+        // clang-format off
+        const char* unidad = c.Archivo == "ats.txt" ? " aerov\xED" "as" : " filas";
+        // clang-format on
+        t += c.Archivo + ": " + EnteroTexto(c.Escritas) + unidad;
         if (!c.Nota.empty()) t += " (" + c.Nota + ")";
         t += '\n';
-        for (const auto& [motivo, n] : c.Omitidas) t += "    omitidos " + motivo + ": " + EnteroTexto(n) + '\n';
+        for (const auto& [motivo, n] : c.Omitidas)
+            t += "    omitidos " + motivo + ": " + EnteroTexto(n) + '\n';
     }
     return t;
 }

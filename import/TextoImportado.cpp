@@ -15,10 +15,9 @@ namespace {
 // Unicode code points of the bytes 0x80 to 0x9F of Windows-1252; the five
 // unused bytes stand for the control characters of the same number.
 constexpr std::array<char32_t, 32> k80 = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
-    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
 
 // The Windows-1252 byte of a code point, or -1 when the code page lacks it.
@@ -46,14 +45,23 @@ std::vector<char32_t> Decodificar(std::string_view t)
             ++i;
             continue;
         }
-        if (b >= 0xC2 && b <= 0xDF) { largo = 2; c = b & 0x1F; }
-        else if (b >= 0xE0 && b <= 0xEF) { largo = 3; c = b & 0x0F; }
-        else if (b >= 0xF0 && b <= 0xF4) { largo = 4; c = b & 0x07; }
+        if (b >= 0xC2 && b <= 0xDF) {
+            largo = 2;
+            c = b & 0x1F;
+        } else if (b >= 0xE0 && b <= 0xEF) {
+            largo = 3;
+            c = b & 0x0F;
+        } else if (b >= 0xF0 && b <= 0xF4) {
+            largo = 4;
+            c = b & 0x07;
+        }
         bool valido = largo > 0 && i + static_cast<size_t>(largo) <= t.size();
         for (int k = 1; valido && k < largo; ++k) {
             const auto s = static_cast<unsigned char>(t[i + static_cast<size_t>(k)]);
-            if ((s & 0xC0) != 0x80) valido = false;
-            else c = (c << 6) | (s & 0x3F);
+            if ((s & 0xC0) != 0x80)
+                valido = false;
+            else
+                c = (c << 6) | (s & 0x3F);
         }
         const char32_t minimo = largo == 3 ? 0x800 : largo == 4 ? 0x10000 : 0;
         if (valido && c >= minimo && c <= 0x10FFFF && (c < 0xD800 || c > 0xDFFF)) {
@@ -132,8 +140,8 @@ std::string ConversorNombres::Texto(std::string_view utf8)
     for (const char32_t c : cs) {
         int b = ByteCp1252(c);
         if (b < 0) continue;  // a letter the code page lacks and nothing could spell
-        if (b < 0x20 || b == 0x7F || b == '|' || b == 0xA0 || b == 0x81 || b == 0x8D ||
-            b == 0x8F || b == 0x90 || b == 0x9D)
+        if (b < 0x20 || b == 0x7F || b == '|' || b == 0xA0 || b == 0x81 || b == 0x8D || b == 0x8F ||
+            b == 0x90 || b == 0x9D)
             b = ' ';
         if (b == ' ') {
             if (!blanco) r += ' ';
@@ -177,8 +185,10 @@ std::optional<int32_t> LeerMicrogrados(std::string_view t, int32_t limite)
     if (i < t.size() && t[i] == '.') {
         ++i;
         while (i < t.size() && t[i] >= '0' && t[i] <= '9') {
-            if (decimales < 6) fraccion = fraccion * 10 + (t[i] - '0');
-            else if (decimales == 6) redondeo = t[i] >= '5';
+            if (decimales < 6)
+                fraccion = fraccion * 10 + (t[i] - '0');
+            else if (decimales == 6)
+                redondeo = t[i] >= '5';
             ++decimales;
             ++cifras;
             ++i;
@@ -194,8 +204,8 @@ std::optional<int32_t> LeerMicrogrados(std::string_view t, int32_t limite)
 std::string QuitarPalabraTipo(std::string_view nombre)
 {
     static constexpr std::string_view kTipos[] = {
-        "VOR-DME", "VOR/DME", "VORDME", "VORTAC", "VOR", "NDB-DME", "NDB/DME", "NDB",
-        "DME", "TACAN", "LOM", "LMM", "LOC", "NDBDME",
+        "VOR-DME", "VOR/DME", "VORDME", "VORTAC", "VOR", "NDB-DME", "NDB/DME",
+        "NDB",     "DME",     "TACAN",  "LOM",    "LMM", "LOC",     "NDBDME",
     };
     std::string_view n = nombre;
     while (!n.empty() && n.back() == ' ') n.remove_suffix(1);
