@@ -75,12 +75,14 @@ std::vector<char32_t> Decodificar(std::string_view t)
     return r;
 }
 
+#ifdef NAVIROX_CON_ICU
 bool TodoCp1252(const std::vector<char32_t>& cs)
 {
     for (const char32_t c : cs)
         if (ByteCp1252(c) < 0) return false;
     return true;
 }
+#endif
 
 }  // namespace
 
