@@ -8,3 +8,4 @@ int ComandoInforme(const std::vector<std::string>& args, const std::string& carp
 int ComandoExportar(const std::vector<std::string>& args, const std::string& carpetaExe);
 int ComandoMapa(const std::vector<std::string>& args, const std::string& carpetaExe);
 int ComandoRuta(const std::vector<std::string>& args, const std::string& carpetaExe);
+int ComandoImportar(const std::vector<std::string>& args);

@@ -24,7 +24,9 @@ int main(int argc, char** argv)
         "     navirox-cli exportar PLAN.PLA FICHERO [--formato pln|xml|fms] [--datos DIR]\n"
         "     navirox-cli mapa PLAN.PLA FICHERO.bmp [--datos DIR] [--capas APT,VOR,NDB,FIX,POB]\n"
         "                      [--zoom N] [--despl-x N] [--despl-y N]\n"
-        "     navirox-cli ruta \"TEXTO\" --salida PLAN.PLA [--datos DIR] [--aeronave NOMBRE]\n";
+        "     navirox-cli ruta \"TEXTO\" --salida PLAN.PLA [--datos DIR] [--aeronave NOMBRE]\n"
+        "     navirox-cli importar --salida DIR [--xplane DIR] [--ourairports DIR] [--pueblos FICHERO]\n"
+        "                      [--zona SUR NORTE OESTE ESTE] [--poblacion-minima N] [--airac TEXTO]\n";
     if (argc < 2) {
         std::cerr << uso;
         return 2;
@@ -38,6 +40,7 @@ int main(int argc, char** argv)
         if (orden == "exportar") return ComandoExportar(args, carpeta);
         if (orden == "mapa") return ComandoMapa(args, carpeta);
         if (orden == "ruta") return ComandoRuta(args, carpeta);
+        if (orden == "importar") return ComandoImportar(args);
     } catch (const std::exception& e) {
         std::cerr << Utf8DeCp1252(e.what()) << '\n';
         return 1;

@@ -7,7 +7,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 segundos=${1:-60}; shift || true
 harnesses=("$@")
-[ ${#harnesses[@]} -eq 0 ] && harnesses=(aeropuertos radioayudas fijos poblaciones aerovias aeronaves plan entero coordenada ruta)
+[ ${#harnesses[@]} -eq 0 ] && harnesses=(aeropuertos radioayudas fijos poblaciones aerovias aeronaves plan entero coordenada ruta importar)
 [ -n "${NAVIROX_FUZZ_SIN_COMPILAR:-}" ] || CC=clang CXX=clang++ cmake -S . -B build-fuzz -DNAVIROX_FUZZ=ON -DNAVIROX_GUI=OFF -DBUILD_TESTING=OFF \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 [ -n "${NAVIROX_FUZZ_SIN_COMPILAR:-}" ] || cmake --build build-fuzz -j"$(nproc)" --target $(printf 'fuzz_%s ' "${harnesses[@]}")
@@ -28,6 +28,15 @@ semilla() {  # harness corpus
     ruta) printf 'LEMD/36L N0450F350 DCT CJN UL150 ASTRO DCT LEBL' > "$2/a"
           printf 'LEMD DUP 4030N00340W 403012N0034018W ASTRO UL150 CJN/M082F330 LEBL0102' > "$2/b"
           printf 'N0120A045 EL_TARTER 40N003W DUP' > "$2/c"; return ;;
+    importar)  # first byte: 0 apt.dat, 1 nav.dat, 2 fix.dat, 3 awy.dat, 4-5 OurAirports, 6 towns
+      printf '\002I\n600 Version\n 40.5 -3.5 BAGAS\n99\n' > "$2/fix"
+      printf '\003I\n640 Version\nA 40 -3 B 41 -4 1 0 0 UN1-UN2\n99\n' > "$2/awy"
+      printf '\001\n810 Version\n3 40.3 -2.5 0 11560 1 0 CJN CASTEJON VOR\n99\n' > "$2/nav"
+      printf '\000A\n1000 V\n1 9 0 0 LEMD M\n100 1 1 0 0 0 0 0 a 40 -3 0 0 0 0 0 0 b 41 -4\n99\n' > "$2/apt"
+      { printf '\004'; head -c 4000 tests/import/fixtures/ourairports/airports.csv; } > "$2/oa"
+      { printf '\005'; head -c 4000 tests/import/fixtures/ourairports/navaids.csv; } > "$2/ob"
+      printf '\006# c\n12 40.0 -3.0 Madrid\n' > "$2/poi"
+      return ;;
   esac
   [ -n "$fuente" ] && head -n 40 "$fuente" > "$2/muestra"
   local i=0

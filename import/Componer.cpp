@@ -1,0 +1,605 @@
+// From what the readers collected to the texts of the five navigation files:
+// choice of source per table, regions, the box, duplicates, and the airways
+// chained from their segments with every point findable among the beacons
+// and fixes written.
+#include "import/DatosImportados.h"
+
+#include "core/Conversion.h"
+
+#include <algorithm>
+#include <cmath>
+#include <unordered_map>
+#include <unordered_set>
+
+namespace {
+
+// clang-format off
+constexpr const char* kSinFijo = " puntos de aerov\xED" "a sin fijo";
+constexpr const char* kTramosLeidos = "tramos le\xED" "dos: ";
+// clang-format on
+constexpr int kMaxTramos = 99;  // the leg count of an airway header has two digits
+constexpr double kRadioCoincidencia = 1.0;  // NM within which an airway point is a beacon or fix
+
+// Distance in nautical miles, flat-earth: good enough within a few miles.
+double DistanciaAproxNM(int32_t lat1, int32_t lon1, int32_t lat2, int32_t lon2)
+{
+    const double dlat = (lat2 - lat1) / 1e6;
+    double dlon = (static_cast<double>(lon2) - lon1) / 1e6;
+    if (dlon > 180) dlon -= 360;
+    if (dlon < -180) dlon += 360;
+    const double latMedia = (lat1 + static_cast<double>(lat2)) / 2e6 * 3.14159265358979323846 / 180;
+    const double x = dlon * std::cos(latMedia);
+    return 60.0 * std::sqrt(dlat * dlat + x * x);
+}
+
+// The nearest airport to a point, through cells of one degree.
+class AeropuertoCercano {
+public:
+    explicit AeropuertoCercano(const std::vector<AeropuertoLeido>& a) : a_(a)
+    {
+        for (size_t i = 0; i < a.size(); ++i)
+            celdas_[Celda(Fila(a[i].Lat), Columna(a[i].Lon))].push_back(i);
+    }
+
+    std::string Ident(int32_t lat, int32_t lon) const
+    {
+        if (a_.empty()) return {};
+        const int f0 = Fila(lat), c0 = Columna(lon);
+        double mejor = 1e18;
+        const AeropuertoLeido* elegido = nullptr;
+        int anillos = -1;  // once one is found, one more ring may hold a nearer one
+        // Rings of cells up to ten degrees away; past them a plain walk over
+        // every airport is cheaper than ever wider rings.
+        constexpr int kAnillos = 10;
+        for (int r = 0; r <= kAnillos; ++r) {
+            for (int f = f0 - r; f <= f0 + r; ++f) {
+                if (f < 0 || f >= 180) continue;
+                for (int c = c0 - r; c <= c0 + r; ++c) {
+                    if (r > 0 && f != f0 - r && f != f0 + r && c != c0 - r && c != c0 + r) continue;
+                    const auto it = celdas_.find(Celda(f, ((c % 360) + 360) % 360));
+                    if (it == celdas_.end()) continue;
+                    for (const size_t i : it->second) {
+                        const double d = DistanciaAproxNM(lat, lon, a_[i].Lat, a_[i].Lon);
+                        if (d < mejor) {
+                            mejor = d;
+                            elegido = &a_[i];
+                        }
+                    }
+                }
+            }
+            if (elegido && anillos < 0) anillos = r + 1;
+            if (elegido && r >= anillos) break;
+        }
+        if (!elegido || anillos > kAnillos) {  // none near, or the next ring unseen
+            for (const AeropuertoLeido& a : a_) {
+                const double d = DistanciaAproxNM(lat, lon, a.Lat, a.Lon);
+                if (d < mejor) {
+                    mejor = d;
+                    elegido = &a;
+                }
+            }
+        }
+        return elegido->Ident;
+    }
+
+private:
+    static int Fila(int32_t lat)
+    {
+        return std::clamp(static_cast<int>(std::floor(lat / 1e6)) + 90, 0, 179);
+    }
+    static int Columna(int32_t lon)
+    {
+        return ((static_cast<int>(std::floor(lon / 1e6)) + 180) % 360 + 360) % 360;
+    }
+    static int Celda(int f, int c) { return f * 360 + c; }
+
+    const std::vector<AeropuertoLeido>& a_;
+    std::unordered_map<int, std::vector<size_t>> celdas_;
+};
+
+// One line of fields separated by "|" and ended by CR LF. A field never holds
+// a separator or a line end, whatever its source wrote.
+void Anexar(std::string& s, std::initializer_list<std::string_view> campos)
+{
+    bool primero = true;
+    for (const std::string_view c : campos) {
+        if (!primero) s += '|';
+        const size_t ini = s.size();
+        s.append(c);
+        if (c.find_first_of("|\r\n") != std::string_view::npos)
+            for (size_t i = ini; i < s.size(); ++i)
+                if (s[i] == '|' || s[i] == '\r' || s[i] == '\n') s[i] = ' ';
+        primero = false;
+    }
+    s += "\r\n";
+}
+
+std::string Num(int64_t n) { return EnteroTexto(n); }
+
+void AnexarOmisiones(CuentaArchivo& cuenta, const Omisiones& o)
+{
+    for (const auto& m : o.Motivos) {
+        auto it = std::find_if(cuenta.Omitidas.begin(), cuenta.Omitidas.end(),
+                               [&](const auto& p) { return p.first == m.first; });
+        if (it == cuenta.Omitidas.end())
+            cuenta.Omitidas.push_back(m);
+        else
+            it->second += m.second;
+    }
+}
+
+std::string Clave(std::string_view ident, int32_t lat)
+{
+    std::string k(ident);
+    k += '|';
+    k += Num(lat);
+    return k;
+}
+
+// Points written to navaids.txt or waypoints.txt, by identifier.
+struct PuntoEscrito {
+    int32_t Lat, Lon;
+};
+using IndicePuntos = std::unordered_map<std::string, std::vector<PuntoEscrito>>;
+
+const PuntoEscrito* MasCercano(const IndicePuntos& indice, const std::string& ident, int32_t lat,
+                               int32_t lon)
+{
+    const auto it = indice.find(ident);
+    if (it == indice.end()) return nullptr;
+    const PuntoEscrito* mejor = nullptr;
+    double dm = kRadioCoincidencia;
+    for (const PuntoEscrito& p : it->second) {
+        const double d = DistanciaAproxNM(lat, lon, p.Lat, p.Lon);
+        if (d <= dm) {
+            dm = d;
+            mejor = &p;
+        }
+    }
+    return mejor;
+}
+
+// One airway point as written: identifier and the coordinates of its row.
+struct Nodo {
+    std::string Ident;
+    int32_t Lat, Lon;
+};
+
+struct Arista {
+    int A, B;
+    bool Doble;  // may be flown both ways
+};
+
+// Chains the segments of one airway name into as few trails as possible:
+// trails start where an odd number of segments meet (the ends of the
+// airway), then whatever loops are left.
+std::vector<std::vector<int>> Cadenas(const std::vector<Arista>& aristas, bool dirigidas)
+{
+    std::unordered_map<int, std::vector<size_t>> salen;
+    std::unordered_map<int, int> grado;  // undirected: degree; directed: out minus in
+    std::vector<int> orden;  // nodes in order of first appearance
+    for (size_t i = 0; i < aristas.size(); ++i) {
+        const Arista& a = aristas[i];
+        for (const int n : {a.A, a.B})
+            if (!salen.count(n)) {
+                salen[n];
+                orden.push_back(n);
+            }
+        salen[a.A].push_back(i);
+        if (!dirigidas) salen[a.B].push_back(i);
+        if (dirigidas) {
+            ++grado[a.A];
+            --grado[a.B];
+        } else {
+            ++grado[a.A];
+            ++grado[a.B];
+        }
+    }
+    std::vector<bool> usada(aristas.size(), false);
+    std::unordered_map<int, size_t> siguiente;  // first edge of the node not yet looked at
+    std::vector<std::vector<int>> cadenas;
+    auto recorrer = [&](int n) {
+        std::vector<int> c{n};
+        for (;;) {
+            auto& lista = salen[n];
+            size_t& k = siguiente[n];
+            while (k < lista.size() && usada[lista[k]]) ++k;
+            if (k == lista.size()) break;
+            const Arista& a = aristas[lista[k]];
+            usada[lista[k]] = true;
+            n = a.A == n ? a.B : a.A;
+            c.push_back(n);
+        }
+        if (c.size() > 1) cadenas.push_back(std::move(c));
+    };
+    for (const int n : orden) {
+        const int g = grado[n];
+        const bool inicio = dirigidas ? g > 0 : g % 2 != 0;
+        for (int veces = dirigidas ? g : 1; inicio && veces > 0; --veces) recorrer(n);
+    }
+    for (const int n : orden) {
+        for (;;) {
+            const size_t antes = cadenas.size();
+            recorrer(n);
+            if (cadenas.size() == antes) break;
+        }
+    }
+    return cadenas;
+}
+
+}  // namespace
+
+void Omisiones::Sumar(const std::string& motivo, int64_t n)
+{
+    for (auto& [m, k] : Motivos)
+        if (m == motivo) {
+            k += n;
+            return;
+        }
+    Motivos.emplace_back(motivo, n);
+}
+
+bool Zona::Contiene(int32_t lat, int32_t lon) const
+{
+    if (lat < Sur || lat > Norte) return false;
+    return Oeste <= Este ? lon >= Oeste && lon <= Este : lon >= Oeste || lon <= Este;
+}
+
+std::string DetalleAirac(std::string_view ciclo)
+{
+    if (ciclo.size() != 4 || ciclo.find_first_not_of("0123456789") != std::string_view::npos)
+        return {};
+    const int yy = (ciclo[0] - '0') * 10 + (ciclo[1] - '0');
+    const int anio = yy >= 80 ? 1900 + yy : 2000 + yy;  // cycles began in the eighties
+    const int numero = (ciclo[2] - '0') * 10 + (ciclo[3] - '0');
+    if (numero < 1 || numero > 14) return {};
+    // Days since 1970-01-01 of a civil date, and back.
+    auto dias = [](int y, int m, int d) {
+        y -= m <= 2;
+        const int era = y / 400;
+        const int yoe = y - era * 400;
+        const int doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
+        const int doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+        return era * 146097 + doe - 719468;
+    };
+    // Cycles follow each other every 28 days from 2 January 2020 (cycle 2001);
+    // a year's first cycle is the first one that starts in it.
+    const int referencia = dias(2020, 1, 2);
+    const int inicioAnio = dias(anio, 1, 1);
+    int k = (inicioAnio - referencia) / 28;
+    while (referencia + k * 28 < inicioAnio) ++k;
+    while (referencia + (k - 1) * 28 >= inicioAnio) --k;
+    const int efectivo = referencia + (k + numero - 1) * 28;
+    // civil date of `efectivo`
+    const int z = efectivo + 719468;
+    const int era = z / 146097;
+    const int doe = z - era * 146097;
+    const int yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+    const int doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+    const int mp = (5 * doy + 2) / 153;
+    const int mes = mp < 10 ? mp + 3 : mp - 9;
+    const int y = yoe + era * 400 + (mes <= 2);
+    static constexpr const char* kMeses[] = {"ENE", "FEB", "MAR", "ABR", "MAY", "JUN",
+                                             "JUL", "AGO", "SEP", "OCT", "NOV", "DIC"};
+    return std::string(kMeses[mes - 1]) + " " + Num(y);
+}
+
+ResultadoImportacion Importacion::Componer()
+{
+    Datos& d = *d_;
+    ResultadoImportacion r;
+    const auto dentro = [&](int32_t lat, int32_t lon) {
+        return !opciones_.Caja || opciones_.Caja->Contiene(lat, lon);
+    };
+    std::vector<std::pair<std::string, std::vector<FuenteUsada>>> origen;
+
+    // Airports: OurAirports where it was read.
+    const Leidos<AeropuertoLeido>& aps = d.AeropuertosCsv.Hay ? d.AeropuertosCsv : d.AeropuertosXp;
+    std::vector<AeropuertoLeido> aeropuertos;  // every airport read, for the regions
+    if (aps.Hay) {
+        CuentaArchivo cuenta{"airports.txt", 0, {}, {}};
+        AnexarOmisiones(cuenta, aps.Omitidas);
+        Omisiones o;
+        std::string texto;
+        const std::string ciclo = !opciones_.Airac.empty() ? opciones_.Airac : d.Ciclo;
+        if (!ciclo.empty()) Anexar(texto, {"X", ciclo, DetalleAirac(ciclo), ""});
+        std::unordered_set<std::string> vistos;
+        for (const AeropuertoLeido& a : aps.Filas) {
+            if (!NombreUtil(a.Ident)) {
+                o.Sumar(kSinNombre);
+                continue;
+            }
+            aeropuertos.push_back(a);
+            if (!dentro(a.Lat, a.Lon)) {
+                o.Sumar(kFueraZona);
+                continue;
+            }
+            if (!NombreUtil(a.Nombre)) {
+                o.Sumar(kSinNombre);
+                continue;
+            }
+            if (!vistos.insert(a.Ident).second) {
+                o.Sumar(kDuplicado);
+                continue;
+            }
+            texto += 'A';
+            texto += '|';
+            Anexar(texto, {a.Ident, a.Nombre, Num(a.Lat), Num(a.Lon), a.Elevacion});
+            ++cuenta.Escritas;
+        }
+        AnexarOmisiones(cuenta, o);
+        r.Archivos.emplace_back("airports.txt", std::move(texto));
+        r.Cuentas.push_back(std::move(cuenta));
+        origen.emplace_back("airports.txt", aps.Fuentes);
+    }
+    const AeropuertoCercano cercano(aeropuertos);
+    auto region = [&](const std::string& aeropuerto, const std::string& icao, int32_t lat,
+                      int32_t lon) {
+        if (!aeropuerto.empty()) return aeropuerto;
+        if (!icao.empty()) return icao;
+        return cercano.Ident(lat, lon);
+    };
+
+    // Beacons: OurAirports where it was read.
+    IndicePuntos balizas, fijos;
+    const Leidos<RadioayudaLeida>& ras = d.RadioayudasCsv.Hay ? d.RadioayudasCsv : d.RadioayudasXp;
+    if (ras.Hay) {
+        CuentaArchivo cuenta{"navaids.txt", 0, {}, {}};
+        AnexarOmisiones(cuenta, ras.Omitidas);
+        Omisiones o;
+        std::string texto;
+        std::unordered_set<std::string> vistos;
+        for (const RadioayudaLeida& x : ras.Filas) {
+            if (x.Tipo == 0) continue;  // counted as another kind when read
+            if (!dentro(x.Lat, x.Lon)) {
+                o.Sumar(kFueraZona);
+                continue;
+            }
+            if (!NombreUtil(x.Ident) || !NombreUtil(x.Nombre)) {
+                o.Sumar(kSinNombre);
+                continue;
+            }
+            if (!vistos.insert(Clave(x.Ident, x.Lat)).second) {
+                o.Sumar(kDuplicado);
+                continue;
+            }
+            Anexar(texto,
+                   {x.Ident, x.Nombre, x.Frecuencia, "x", x.Tipo == 1 ? "1" : "2", "x", Num(x.Lat),
+                    Num(x.Lon), "x", region(x.Aeropuerto, x.Region, x.Lat, x.Lon)});
+            balizas[x.Ident].push_back({x.Lat, x.Lon});
+            ++cuenta.Escritas;
+        }
+        AnexarOmisiones(cuenta, o);
+        r.Archivos.emplace_back("navaids.txt", std::move(texto));
+        r.Cuentas.push_back(std::move(cuenta));
+        origen.emplace_back("navaids.txt", ras.Fuentes);
+    }
+
+    // Fixes, then the airway points that are neither a beacon nor a fix.
+    std::string textoFijos;
+    CuentaArchivo cuentaFijos{"waypoints.txt", 0, {}, {}};
+    std::unordered_set<std::string> fijosVistos;
+    if (d.Fijos.Hay) {
+        AnexarOmisiones(cuentaFijos, d.Fijos.Omitidas);
+        Omisiones o;
+        for (const FijoLeido& x : d.Fijos.Filas) {
+            if (!dentro(x.Lat, x.Lon)) {
+                o.Sumar(kFueraZona);
+                continue;
+            }
+            if (!NombreUtil(x.Ident)) {
+                o.Sumar(kSinNombre);
+                continue;
+            }
+            if (!fijosVistos.insert(Clave(x.Ident, x.Lat)).second) {
+                o.Sumar(kDuplicado);
+                continue;
+            }
+            Anexar(textoFijos,
+                   {x.Ident, Num(x.Lat), Num(x.Lon), region(x.Aeropuerto, x.Region, x.Lat, x.Lon)});
+            fijos[x.Ident].push_back({x.Lat, x.Lon});
+            ++cuentaFijos.Escritas;
+        }
+        AnexarOmisiones(cuentaFijos, o);
+    }
+
+    if (d.Tramos.Hay) {
+        CuentaArchivo cuenta{"ats.txt", 0, {}, {}};
+        Omisiones o;
+        // Positions of the points that later airway files name by identifier,
+        // region and kind only.
+        std::unordered_map<std::string, std::pair<int32_t, int32_t>> posiciones;
+        auto claveTipo = [](std::string_view ident, std::string_view region, int clase) {
+            std::string k(ident);
+            k += '|';
+            k += region;
+            k += '|';
+            k += Num(clase);
+            return k;
+        };
+        for (const FijoLeido& x : d.Fijos.Filas)
+            posiciones.emplace(claveTipo(x.Ident, x.Region, 11), std::make_pair(x.Lat, x.Lon));
+        for (const RadioayudaLeida& x : d.RadioayudasXp.Filas)
+            posiciones.emplace(claveTipo(x.Ident, x.Region, x.Clase), std::make_pair(x.Lat, x.Lon));
+        for (const RadioayudaLeida& x : d.RadioayudasCsv.Filas)
+            posiciones.emplace(claveTipo(x.Ident, "", x.Clase), std::make_pair(x.Lat, x.Lon));
+        auto situar = [&](ExtremoTramo& e) {
+            if (e.ConPosicion) return true;
+            auto it = posiciones.find(claveTipo(e.Ident, e.Region, e.Clase));
+            if (it == posiciones.end()) return false;
+            e.Lat = it->second.first;
+            e.Lon = it->second.second;
+            return true;
+        };
+
+        std::vector<Nodo> nodos;
+        std::unordered_map<std::string, int> numeroNodo;
+        int64_t agregados = 0;
+        // The row an airway point is found at: a beacon, else a fix, of the
+        // same identifier within a mile; else a new fix.
+        auto nodo = [&](const ExtremoTramo& e) {
+            const PuntoEscrito* p = MasCercano(balizas, e.Ident, e.Lat, e.Lon);
+            if (!p) p = MasCercano(fijos, e.Ident, e.Lat, e.Lon);
+            PuntoEscrito punto{e.Lat, e.Lon};
+            if (p) {
+                punto = *p;
+            } else {
+                Anexar(textoFijos,
+                       {e.Ident, Num(e.Lat), Num(e.Lon), region({}, e.Region, e.Lat, e.Lon)});
+                fijos[e.Ident].push_back(punto);
+                ++cuentaFijos.Escritas;
+                ++agregados;
+            }
+            const std::string k = Clave(e.Ident, punto.Lat) + "|" + Num(punto.Lon);
+            const auto [it, nuevo] = numeroNodo.emplace(k, static_cast<int>(nodos.size()));
+            if (nuevo) nodos.push_back({e.Ident, punto.Lat, punto.Lon});
+            return it->second;
+        };
+
+        std::map<std::string, std::vector<Arista>> porNombre;
+        std::unordered_set<std::string> aristasVistas;
+        for (TramoLeido t : d.Tramos.Filas) {
+            if (!situar(t.A) || !situar(t.B)) {
+                o.Sumar(kSinPunto);
+                continue;
+            }
+            if (!dentro(t.A.Lat, t.A.Lon) || !dentro(t.B.Lat, t.B.Lon)) {
+                o.Sumar(kFueraZona);
+                continue;
+            }
+            if (!NombreUtil(t.A.Ident) || !NombreUtil(t.B.Ident)) {
+                o.Sumar(kSinNombre);
+                continue;
+            }
+            int a = nodo(t.A), b = nodo(t.B);
+            if (a == b) continue;
+            if (t.Sentido == 'B') std::swap(a, b);
+            const bool doble = t.Sentido != 'F' && t.Sentido != 'B';
+            size_t ini = 0;
+            while (ini <= t.Nombres.size()) {
+                size_t fin = t.Nombres.find('-', ini);
+                if (fin == std::string::npos) fin = t.Nombres.size();
+                const std::string nombre = t.Nombres.substr(ini, fin - ini);
+                ini = fin + 1;
+                if (nombre.empty()) continue;
+                // A two-way segment is the same either way round; one-way
+                // segments in opposite directions are two.
+                const std::string k = nombre + "|" + Num(doble ? std::min(a, b) : a) + "|" +
+                                      Num(doble ? std::max(a, b) : b) + (doble ? "" : "|>");
+                if (!aristasVistas.insert(k).second) {
+                    o.Sumar(kDuplicado);
+                    continue;
+                }
+                porNombre[nombre].push_back({a, b, doble});
+            }
+        }
+
+        std::string texto;
+        auto escribir = [&](const std::string& nombre, const std::vector<int>& c) {
+            // At most 99 legs an entry; longer chains share their cut points.
+            for (size_t ini = 0; ini + 1 < c.size(); ini += kMaxTramos) {
+                const size_t fin = std::min(c.size() - 1, ini + kMaxTramos);
+                const size_t tramos = fin - ini;
+                texto += "A|";
+                texto += nombre;
+                texto += '|';
+                if (tramos < 10) texto += '0';
+                texto += Num(static_cast<int64_t>(tramos));
+                texto += "\r\n";
+                for (size_t k = ini; k < fin; ++k) {
+                    const Nodo& p = nodos[static_cast<size_t>(c[k])];
+                    const Nodo& q = nodos[static_cast<size_t>(c[k + 1])];
+                    Anexar(texto,
+                           {"x", p.Ident, Num(p.Lat), Num(p.Lon), q.Ident, Num(q.Lat), Num(q.Lon)});
+                }
+                ++cuenta.Escritas;
+            }
+        };
+        for (const auto& [nombre, aristas] : porNombre) {
+            std::vector<Arista> dobles, simples;
+            for (const Arista& a : aristas) (a.Doble ? dobles : simples).push_back(a);
+            for (const auto& c : Cadenas(dobles, false)) {
+                escribir(nombre, c);
+                escribir(nombre, std::vector<int>(c.rbegin(), c.rend()));
+            }
+            for (const auto& c : Cadenas(simples, true)) {
+                escribir(nombre, c);
+            }
+        }
+        AnexarOmisiones(cuenta, o);
+        cuenta.Nota = kTramosLeidos + Num(static_cast<int64_t>(d.Tramos.Filas.size()));
+        if (agregados > 0) cuentaFijos.Nota = "de ellos " + Num(agregados) + kSinFijo;
+        r.Archivos.emplace_back("ats.txt", std::move(texto));
+        origen.emplace_back("ats.txt", d.Tramos.Fuentes);
+        if (!d.Fijos.Hay) origen.emplace_back("waypoints.txt", d.Tramos.Fuentes);
+        r.Cuentas.push_back(std::move(cuenta));
+    }
+    if (d.Fijos.Hay || d.Tramos.Hay) {
+        r.Archivos.emplace_back("waypoints.txt", std::move(textoFijos));
+        r.Cuentas.push_back(std::move(cuentaFijos));
+        if (d.Fijos.Hay) origen.emplace_back("waypoints.txt", d.Fijos.Fuentes);
+    }
+
+    if (d.Pueblos.Hay) {
+        CuentaArchivo cuenta{"pueblos.txt", 0, {}, {}};
+        AnexarOmisiones(cuenta, d.Pueblos.Omitidas);
+        Omisiones o;
+        std::string texto;
+        for (const PuebloLeido& p : d.Pueblos.Filas) {
+            if (!dentro(p.Lat, p.Lon)) {
+                o.Sumar(kFueraZona);
+                continue;
+            }
+            if (!NombreUtil(p.Nombre)) {
+                o.Sumar(kSinNombre);
+                continue;
+            }
+            Anexar(texto, {Num(p.Lat), Num(p.Lon), p.Nombre});
+            ++cuenta.Escritas;
+        }
+        AnexarOmisiones(cuenta, o);
+        r.Archivos.emplace_back("pueblos.txt", std::move(texto));
+        r.Cuentas.push_back(std::move(cuenta));
+        origen.emplace_back("pueblos.txt", d.Pueblos.Fuentes);
+    }
+
+    // The files in their loading order, then the notice of the sources.
+    static constexpr const char* kOrden[] = {"airports.txt", "navaids.txt", "waypoints.txt",
+                                             "pueblos.txt", "ats.txt"};
+    auto posicion = [](const std::string& n) {
+        return std::find_if(std::begin(kOrden), std::end(kOrden),
+                            [&](const char* o) { return n == o; }) -
+               std::begin(kOrden);
+    };
+    std::stable_sort(r.Archivos.begin(), r.Archivos.end(), [&](const auto& a, const auto& b) {
+        return posicion(a.first) < posicion(b.first);
+    });
+    std::stable_sort(r.Cuentas.begin(), r.Cuentas.end(), [&](const auto& a, const auto& b) {
+        return posicion(a.Archivo) < posicion(b.Archivo);
+    });
+    std::stable_sort(origen.begin(), origen.end(), [&](const auto& a, const auto& b) {
+        return posicion(a.first) < posicion(b.first);
+    });
+
+    std::string aviso;
+    Anexar(aviso, {"Datos de navegaci\xF3n importados con navirox-cli importar"});
+    Anexar(aviso, {"=========================================================="});
+    Anexar(aviso, {""});
+    Anexar(aviso, {"Cada archivo conserva la licencia de su fuente:"});
+    for (const auto& [archivo, fuentes] : origen) {
+        Anexar(aviso, {""});
+        for (const FuenteUsada& f : fuentes) {
+            Anexar(aviso, {archivo + " <- " + f.Archivo});
+            if (!f.Licencia.empty()) Anexar(aviso, {"    " + f.Licencia});
+        }
+    }
+    Anexar(aviso, {""});
+    // clang-format off
+    Anexar(aviso, {"Cambios: nombres en may\xFA" "sculas y en Windows-1252, filas sin "
+                   "posici\xF3n o sin nombre omitidas, tramos de aerov\xED" "a encadenados en "
+                   "aerov\xED" "as."});
+    // clang-format on
+    Anexar(aviso, {"Estos datos no sirven para la navegaci\xF3n real."});
+    r.Archivos.emplace_back("NOTICE.txt", std::move(aviso));
+    return r;
+}

@@ -1,0 +1,186 @@
+// Finding the source files, reading them in turn, and putting the result in
+// the data folder all at once.
+#include "import/Importacion.h"
+
+#include "import/DatosImportados.h"
+#include "import/ErrorImportacion.h"
+
+#include "core/Archivos.h"
+#include "core/Conversion.h"
+#include "core/Errores.h"
+
+#include <filesystem>
+
+namespace fs = std::filesystem;
+
+Importacion::Importacion(OpcionesImportacion opciones)
+    : opciones_(std::move(opciones)), d_(std::make_unique<Datos>())
+{}
+
+Importacion::~Importacion() = default;
+
+bool Importacion::TieneAeropuertosCsv() const { return d_->AeropuertosCsv.Hay; }
+
+void Importacion::Avanzar(FuenteLineas& f, int64_t& contador)
+{
+    // Asking the file where it is costs a little: once every few thousand lines.
+    if (!Progreso || ++contador % 4096 != 0) return;
+    const int p = f.Porcentaje();
+    if (p >= 0) Progreso(f.Nombre(), p);
+}
+
+namespace {
+
+// The first of the names found in the folders, plain or compressed.
+std::string Buscar(const std::vector<fs::path>& carpetas,
+                   std::initializer_list<const char*> nombres)
+{
+    for (const fs::path& c : carpetas)
+        for (const char* n : nombres)
+            for (const char* ext : {"", ".gz"}) {
+                const fs::path p = c / (std::string(n) + ext);
+                std::error_code ec;
+                if (fs::is_regular_file(p, ec)) return p.string();
+            }
+    return {};
+}
+
+void Leer(Importacion& imp, const std::string& ruta, void (Importacion::*lector)(FuenteLineas&),
+          const AvisoProgreso& progreso)
+{
+    const auto f = AbrirFuente(ruta);
+    if (progreso) progreso(ruta, 0);
+    (imp.*lector)(*f);
+    if (progreso) progreso(ruta, 100);
+}
+
+void ComprobarCarpeta(const std::string& carpeta)
+{
+    std::error_code ec;
+    if (!fs::is_directory(fs::path(carpeta), ec))
+        throw ErrorArchivo("no se encuentra la carpeta", carpeta);
+}
+
+}  // namespace
+
+ResultadoImportacion Importar(const RutasImportacion& rutas, const OpcionesImportacion& opciones,
+                              const AvisoProgreso& progreso)
+{
+    Importacion imp(opciones);
+    imp.Progreso = progreso;
+    if (!rutas.OurAirports.empty()) {
+        ComprobarCarpeta(rutas.OurAirports);
+        const std::vector<fs::path> c{fs::path(rutas.OurAirports)};
+        const std::string aeropuertos = Buscar(c, {"airports.csv"});
+        const std::string radioayudas = Buscar(c, {"navaids.csv"});
+        if (aeropuertos.empty() && radioayudas.empty())
+            throw ErrorArchivo("no hay airports.csv ni navaids.csv", rutas.OurAirports);
+        if (!aeropuertos.empty())
+            Leer(imp, aeropuertos, &Importacion::LeerAeropuertosCsv, progreso);
+        if (!radioayudas.empty())
+            Leer(imp, radioayudas, &Importacion::LeerRadioayudasCsv, progreso);
+    }
+    if (!rutas.XPlane.empty()) {
+        std::vector<fs::path> c;
+        std::string nombres;
+        for (const std::string& carpeta : rutas.XPlane) {
+            ComprobarCarpeta(carpeta);
+            const fs::path raiz(carpeta);
+            for (const char* sub : {"", "Airports", "Navaids", "Earth nav data"})
+                c.push_back(*sub ? raiz / sub : raiz);
+            nombres += (nombres.empty() ? "" : ", ") + carpeta;
+        }
+        const std::string apt = Buscar(c, {"apt.dat"});
+        const std::string nav = Buscar(c, {"earth_nav.dat", "nav.dat"});
+        const std::string fix = Buscar(c, {"earth_fix.dat", "fix.dat"});
+        const std::string awy = Buscar(c, {"earth_awy.dat", "awy.dat"});
+        if (apt.empty() && nav.empty() && fix.empty() && awy.empty())
+            throw ErrorArchivo("no hay apt.dat, nav.dat, fix.dat ni awy.dat", nombres);
+        // The airway files name their points by the fixes and beacons, so
+        // those are read first. OurAirports' airports make apt.dat needless.
+        if (!fix.empty()) Leer(imp, fix, &Importacion::LeerFixDat, progreso);
+        if (!nav.empty()) Leer(imp, nav, &Importacion::LeerNavDat, progreso);
+        if (!awy.empty()) Leer(imp, awy, &Importacion::LeerAwyDat, progreso);
+        if (!apt.empty() && !imp.TieneAeropuertosCsv())
+            Leer(imp, apt, &Importacion::LeerAptDat, progreso);
+    }
+    if (!rutas.Pueblos.empty()) Leer(imp, rutas.Pueblos, &Importacion::LeerPueblos, progreso);
+    return imp.Componer();
+}
+
+void EscribirCarpeta(const std::string& carpeta, const ResultadoImportacion& r,
+                     const Disco& disco)
+{
+    std::error_code ec;
+    fs::path destino = fs::absolute(fs::path(carpeta), ec).lexically_normal();
+    if (!destino.has_filename()) destino = destino.parent_path();  // "dir/" and "." name the folder
+    fs::create_directories(destino, ec);
+    if (ec || !fs::is_directory(destino, ec))
+        throw ErrorArchivo("no se puede crear la carpeta", carpeta);
+    // The temporary folder sits beside the data folder, on the same disk, so
+    // that each file is moved in by a rename.
+    fs::path temporal = destino;
+    temporal += ".importando~";
+    fs::remove_all(temporal, ec);
+    fs::create_directory(temporal, ec);
+    if (ec) throw ErrorArchivo("no se puede crear la carpeta", temporal.string());
+    auto limpiar = [&] {
+        std::error_code e2;
+        fs::remove_all(temporal, e2);
+    };
+    try {
+        for (const auto& archivo : r.Archivos) {
+            const std::string& texto = archivo.second;
+            disco.EscribirSeguro((temporal / archivo.first).string(), [&](std::ostream& o) {
+                o.write(texto.data(), static_cast<std::streamsize>(texto.size()));
+            });
+        }
+    } catch (...) {
+        limpiar();
+        throw;
+    }
+    // The old files step aside into the temporary folder until every new
+    // one is in, so that a failed move puts them back.
+    std::vector<std::string> movidos, apartados;
+    auto deshacer = [&] {
+        std::error_code e2;
+        for (const std::string& n : movidos) fs::remove(destino / n, e2);
+        for (const std::string& n : apartados)
+            fs::rename(temporal / (n + ".anterior"), destino / n, e2);
+        limpiar();
+    };
+    for (const auto& [nombre, texto] : r.Archivos) {
+        const fs::path viejo = destino / nombre;
+        if (fs::exists(viejo, ec)) {
+            fs::rename(viejo, temporal / (nombre + ".anterior"), ec);
+            if (ec) {
+                deshacer();
+                throw ErrorArchivo("Cannot create file \"" + viejo.string() + "\"", viejo.string());
+            }
+            apartados.push_back(nombre);
+        }
+        fs::rename(temporal / nombre, viejo, ec);
+        if (ec) {
+            deshacer();
+            throw ErrorArchivo("Cannot create file \"" + viejo.string() + "\"", viejo.string());
+        }
+        movidos.push_back(nombre);
+    }
+    limpiar();
+}
+
+std::string TextoResumen(const ResultadoImportacion& r)
+{
+    std::string t;
+    for (const CuentaArchivo& c : r.Cuentas) {
+        // clang-format off
+        const char* unidad = c.Archivo == "ats.txt" ? " aerov\xED" "as" : " filas";
+        // clang-format on
+        t += c.Archivo + ": " + EnteroTexto(c.Escritas) + unidad;
+        if (!c.Nota.empty()) t += " (" + c.Nota + ")";
+        t += '\n';
+        for (const auto& [motivo, n] : c.Omitidas)
+            t += "    omitidos " + motivo + ": " + EnteroTexto(n) + '\n';
+    }
+    return t;
+}

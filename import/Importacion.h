@@ -1,0 +1,121 @@
+#pragma once
+// Making the five navigation files from public sources: X-Plane-style data
+// (apt.dat, nav.dat, fix.dat, awy.dat), OurAirports CSV files and town lists
+// (GeoNames place files or poi.dat). The readers work on FuenteLineas, so
+// that they are fed from memory in tests; Componer turns what was read into
+// the texts of the files, and EscribirCarpeta puts them in place all at once.
+#include "core/Archivos.h"
+#include "import/Fuente.h"
+#include "import/TextoImportado.h"
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+// A box of latitudes and longitudes in millionths of a degree; a west edge
+// east of the east edge is a box across the 180th meridian.
+struct Zona {
+    int32_t Sur = 0, Norte = 0, Oeste = 0, Este = 0;
+    bool Contiene(int32_t lat, int32_t lon) const;
+};
+
+struct OpcionesImportacion {
+    std::optional<Zona> Caja;
+    int64_t PoblacionMinima = 0;
+    std::string Airac;  // cycle text given by the user; empty: from the sources
+};
+
+// Rows written to one file and rows left out, by reason, in the order the
+// reasons first came up.
+struct CuentaArchivo {
+    std::string Archivo;
+    int64_t Escritas = 0;
+    std::vector<std::pair<std::string, int64_t>> Omitidas;
+    std::string Nota;  // extra detail for the summary, may be empty
+};
+
+struct ResultadoImportacion {
+    // Bare file name and its whole text (Windows-1252, CR LF), NOTICE.txt
+    // last. Files without a source are absent.
+    std::vector<std::pair<std::string, std::string>> Archivos;
+    std::vector<CuentaArchivo> Cuentas;
+};
+
+// Progress of one source file: its name and the share read, 0 to 100.
+using AvisoProgreso = std::function<void(const std::string& archivo, int porcentaje)>;
+
+class Importacion {
+public:
+    explicit Importacion(OpcionesImportacion opciones);
+    ~Importacion();
+
+    AvisoProgreso Progreso;
+
+    // X-Plane-style files; the version on their second line picks the layout
+    // and an unknown one throws ErrorImportacion, as does a file without its
+    // closing "99" line or a line with missing fields.
+    void LeerAptDat(FuenteLineas& f);
+    void LeerNavDat(FuenteLineas& f);
+    void LeerFixDat(FuenteLineas& f);
+    void LeerAwyDat(FuenteLineas& f);
+
+    // OurAirports airports.csv and navaids.csv.
+    void LeerAeropuertosCsv(FuenteLineas& f);
+    void LeerRadioayudasCsv(FuenteLineas& f);
+
+    // A GeoNames place file (tab-separated) or FlightGear's poi.dat, told
+    // apart by their first line.
+    void LeerPueblos(FuenteLineas& f);
+
+    // The texts of the files from what was read. OurAirports gives the
+    // airports and beacons where both kinds of source were read.
+    ResultadoImportacion Componer();
+
+    // Whether airports.csv was read: apt.dat then need not be.
+    bool TieneAeropuertosCsv() const;
+
+    struct Datos;
+
+private:
+    void Avanzar(FuenteLineas& f, int64_t& contador);
+
+    OpcionesImportacion opciones_;
+    ConversorNombres nombres_;
+    std::unique_ptr<Datos> d_;
+};
+
+// Where the sources are: folders and a file as the user gave them.
+struct RutasImportacion {
+    // X-Plane-style data may be spread over several folders (an X-Plane
+    // installation keeps apt.dat apart from the other files).
+    std::vector<std::string> XPlane;
+    std::string OurAirports, Pueblos;  // empty when not given
+};
+
+// Finds the source files under the folders given (for X-Plane-style data each
+// folder itself and its Airports/, Navaids/ and "Earth nav data/" subfolders,
+// the first folder given first; each file plain or with ".gz"), reads them
+// all and composes the result.
+// Throws ErrorImportacion (its message names the file and line) or
+// ErrorArchivo (the file or folder is its Ruta()).
+ResultadoImportacion Importar(const RutasImportacion& rutas, const OpcionesImportacion& opciones,
+                              const AvisoProgreso& progreso);
+
+// Writes the files of the result into `carpeta` all at once: first into a
+// temporary folder beside it, then moved in file by file, each replacing the
+// old one. Other files there (aeronaves.pln) stay. On a failure the folder
+// is left as it was and ErrorArchivo is thrown.
+void EscribirCarpeta(const std::string& carpeta, const ResultadoImportacion& r,
+                     const Disco& disco = DiscoLocal());
+
+// The summary shown after an import, in Windows-1252, lines ended by LF.
+std::string TextoResumen(const ResultadoImportacion& r);
+
+// The AIRAC fields of a cycle text: "1310" -> "SEP 2013" (Spanish month of
+// the cycle's effective date); empty for a text that is not a cycle.
+std::string DetalleAirac(std::string_view ciclo);

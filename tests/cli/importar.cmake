@@ -1,0 +1,40 @@
+# navirox-cli importar on OurAirports files, and without its required output
+# folder. Included by CMakeLists.txt it adds the tests; run with -P it is the
+# check itself.
+if(NOT CMAKE_SCRIPT_MODE_FILE)
+  add_test(NAME cli_importar_ourairports
+           COMMAND ${CMAKE_COMMAND} -DEXE=$<TARGET_FILE:navirox-cli>
+                   -DFUENTE=${PROJECT_SOURCE_DIR}/tests/import/fixtures/ourairports
+                   -DDIR=${CMAKE_CURRENT_BINARY_DIR}/importado -DCODIGO=0
+                   "-DSALIDA=airports.txt: 2 filas\n    omitidos cerrados: 1\nnavaids.txt: 2 filas\n    omitidos de otro tipo: 1\n"
+                   -DERRORES= -P ${CMAKE_CURRENT_LIST_FILE})
+  add_test(NAME cli_importar_sin_salida
+           COMMAND ${CMAKE_COMMAND} -DEXE=$<TARGET_FILE:navirox-cli>
+                   -DFUENTE=${PROJECT_SOURCE_DIR}/tests/import/fixtures/ourairports
+                   -DDIR= -DCODIGO=2 -DSALIDA= -DERRORES=uso -P ${CMAKE_CURRENT_LIST_FILE})
+  return()
+endif()
+
+if(DIR)
+  file(REMOVE_RECURSE ${DIR})
+  execute_process(COMMAND ${EXE} importar --salida ${DIR} --ourairports ${FUENTE}
+                  RESULT_VARIABLE codigo OUTPUT_VARIABLE salida ERROR_VARIABLE errores)
+else()
+  execute_process(COMMAND ${EXE} importar --ourairports ${FUENTE}
+                  RESULT_VARIABLE codigo OUTPUT_VARIABLE salida ERROR_VARIABLE errores)
+endif()
+string(REPLACE "\\n" "\n" SALIDA "${SALIDA}")
+string(FIND "${errores}" "${ERRORES}" pos)
+if(NOT codigo STREQUAL CODIGO OR NOT salida STREQUAL SALIDA OR pos EQUAL -1)
+  message(FATAL_ERROR "codigo ${codigo} (esperado ${CODIGO})\n"
+                      "salida:\n${salida}\nesperada:\n${SALIDA}\n"
+                      "errores:\n${errores}\nesperados:\n${ERRORES}")
+endif()
+if(DIR)
+  file(READ ${DIR}/airports.txt aeropuertos HEX)
+  # "A|LEMD|ADOLFO SU" then the Windows-1252 capital A with acute (C1)
+  string(FIND "${aeropuertos}" "417c4c454d447c41444f4c464f205355c1" pos)
+  if(pos EQUAL -1)
+    message(FATAL_ERROR "airports.txt sin LEMD en Windows-1252: ${aeropuertos}")
+  endif()
+endif()
