@@ -105,6 +105,8 @@ void EscribirAeronaves(std::ostream& out, const std::vector<Aeronave>& tabla)
 
 void GuardarAeronaves(const Estado& e)
 {
-    EscribirArchivoSeguro(e.CarpetaDatos + "aeronaves.pln",
+    const std::string ruta =
+        e.ArchivoAeronaves.empty() ? e.CarpetaDatos + "aeronaves.pln" : e.ArchivoAeronaves;
+    EscribirArchivoSeguro(ruta,
                           [&](std::ostream& out) { EscribirAeronaves(out, e.Aeronaves); });
 }

@@ -16,17 +16,15 @@ namespace {
 
 struct Argumentos {
     std::vector<std::string> posicionales;
-    std::string datos;
+    std::optional<std::string> datos;  // none: the program's own database
     std::optional<std::string> salida;
 };
 
 // Positional arguments and the options --datos DIR and, when allowed,
 // --salida FILE; nothing on a wrong command line.
-std::optional<Argumentos> Analizar(const std::vector<std::string>& args, const std::string& carpetaExe,
-                                   bool conSalida)
+std::optional<Argumentos> Analizar(const std::vector<std::string>& args, bool conSalida)
 {
     Argumentos a;
-    a.datos = carpetaExe;
     for (size_t i = 0; i < args.size(); ++i) {
         if (args[i] == "--datos" && i + 1 < args.size()) a.datos = args[++i];
         else if (conSalida && args[i] == "--salida" && i + 1 < args.size()) a.salida = args[++i];
@@ -46,7 +44,7 @@ int Fallo(const std::string& mensaje)
 
 int ComandoInforme(const std::vector<std::string>& args, const std::string& carpetaExe)
 {
-    const auto a = Analizar(args, carpetaExe, true);
+    const auto a = Analizar(args, true);
     if (!a || a->posicionales.size() != 1) {
         std::cerr << "uso: navirox-cli informe PLAN.PLA [--datos DIR] [--salida FICHERO]\n";
         return 2;
@@ -54,7 +52,7 @@ int ComandoInforme(const std::vector<std::string>& args, const std::string& carp
     try {
         Estado e;
         Cabecera c;
-        RestaurarPlan(a->datos, a->posicionales[0], e, c);
+        RestaurarPlan(DatosDeOrden(a->datos, carpetaExe), a->posicionales[0], e, c);
         EscribirPlanDeVuelo(e, c, a->salida.value_or(kArchivoPlanDeVuelo));
     } catch (const ErrorNavirox& error) {
         return Fallo(error.what());
@@ -64,7 +62,7 @@ int ComandoInforme(const std::vector<std::string>& args, const std::string& carp
 
 int ComandoExportar(const std::vector<std::string>& args, const std::string& carpetaExe)
 {
-    const auto a = Analizar(args, carpetaExe, false);
+    const auto a = Analizar(args, false);
     if (!a || a->posicionales.size() != 2) {
         std::cerr << "uso: navirox-cli exportar PLAN.PLA FICHERO.PLN [--datos DIR]\n";
         return 2;
@@ -72,7 +70,7 @@ int ComandoExportar(const std::vector<std::string>& args, const std::string& car
     try {
         Estado e;
         Cabecera c;
-        RestaurarPlan(a->datos, a->posicionales[0], e, c);
+        RestaurarPlan(DatosDeOrden(a->datos, carpetaExe), a->posicionales[0], e, c);
         if (const auto mensaje = ComprobarPlan(c, e)) return Fallo(*mensaje);
         EscribirPLN(e, c, a->posicionales[1]);
     } catch (const ErrorNavirox& error) {

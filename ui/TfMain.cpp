@@ -398,7 +398,8 @@ void TfMain::FormActivate()
 
     std::vector<AvisoCapacidad> avisos;
     const bool cargado = Protegido(servicios, this, [&] {
-        CargarDatos(estado, QFile::encodeName(carpetaDatos_).toStdString(), avisos);
+        CargarDatos(estado, QFile::encodeName(carpetaDatos_).toStdString(), avisos,
+                    estado.ArchivoAeronaves);
         LlenarListaAeronaves(*ComboBox1, estado);
         setWindowTitle(DeCp1252(TituloVentana(estado)));
         estado.Ruta.clear();  // UltimaFila -1
