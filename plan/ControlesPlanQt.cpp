@@ -16,7 +16,7 @@ const QString kTituloDialogo = QStringLiteral("Seleccione Carpeta de Planes de V
 const QString kFiltroPLN = QStringLiteral("Planes de Vuelo MS Flight Simulator  (*.PLN)");
 const QString kFiltroPLA = QStringLiteral("Planes de Vuelo Navirox  (*.PLA)");
 
-std::string RutaLocal(const QString& ruta) { return QFile::encodeName(ruta).toStdString(); }
+std::string RutaLocal(const QString& ruta) { return RutaCore(ruta); }
 }  // namespace
 
 ControlesPlan::ControlesPlan(TfMain& ventana) : ventana_(ventana)

@@ -398,8 +398,7 @@ void TfMain::FormActivate()
 
     std::vector<AvisoCapacidad> avisos;
     const bool cargado = Protegido(servicios, this, [&] {
-        CargarDatos(estado, QFile::encodeName(carpetaDatos_).toStdString(), avisos,
-                    estado.ArchivoAeronaves);
+        CargarDatos(estado, RutaCore(carpetaDatos_), avisos, estado.ArchivoAeronaves);
         LlenarListaAeronaves(*ComboBox1, estado);
         setWindowTitle(DeCp1252(TituloVentana(estado)));
         estado.Ruta.clear();  // UltimaFila -1

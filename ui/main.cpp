@@ -9,7 +9,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QFile>
 #include <QProxyStyle>
 #include <QStandardPaths>
 
@@ -25,25 +24,6 @@ public:
         return QProxyStyle::styleHint(h, o, w, r);
     }
 };
-
-// File names for the core: Windows-1252 on Windows, the system's bytes elsewhere.
-std::string RutaCore(const QString& ruta)
-{
-#ifdef _WIN32
-    return ACp1252(QDir::toNativeSeparators(ruta));
-#else
-    return QFile::encodeName(ruta).toStdString();
-#endif
-}
-
-QString RutaQt(const std::string& ruta)
-{
-#ifdef _WIN32
-    return DeCp1252(ruta);
-#else
-    return QFile::decodeName(QByteArray::fromStdString(ruta));
-#endif
-}
 
 // Run from a folder it can write to with the database in it, the program
 // keeps everything there. Installed, the database is the user's own or the
@@ -84,6 +64,8 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("Celestrovia"));
     QCoreApplication::setApplicationName(QStringLiteral("Navirox"));
+    // The menu entry's name: the desktop shows its icon for the window.
+    QGuiApplication::setDesktopFileName(QStringLiteral("es.celestrovia.Navirox"));
     app.setStyle(new EstiloNavirox);
 
     ServiciosQt servicios;
