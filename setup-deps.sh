@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Installs what building Navirox needs on Debian or Ubuntu, when it is missing.
 set -euo pipefail
-PAQUETES=(cmake make g++ qt6-base-dev libgl-dev libgtest-dev pkg-config zlib1g-dev libicu-dev)
+# file and dpkg-dev make the .deb (cpack), the validators check its menu entry.
+PAQUETES=(cmake make g++ qt6-base-dev libgl-dev libgtest-dev pkg-config zlib1g-dev libicu-dev
+          file dpkg-dev desktop-file-utils appstream)
 faltan=()
 for p in "${PAQUETES[@]}"; do
   dpkg -s "$p" >/dev/null 2>&1 || faltan+=("$p")

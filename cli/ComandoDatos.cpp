@@ -1,5 +1,6 @@
 // navirox-cli datos: loads the database as the program does at start-up and
-// prints how many rows each table got and the AIRAC cycle.
+// prints how many rows each table got and the AIRAC cycle. Without --datos
+// it says on stderr which folder and aircraft file it found.
 #include "cli/Comandos.h"
 #include "cli/Comun.h"
 
@@ -7,10 +8,24 @@
 #include "core/Errores.h"
 
 #include <iostream>
+#include <optional>
+
+namespace {
+// File names in the core are Windows-1252 on Windows and the system's own
+// bytes (UTF-8) elsewhere; the terminal gets UTF-8.
+std::string RutaTerminal(const std::string& ruta)
+{
+#ifdef _WIN32
+    return Utf8DeCp1252(ruta);
+#else
+    return ruta;
+#endif
+}
+}  // namespace
 
 int ComandoDatos(const std::vector<std::string>& args, const std::string& carpetaExe)
 {
-    std::string carpeta = carpetaExe;
+    std::optional<std::string> carpeta;
     for (size_t i = 0; i < args.size(); ++i) {
         if (args[i] == "--datos" && i + 1 < args.size()) {
             carpeta = args[++i];
@@ -19,10 +34,15 @@ int ComandoDatos(const std::vector<std::string>& args, const std::string& carpet
             return 2;
         }
     }
+    const UbicacionDatos datos = DatosDeOrden(carpeta, carpetaExe);
+    if (!carpeta) {
+        std::cerr << Utf8DeCp1252("Datos de navegaci\xF3" "n: ") << RutaTerminal(datos.CarpetaDatos)
+                  << "\nArchivo de aeronaves: " << RutaTerminal(datos.ArchivoAeronaves) << '\n';
+    }
     Estado e;
     std::vector<AvisoCapacidad> avisos;
     try {
-        CargarDatos(e, carpeta, avisos);
+        CargarDatos(e, datos.CarpetaDatos, avisos, datos.ArchivoAeronaves);
     } catch (const ErrorNavirox& error) {
         MostrarAvisos(avisos);
         std::cerr << Utf8DeCp1252(error.what()) << '\n';

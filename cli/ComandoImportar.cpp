@@ -1,6 +1,8 @@
 // navirox-cli importar: makes the five navigation files in a folder from
 // public sources (X-Plane-style data, OurAirports, GeoNames or poi.dat).
 #include "cli/Comandos.h"
+
+#include "core/Plataforma.h"
 #include "cli/Comun.h"
 
 #include "core/Conversion.h"
@@ -20,7 +22,7 @@
 namespace {
 
 constexpr const char* kUso =
-    "uso: navirox-cli importar --salida DIR [--xplane DIR] [--ourairports DIR]\n"
+    "uso: navirox-cli importar [--salida DIR] [--xplane DIR] [--ourairports DIR]\n"
     "                          [--pueblos FICHERO] [--zona SUR NORTE OESTE ESTE]\n"
     "                          [--poblacion-minima N] [--airac TEXTO]\n";
 
@@ -88,7 +90,9 @@ bool StderrEsTerminal()
 
 int ComandoImportar(const std::vector<std::string>& args)
 {
-    const auto a = LeerArgumentos(args, {});
+    // Without --salida the database goes to the user's data folder, which
+    // the program reads at its next start.
+    const auto a = LeerArgumentos(args, CarpetaDatosUsuario());
     if (!a) {
         std::cerr << kUso;
         return 2;

@@ -24,7 +24,8 @@ constexpr const char* kUso =
     "                      [--zoom N] [--despl-x N] [--despl-y N]\n";
 
 struct ArgumentosMapa {
-    std::string plan, salida, datos;
+    std::string plan, salida;
+    std::optional<std::string> datos;  // none: the program's own database
     bool apt = false, vor = false, ndb = false, fix = false, pob = false;
     int32_t zoom = 0, desplX = 0, desplY = 0;
 };
@@ -52,11 +53,9 @@ bool LeerCapas(std::string_view lista, ArgumentosMapa& a)
     return true;
 }
 
-std::optional<ArgumentosMapa> Analizar(const std::vector<std::string>& args,
-                                       const std::string& carpetaExe)
+std::optional<ArgumentosMapa> Analizar(const std::vector<std::string>& args)
 {
     ArgumentosMapa a;
-    a.datos = carpetaExe;
     std::vector<std::string> posicionales;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& o = args[i];
@@ -85,12 +84,13 @@ std::optional<ArgumentosMapa> Analizar(const std::vector<std::string>& args,
 
 int ComandoMapa(const std::vector<std::string>& args, const std::string& carpetaExe)
 {
-    const auto a = Analizar(args, carpetaExe);
+    const auto a = Analizar(args);
     if (!a) {
         std::cerr << kUso;
         return 2;
     }
 #ifndef NAVIROX_CON_QT
+    static_cast<void>(carpetaExe);
     std::cerr << "navirox-cli se compil\xC3\xB3 sin Qt: la orden mapa no est\xC3\xA1 disponible\n";
     return 1;
 #else
@@ -103,7 +103,7 @@ int ComandoMapa(const std::vector<std::string>& args, const std::string& carpeta
 
     Estado e;
     Cabecera cabecera;
-    RestaurarPlan(a->datos, a->plan, e, cabecera);
+    RestaurarPlan(DatosDeOrden(a->datos, carpetaExe), a->plan, e, cabecera);
     e.CapaAPT = a->apt;
     e.CapaVOR = a->vor;
     e.CapaNDB = a->ndb;

@@ -16,17 +16,15 @@ namespace {
 
 struct Argumentos {
     std::vector<std::string> posicionales;
-    std::string datos;
+    std::optional<std::string> datos;  // none: the program's own database
     std::optional<std::string> salida;
 };
 
 // Positional arguments and the options --datos DIR and, when allowed,
 // --salida FILE; nothing on a wrong command line.
-std::optional<Argumentos> Analizar(const std::vector<std::string>& args, const std::string& carpetaExe,
-                                   bool conSalida)
+std::optional<Argumentos> Analizar(const std::vector<std::string>& args, bool conSalida)
 {
     Argumentos a;
-    a.datos = carpetaExe;
     for (size_t i = 0; i < args.size(); ++i) {
         if (args[i] == "--datos" && i + 1 < args.size()) a.datos = args[++i];
         else if (conSalida && args[i] == "--salida" && i + 1 < args.size()) a.salida = args[++i];
@@ -46,7 +44,7 @@ int Fallo(const std::string& mensaje)
 
 int ComandoInforme(const std::vector<std::string>& args, const std::string& carpetaExe)
 {
-    const auto a = Analizar(args, carpetaExe, true);
+    const auto a = Analizar(args, true);
     if (!a || a->posicionales.size() != 1) {
         std::cerr << "uso: navirox-cli informe PLAN.PLA [--datos DIR] [--salida FICHERO]\n";
         return 2;
@@ -54,7 +52,7 @@ int ComandoInforme(const std::vector<std::string>& args, const std::string& carp
     try {
         Estado e;
         Cabecera c;
-        RestaurarPlan(a->datos, a->posicionales[0], e, c);
+        RestaurarPlan(DatosDeOrden(a->datos, carpetaExe), a->posicionales[0], e, c);
         EscribirPlanDeVuelo(e, c, a->salida.value_or(kArchivoPlanDeVuelo));
     } catch (const ErrorNavirox& error) {
         return Fallo(error.what());
@@ -71,7 +69,7 @@ int ComandoExportar(const std::vector<std::string>& args, const std::string& car
         if (args[i] == "--formato" && i + 1 < args.size()) nombreFormato = args[++i];
         else resto.push_back(args[i]);
     }
-    const auto a = Analizar(resto, carpetaExe, false);
+    const auto a = Analizar(resto, false);
     const auto formato = nombreFormato ? FormatoDeNombre(*nombreFormato) : std::nullopt;
     if (!a || a->posicionales.size() != 2 || (nombreFormato && !formato)) {
         std::cerr << "uso: navirox-cli exportar PLAN.PLA FICHERO [--formato pln|xml|fms] [--datos DIR]\n";
@@ -80,7 +78,7 @@ int ComandoExportar(const std::vector<std::string>& args, const std::string& car
     try {
         Estado e;
         Cabecera c;
-        RestaurarPlan(a->datos, a->posicionales[0], e, c);
+        RestaurarPlan(DatosDeOrden(a->datos, carpetaExe), a->posicionales[0], e, c);
         const std::string& destino = a->posicionales[1];
         ExportarPlan(e, c, formato.value_or(FormatoDeArchivo(destino)), destino);
     } catch (const ErrorNavirox& error) {

@@ -17,8 +17,7 @@ const char* kUsoRuta =
 
 int ComandoRuta(const std::vector<std::string>& args, const std::string& carpetaExe)
 {
-    std::string datos = carpetaExe;
-    std::optional<std::string> texto, salida, aeronave;
+    std::optional<std::string> datos, texto, salida, aeronave;
     bool mal = false;
     for (size_t i = 0; i < args.size(); ++i) {
         const bool valor = i + 1 < args.size();
@@ -35,7 +34,8 @@ int ComandoRuta(const std::vector<std::string>& args, const std::string& carpeta
     try {
         Estado e;
         std::vector<AvisoCapacidad> avisos;
-        CargarDatos(e, datos, avisos);
+        const UbicacionDatos u = DatosDeOrden(datos, carpetaExe);
+        CargarDatos(e, u.CarpetaDatos, avisos, u.ArchivoAeronaves);
         MostrarAvisos(avisos);
         Cabecera c;
         // The first aircraft, as loading a plan without a known aircraft

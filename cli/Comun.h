@@ -3,6 +3,9 @@
 // restore of a saved plan over the database.
 #include "core/CargaDatos.h"
 #include "core/Conversion.h"
+#include "core/Ubicacion.h"
+
+#include <optional>
 
 #include <string>
 #include <string_view>
@@ -13,8 +16,12 @@
 // Notices of files cut at their table's capacity, on stderr.
 void MostrarAvisos(const std::vector<AvisoCapacidad>& avisos);
 
-// The database of `carpetaDatos` and the plan file `plan`, restored as the
+// The database a command reads: the folder given with --datos, with the
+// aeronaves.pln in it, or else the one the program itself would use (beside
+// the executable, the user's own or the installed one).
+UbicacionDatos DatosDeOrden(const std::optional<std::string>& datos, const std::string& carpetaExe);
+
+// The database of `datos` and the plan file `plan`, restored as the
 // "Cargar" button does, without moving any focus or running the header
 // checks. The whole file is read before anything is applied; failures throw.
-void RestaurarPlan(const std::string& carpetaDatos, const std::string& plan, Estado& e,
-                   Cabecera& c);
+void RestaurarPlan(const UbicacionDatos& datos, const std::string& plan, Estado& e, Cabecera& c);

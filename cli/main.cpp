@@ -3,18 +3,9 @@
 #include "cli/Comandos.h"
 #include "cli/Comun.h"
 
-#include <filesystem>
-#include <iostream>
+#include "core/Plataforma.h"
 
-namespace {
-std::string CarpetaEjecutable(const char* argv0)
-{
-    std::error_code ec;
-    auto p = std::filesystem::canonical("/proc/self/exe", ec);
-    if (ec) p = std::filesystem::absolute(argv0);
-    return p.parent_path().string();  // the loader adds the trailing separator
-}
-}  // namespace
+#include <iostream>
 
 int main(int argc, char** argv)
 {
@@ -25,15 +16,17 @@ int main(int argc, char** argv)
         "     navirox-cli mapa PLAN.PLA FICHERO.bmp [--datos DIR] [--capas APT,VOR,NDB,FIX,POB]\n"
         "                      [--zoom N] [--despl-x N] [--despl-y N]\n"
         "     navirox-cli ruta \"TEXTO\" --salida PLAN.PLA [--datos DIR] [--aeronave NOMBRE]\n"
-        "     navirox-cli importar --salida DIR [--xplane DIR] [--ourairports DIR] [--pueblos FICHERO]\n"
+        "     navirox-cli importar [--salida DIR] [--xplane DIR] [--ourairports DIR] [--pueblos FICHERO]\n"
         "                      [--zona SUR NORTE OESTE ESTE] [--poblacion-minima N] [--airac TEXTO]\n";
-    if (argc < 2) {
+    PrepararConsola();
+    std::vector<std::string> args = ArgumentosPrograma(argc, argv);
+    if (args.empty()) {
         std::cerr << uso;
         return 2;
     }
-    const std::string orden = argv[1];
-    const std::vector<std::string> args(argv + 2, argv + argc);
-    const std::string carpeta = CarpetaEjecutable(argv[0]);
+    const std::string orden = args.front();
+    args.erase(args.begin());
+    const std::string carpeta = CarpetaEjecutable(argc > 0 ? argv[0] : nullptr);
     try {
         if (orden == "datos") return ComandoDatos(args, carpeta);
         if (orden == "informe") return ComandoInforme(args, carpeta);

@@ -105,8 +105,9 @@ void EscribirAeronaves(std::ostream& out, const std::vector<Aeronave>& tabla)
 
 void GuardarAeronaves(const Estado& e, const Disco& disco)
 {
-    disco.EscribirSeguro(e.CarpetaDatos + "aeronaves.pln",
-                         [&](std::ostream& out) { EscribirAeronaves(out, e.Aeronaves); });
+    const std::string ruta =
+        e.ArchivoAeronaves.empty() ? e.CarpetaDatos + "aeronaves.pln" : e.ArchivoAeronaves;
+    disco.EscribirSeguro(ruta, [&](std::ostream& out) { EscribirAeronaves(out, e.Aeronaves); });
 }
 
 int32_t FilaAeronave(const Estado& e, int posicion)

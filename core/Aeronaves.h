@@ -27,9 +27,9 @@ void LeerAeronavesArchivo(const std::string& ruta, std::vector<Aeronave>& tabla,
 // The 18 lines of each aircraft's section, in table order, with CR LF ends.
 void EscribirAeronaves(std::ostream& out, const std::vector<Aeronave>& tabla);
 
-// Rewrites CarpetaDatos + "aeronaves.pln" from the table. The file is written
-// aside and replaces the old one only when complete, so a failed write
-// (ErrorArchivo) leaves the old file whole.
+// Rewrites ArchivoAeronaves (CarpetaDatos + "aeronaves.pln" while that is
+// empty) from the table. The file is written aside and replaces the old one
+// only when complete, so a failed write (ErrorArchivo) leaves the old file whole.
 void GuardarAeronaves(const Estado& e, const Disco& disco = DiscoLocal());
 
 // Row of the aircraft at position `posicion` of the aircraft list (the

@@ -1,6 +1,7 @@
 #include "core/Archivos.h"
 
 #include "core/Errores.h"
+#include "core/Plataforma.h"
 
 #include <cerrno>
 #include <cstring>
@@ -39,10 +40,11 @@ private:
 std::unique_ptr<std::istream> AbrirLectura(const std::string& ruta)
 {
     std::error_code ec;
-    const auto estado = fs::status(ruta, ec);
+    const fs::path nombre = RutaSistema(ruta);
+    const auto estado = fs::status(nombre, ec);
     if (ec || !fs::exists(estado)) throw ErrorArchivo("File not found", ruta);
     if (fs::is_directory(estado)) throw ErrorArchivo("Access denied", ruta);
-    auto f = std::make_unique<std::ifstream>(ruta, std::ios::binary);
+    auto f = std::make_unique<std::ifstream>(nombre, std::ios::binary);
     if (!*f) throw ErrorArchivo("Access denied", ruta);
     return f;
 }
@@ -72,7 +74,7 @@ void Disco::EscribirSeguro(const std::string& ruta,
 void Disco::EscribirLimitado(const std::string& ruta,
                              const std::function<void(std::ostream&)>& escribir, long long limite)
 {
-    const fs::path destino(ruta);
+    const fs::path destino = RutaSistema(ruta);
     fs::path temporal = destino;
     temporal += ".tmp~";
     auto quitarTemporal = [&] {

@@ -315,7 +315,8 @@ void LeerAerovias(std::istream& in, Estado& e, std::vector<AvisoCapacidad>& avis
     }
 }
 
-void CargarDatos(Estado& e, const std::string& carpetaDatos, std::vector<AvisoCapacidad>& avisos)
+void CargarDatos(Estado& e, const std::string& carpetaDatos, std::vector<AvisoCapacidad>& avisos,
+                 const std::string& archivoAeronaves)
 {
     constexpr char sep = std::filesystem::path::preferred_separator;
     e.CarpetaDatos = carpetaDatos;
@@ -340,13 +341,16 @@ void CargarDatos(Estado& e, const std::string& carpetaDatos, std::vector<AvisoCa
     leer("pueblos.txt", LeerPoblaciones);
     e.Aerovias.Vaciar();
     leer("ats.txt", LeerAerovias);
-    LeerAeronavesArchivo(e.CarpetaDatos + "aeronaves.pln", e.Aeronaves, avisos);
+    e.ArchivoAeronaves = archivoAeronaves.empty() ? e.CarpetaDatos + "aeronaves.pln" : archivoAeronaves;
+    LeerAeronavesArchivo(e.ArchivoAeronaves, e.Aeronaves, avisos);
 }
 
 std::string TituloVentana(const Estado& e)
 {
-    return e.TextoVersion + "  |  Planificador de Vuelos VFR/IFR  |  " + kAvisoOrganizacion +
-           "   |  < Airac: " + e.Airac + " \xB7 " + e.AiracDetalle + " >  |";
+    std::string t = e.TextoVersion + "  |  Planificador de Vuelos VFR/IFR  |  " + kAvisoOrganizacion +
+                    "   |  < Airac: " + e.Airac + " \xB7 " + e.AiracDetalle + " >  |";
+    if (e.TituloConCarpeta) t += "  Datos: " + e.CarpetaDatos;
+    return t;
 }
 
 std::string TextoAvisosCapacidad(const std::vector<AvisoCapacidad>& avisos)

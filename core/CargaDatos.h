@@ -19,10 +19,13 @@ void LeerAerovias(std::istream& in, Estado& e, std::vector<AvisoCapacidad>& avis
 
 // The start-up load without the window: sets CarpetaDatos (given; a missing
 // trailing separator is added), TextoVersion and the map state, and reads the
-// five navigation files and aeronaves.pln from that folder, in that order.
+// five navigation files and then the aircraft file, in that order. The
+// aircraft file is `archivoAeronaves`, or aeronaves.pln of that folder when
+// empty; ArchivoAeronaves keeps the name used.
 // Throws ErrorArchivo or ErrorConversion and stops at the failing file; the
 // tables keep the rows read before it.
-void CargarDatos(Estado& e, const std::string& carpetaDatos, std::vector<AvisoCapacidad>& avisos);
+void CargarDatos(Estado& e, const std::string& carpetaDatos, std::vector<AvisoCapacidad>& avisos,
+                 const std::string& archivoAeronaves = {});
 
 // The main window's title: version, program, organisation and AIRAC texts.
 std::string TituloVentana(const Estado& e);

@@ -49,6 +49,11 @@ struct Estado {
     std::string TextoVersion;
     std::string Airac, AiracDetalle;
     std::string CarpetaDatos;  // ends with the path separator
+    // aeronaves.pln: in CarpetaDatos, or the user's own copy when installed.
+    std::string ArchivoAeronaves;
+    // Installed, the window title names CarpetaDatos, which is then not the
+    // executable's folder.
+    bool TituloConCarpeta = false;
 
     TablaTexto Aeropuertos{5, kCapacidadAeropuertos};
     TablaTexto Radioayudas{7, kCapacidadRadioayudas};

@@ -18,7 +18,7 @@ namespace {
 const QString kTituloDialogo = QStringLiteral("Seleccione Carpeta de Planes de Vuelo");
 const QString kFiltroPLA = QStringLiteral("Planes de Vuelo Navirox  (*.PLA)");
 
-std::string RutaLocal(const QString& ruta) { return QFile::encodeName(ruta).toStdString(); }
+std::string RutaLocal(const QString& ruta) { return RutaCore(ruta); }
 }  // namespace
 
 ControlesPlan::ControlesPlan(Estado& estado, Servicios& servicios, Ventana& ventana,

@@ -1,5 +1,8 @@
 #include "qt/Texto.h"
 
+#include <QDir>
+#include <QFile>
+
 namespace {
 // 0x80 to 0x9F of Windows-1252; 0 where the code page leaves a hole.
 constexpr char16_t kAlto[32] = {
@@ -36,4 +39,22 @@ std::string ACp1252(const QString& texto)
         r.push_back(c);
     }
     return r;
+}
+
+std::string RutaCore(const QString& ruta)
+{
+#ifdef _WIN32
+    return ACp1252(QDir::toNativeSeparators(ruta));
+#else
+    return QFile::encodeName(ruta).toStdString();
+#endif
+}
+
+QString RutaQt(const std::string& ruta)
+{
+#ifdef _WIN32
+    return DeCp1252(ruta);
+#else
+    return QFile::decodeName(QByteArray::fromStdString(ruta));
+#endif
 }

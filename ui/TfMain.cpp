@@ -420,7 +420,7 @@ void TfMain::FormActivate()
 
     std::vector<AvisoCapacidad> avisos;
     const bool cargado = Protegido(servicios_, this, [&] {
-        CargarDatos(estado_, QFile::encodeName(carpetaDatos_).toStdString(), avisos);
+        CargarDatos(estado_, RutaCore(carpetaDatos_), avisos, estado_.ArchivoAeronaves);
         LlenarListaAeronaves(*ComboBox1, estado_);
         setWindowTitle(DeCp1252(TituloVentana(estado_)));
         estado_.Ruta.clear();  // UltimaFila -1

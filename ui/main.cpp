@@ -1,11 +1,16 @@
 // Program entry: the application object, the shared state and the main
 // window; the window's first activation loads the data.
 #include "core/Estado.h"
+#include "core/Plataforma.h"
+#include "core/Ubicacion.h"
 #include "qt/Servicios.h"
+#include "qt/Texto.h"
 #include "ui/TfMain.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QProxyStyle>
+#include <QStandardPaths>
 
 namespace {
 // Tooltips come up 100 ms after the pointer rests on a control; how long each
@@ -19,6 +24,39 @@ public:
         return QProxyStyle::styleHint(h, o, w, r);
     }
 };
+
+// Run from a folder it can write to with the database in it, the program
+// keeps everything there. Installed, the database is the user's own or the
+// installed sample, and the aircraft file is the user's own copy.
+void ElegirCarpetas(Estado& estado, TfMain& ventana)
+{
+    CarpetasPrograma c;
+    c.Ejecutable = RutaCore(QCoreApplication::applicationDirPath());
+    c.EjecutableEscribible = CarpetaEscribible(c.Ejecutable);
+    c.DatosUsuario = RutaCore(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+    c.Instalada = CarpetaInstalada(c.Ejecutable);
+    const UbicacionDatos u = ResolverUbicacion(c);
+    estado.ArchivoAeronaves = u.ArchivoAeronaves;
+    estado.TituloConCarpeta = !u.Portable;
+    ventana.FijarCarpetaDatos(RutaQt(u.CarpetaDatos));
+}
+
+// The report and the map picture are written under bare names in the
+// working folder. Started from a desktop menu that folder may not take them:
+// then they go to Documents/Navirox, and the user is told so when that
+// folder is first made.
+void ElegirCarpetaTrabajo(Servicios& servicios)
+{
+    if (CarpetaEscribible(RutaCore(QDir::currentPath()))) return;
+    const QString docs = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (docs.isEmpty()) return;
+    const QString carpeta = docs + QStringLiteral("/Navirox");
+    const bool nueva = !QDir(carpeta).exists();
+    if (!QDir().mkpath(carpeta) || !QDir::setCurrent(carpeta) || !nueva) return;
+    servicios.Mensaje(nullptr, QStringLiteral(u"La carpeta de trabajo no admite escritura: el plan de "
+                                              u"vuelo y la imagen del mapa se guardar\u00E1n en %1")
+                                   .arg(QDir::toNativeSeparators(carpeta)));
+}
 }  // namespace
 
 int main(int argc, char** argv)
@@ -26,11 +64,15 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("Celestrovia"));
     QCoreApplication::setApplicationName(QStringLiteral("Navirox"));
+    // The menu entry's name: the desktop shows its icon for the window.
+    QGuiApplication::setDesktopFileName(QStringLiteral("es.celestrovia.Navirox"));
     app.setStyle(new EstiloNavirox);
 
     ServiciosQt servicios;
     Estado estado;
     TfMain fMain(estado, servicios);
+    ElegirCarpetas(estado, fMain);
+    ElegirCarpetaTrabajo(servicios);
     fMain.show();
     return app.exec();
 }

@@ -1,5 +1,5 @@
-# navirox-cli importar on OurAirports files, and without its required output
-# folder. Included by CMakeLists.txt it adds the tests; run with -P it is the
+# navirox-cli importar on OurAirports files, into a folder given and into the
+# user's data folder when none is given. Included by CMakeLists.txt it adds the tests; run with -P it is the
 # check itself.
 if(NOT CMAKE_SCRIPT_MODE_FILE)
   add_test(NAME cli_importar_ourairports
@@ -8,10 +8,16 @@ if(NOT CMAKE_SCRIPT_MODE_FILE)
                    -DDIR=${CMAKE_CURRENT_BINARY_DIR}/importado -DCODIGO=0
                    "-DSALIDA=airports.txt: 2 filas\n    omitidos cerrados: 1\nnavaids.txt: 2 filas\n    omitidos de otro tipo: 1\n"
                    -DERRORES= -P ${CMAKE_CURRENT_LIST_FILE})
-  add_test(NAME cli_importar_sin_salida
+  add_test(NAME cli_importar_carpeta_usuario
            COMMAND ${CMAKE_COMMAND} -DEXE=$<TARGET_FILE:navirox-cli>
                    -DFUENTE=${PROJECT_SOURCE_DIR}/tests/import/fixtures/ourairports
-                   -DDIR= -DCODIGO=2 -DSALIDA= -DERRORES=uso -P ${CMAKE_CURRENT_LIST_FILE})
+                   -DUSUARIO=${CMAKE_CURRENT_BINARY_DIR}/usuario -DCODIGO=0
+                   "-DSALIDA=airports.txt: 2 filas\n    omitidos cerrados: 1\nnavaids.txt: 2 filas\n    omitidos de otro tipo: 1\n"
+                   -DERRORES= -P ${CMAKE_CURRENT_LIST_FILE})
+  if(NOT WIN32)
+    set_tests_properties(cli_importar_carpeta_usuario PROPERTIES
+                         ENVIRONMENT "XDG_DATA_HOME=${CMAKE_CURRENT_BINARY_DIR}/usuario")
+  endif()
   return()
 endif()
 
@@ -20,8 +26,10 @@ if(DIR)
   execute_process(COMMAND ${EXE} importar --salida ${DIR} --ourairports ${FUENTE}
                   RESULT_VARIABLE codigo OUTPUT_VARIABLE salida ERROR_VARIABLE errores)
 else()
+  file(REMOVE_RECURSE ${USUARIO})
   execute_process(COMMAND ${EXE} importar --ourairports ${FUENTE}
                   RESULT_VARIABLE codigo OUTPUT_VARIABLE salida ERROR_VARIABLE errores)
+  set(DIR ${USUARIO}/Celestrovia/Navirox)
 endif()
 string(REPLACE "\\n" "\n" SALIDA "${SALIDA}")
 string(FIND "${errores}" "${ERRORES}" pos)

@@ -3,6 +3,7 @@
 # the tests; each test runs this same file in script mode with -P.
 if(NOT CMAKE_SCRIPT_MODE_FILE)
   set(_base ${CMAKE_COMMAND} -DCLI=$<TARGET_FILE:navirox-cli>
+            "-DEMULADOR=${CMAKE_CROSSCOMPILING_EMULATOR}"
             -DFIXTURES=${CMAKE_CURRENT_SOURCE_DIR}/fixtures/mapa -DDATOS=${PROJECT_SOURCE_DIR}/data)
   if(NAVIROX_GUI)
     add_test(NAME cli_mapa_cinco_capas
@@ -29,7 +30,7 @@ endif()
 file(REMOVE_RECURSE ${TRABAJO})
 file(MAKE_DIRECTORY ${TRABAJO})
 set(bmp ${TRABAJO}/mapa.bmp)
-execute_process(COMMAND ${CLI} mapa ${FIXTURES}/${PLAN} ${bmp} --datos ${DATOS} ${OPCIONES}
+execute_process(COMMAND ${EMULADOR} ${CLI} mapa ${FIXTURES}/${PLAN} ${bmp} --datos ${DATOS} ${OPCIONES}
                 RESULT_VARIABLE rc ERROR_VARIABLE err WORKING_DIRECTORY ${TRABAJO})
 if(NOT rc EQUAL CODIGO)
   message(FATAL_ERROR "codigo ${rc} (esperado ${CODIGO}): ${err}")

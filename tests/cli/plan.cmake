@@ -13,8 +13,11 @@ if(CMAKE_SCRIPT_MODE_FILE)
   else()
     set(argumentos exportar ${FIXTURES}/${PLAN} ${salida} --datos ${FIXTURES}/datos)
   endif()
-  execute_process(COMMAND ${CLI} ${argumentos} RESULT_VARIABLE rc ERROR_VARIABLE err
+  execute_process(COMMAND ${EMULADOR} ${CLI} ${argumentos} RESULT_VARIABLE rc ERROR_VARIABLE err
                   WORKING_DIRECTORY ${TRABAJO})
+  if(EMULADOR)
+    string(REPLACE "\r\n" "\n" err "${err}")  # the Windows console's line end
+  endif()
   if(ESPERADO)
     if(NOT rc EQUAL 0)
       message(FATAL_ERROR "salida ${rc}: ${err}")
@@ -48,6 +51,7 @@ set(_fixtures_plan ${PROJECT_SOURCE_DIR}/tests/plan/fixtures)
 function(navirox_prueba_cli_plan nombre)
   add_test(NAME ${nombre}
            COMMAND ${CMAKE_COMMAND} -DCLI=$<TARGET_FILE:navirox-cli> -DFIXTURES=${_fixtures_plan}
+                   "-DEMULADOR=${CMAKE_CROSSCOMPILING_EMULATOR}"
                    -DTRABAJO=${CMAKE_CURRENT_BINARY_DIR}/${nombre} ${ARGN}
                    -P ${CMAKE_CURRENT_LIST_FILE})
 endfunction()

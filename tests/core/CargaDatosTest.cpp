@@ -63,7 +63,7 @@ struct CarpetaTemporal {
         fs::copy(NAVIROX_FIXTURES "/basico", ruta);
     }
     ~CarpetaTemporal() { fs::remove_all(ruta); }
-    std::string Texto() const { return ruta.string() + "/"; }
+    std::string Texto() const { return ruta.string() + char(fs::path::preferred_separator); }
 };
 
 }  // namespace
@@ -256,7 +256,7 @@ TEST(CargaDatos, CargarDatosYTitulo)
     e.MapaDesplY = -2;
     std::vector<AvisoCapacidad> avisos;
     CargarDatos(e, NAVIROX_FIXTURES "/basico", avisos);
-    EXPECT_EQ(e.CarpetaDatos, NAVIROX_FIXTURES "/basico/");
+    EXPECT_EQ(e.CarpetaDatos, NAVIROX_FIXTURES "/basico" + std::string(1, fs::path::preferred_separator));
     EXPECT_EQ(e.TextoVersion, "Navirox v5.01a");
     EXPECT_FALSE(e.CapaVOR);
     EXPECT_EQ(e.MapaZoom, 0);

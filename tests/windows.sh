@@ -1,0 +1,59 @@
+#!/usr/bin/env bash
+# Cross-builds the core, navirox-cli and their tests for Windows with
+# MinGW-w64 and runs the tests under Wine, headless, in build-windows/.
+# Installs the cross compiler, Wine and the GoogleTest sources when missing.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+PAQUETES=(cmake make g++-mingw-w64-x86-64-posix wine wine64 googletest)
+faltan=()
+for p in "${PAQUETES[@]}"; do
+  dpkg -s "$p" >/dev/null 2>&1 || faltan+=("$p")
+done
+if [ ${#faltan[@]} -gt 0 ]; then
+  if [ "$(id -u)" -eq 0 ]; then
+    apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${faltan[@]}"
+  elif command -v sudo >/dev/null 2>&1; then
+    sudo apt-get update -qq && sudo DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${faltan[@]}"
+  else
+    echo "Faltan paquetes. Instálelos con:" >&2
+    echo "  apt-get install -y ${faltan[*]}" >&2
+    exit 1
+  fi
+fi
+
+CARPETA="$PWD/build-windows"
+mkdir -p "$CARPETA"
+# A Wine of its own under the build folder, silent, and with nothing that
+# would open a window: no display, no Mono or Gecko installers, no menu entries.
+export WINEPREFIX="$CARPETA/wine"
+export WINEDEBUG=-all
+export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
+export WINEARCH=win64
+unset DISPLAY WAYLAND_DISPLAY
+# Linux file names are UTF-8: Wine turns them into Windows names through it.
+export LC_ALL=C.UTF-8
+wineboot --init >/dev/null 2>&1
+# Wine's background services start with the first program of a session and
+# keep its output open: a test program's output would then never end for
+# CTest. A Windows shell that waits on an empty input keeps one session, and
+# its services, alive for the whole run, started with the output elsewhere.
+tail -f /dev/null | wine cmd.exe >/dev/null 2>&1 &
+SESION=$!
+trap 'kill $SESION 2>/dev/null || true; wineserver --kill >/dev/null 2>&1 || true' EXIT
+
+cmake -S . -B "$CARPETA" -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64.cmake" \
+      -DCMAKE_BUILD_TYPE=RelWithDebInfo -DNAVIROX_GUI=OFF -DBUILD_TESTING=ON \
+      -DNAVIROX_GTEST_FUENTES=/usr/src/googletest >/dev/null
+cmake --build "$CARPETA" -j"$(nproc)"
+ctest --test-dir "$CARPETA" --output-on-failure -j"$(nproc)"
+
+# The command-line tool keeps no settings: after a run from its own folder
+# there is nothing of it in the registry, which Wine writes out when its
+# session ends.
+wine "$CARPETA/navirox-cli.exe" datos >/dev/null
+kill $SESION 2>/dev/null || true
+wineserver --wait || true
+if grep -qi celestrovia "$WINEPREFIX"/*.reg; then
+  echo "navirox-cli ha escrito en el registro de Windows" >&2
+  exit 1
+fi
