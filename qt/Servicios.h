@@ -29,6 +29,8 @@ public:
 
     // A plain message box with an OK button.
     virtual void Mensaje(QWidget* padre, const QString& texto) = 0;
+    // A question answered yes or no; true for yes.
+    virtual bool Preguntar(QWidget* padre, const QString& texto) = 0;
     // The error box for a failure that stopped a handler.
     virtual void Error(QWidget* padre, const QString& texto) = 0;
 
@@ -56,6 +58,7 @@ public:
     QString NombreParaAbrir(QWidget* padre, const QString& titulo, const QString& filtro,
                             const QString& extension) override;
     void Mensaje(QWidget* padre, const QString& texto) override;
+    bool Preguntar(QWidget* padre, const QString& texto) override;
     void Error(QWidget* padre, const QString& texto) override;
     void AbrirDocumento(const QString& ruta) override;
     void GuardarCarpetaPrograma(const QString& carpeta) override;

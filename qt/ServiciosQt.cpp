@@ -76,6 +76,13 @@ void ServiciosQt::Mensaje(QWidget* padre, const QString& texto)
     QMessageBox::information(padre, QStringLiteral("Navirox"), texto);
 }
 
+bool ServiciosQt::Preguntar(QWidget* padre, const QString& texto)
+{
+    return QMessageBox::question(padre, QStringLiteral("Navirox"), texto,
+                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+           == QMessageBox::Yes;
+}
+
 void ServiciosQt::Error(QWidget* padre, const QString& texto)
 {
     QMessageBox::critical(padre, QStringLiteral("Error"), texto);

@@ -21,6 +21,9 @@ public:
     // are filled), the airports' names, the route and the map; the focus
     // goes to the aircraft list and the actions are enabled.
     virtual void MostrarPlan(const Cabecera& c) = 0;
+    // Shows a header changed by the program and the airports' names; no
+    // check runs and the focus stays where it is.
+    virtual void MostrarCabecera(const Cabecera& c) = 0;
 
     // The route list shows estado.Ruta; call after changing it. Appending
     // rows or changing texts in place keeps the selected position, deleting

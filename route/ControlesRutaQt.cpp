@@ -8,13 +8,37 @@
 #include "route/TfBuscaIFR.h"
 #include "route/TfBuscaVFR.h"
 #include "route/TfNuevoCOR.h"
+#include "route/TextoRuta.h"
+#include "plan/CalculoPlan.h"
 
 #include <QAbstractButton>
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QKeySequence>
+
+#include <functional>
 
 #include <utility>
 
+namespace {
+// Hands a widget's key presses to a function that says whether it took them.
+class FiltroTeclas : public QObject {
+public:
+    FiltroTeclas(QObject* padre, std::function<bool(QKeyEvent&)> f)
+        : QObject(padre), f_(std::move(f)) {}
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        return e->type() == QEvent::KeyPress && f_(*static_cast<QKeyEvent*>(e));
+    }
+private:
+    std::function<bool(QKeyEvent&)> f_;
+};
+}  // namespace
+
 ControlesRuta::ControlesRuta(Estado& estado, Servicios& servicios, Ventana& ventana,
-                             const Botones& botones)
+                             const Botones& botones, QWidget* lista)
     : estado_(estado), servicios_(servicios), ventana_(ventana)
 {
     using Manejador = void (ControlesRuta::*)();
@@ -29,6 +53,50 @@ ControlesRuta::ControlesRuta(Estado& estado, Servicios& servicios, Ventana& vent
     for (const auto& [boton, manejador] : conexiones)
         ConectarProtegido(boton, &QAbstractButton::clicked, &vida_, servicios_, ventana_.Widget(),
                           [this, m = manejador] { (this->*m)(); });
+
+    // The list's own keys and context menu; the actions belong to the list.
+    const std::pair<const char*, QKeySequence::StandardKey> acciones[] = {
+        {"Pegar ruta", QKeySequence::Paste}, {"Copiar ruta", QKeySequence::Copy}};
+    for (const auto& [texto, tecla] : acciones) {
+        auto* accion = new QAction(QString::fromLatin1(texto), lista);
+        accion->setShortcut(tecla);
+        accion->setShortcutContext(Qt::WidgetShortcut);
+        lista->addAction(accion);
+        const bool pegar = tecla == QKeySequence::Paste;
+        ConectarProtegido(accion, &QAction::triggered, &vida_, servicios_, ventana_.Widget(),
+                          [this, pegar] { pegar ? PegarRuta() : CopiarRuta(); });
+    }
+    lista->setContextMenuPolicy(Qt::ActionsContextMenu);
+    // The same keys reach the list when its window is not the active one
+    // (then no shortcut fires).
+    lista->installEventFilter(new FiltroTeclas(lista, [this](QKeyEvent& k) {
+        const bool pegar = k.matches(QKeySequence::Paste);
+        if (!pegar && !k.matches(QKeySequence::Copy)) return false;
+        Protegido(servicios_, ventana_.Widget(), [&] { pegar ? PegarRuta() : CopiarRuta(); });
+        return true;
+    }));
+}
+
+void ControlesRuta::PegarRuta()
+{
+    const std::string texto = ACp1252(QGuiApplication::clipboard()->text());
+    Cabecera c = ventana_.LeerCabecera();
+    const int antes = estado_.UltimaFila();
+    if (const auto fallos = PegarTextoRuta(estado_, c, texto, false)) {
+        const QString pregunta =
+            DeCp1252(*fallos)
+            + QStringLiteral("\n\n\u00bfA\u00f1adir a la ruta lo que se ha entendido?");
+        if (!servicios_.Preguntar(ventana_.Widget(), pregunta)) return;
+        PegarTextoRuta(estado_, c, texto, true);
+    }
+    ventana_.MostrarCabecera(c);
+    // The first point added is shown, so the pilot sees where the text joined.
+    Redibujar(estado_.UltimaFila() > antes ? std::optional<int>(antes + 1) : std::nullopt);
+}
+
+void ControlesRuta::CopiarRuta()
+{
+    QGuiApplication::clipboard()->setText(DeCp1252(RutaParaCopiar(estado_)));
 }
 
 void ControlesRuta::AgregarElegido(QDialog& dialogo)

@@ -20,7 +20,10 @@ public:
         QAbstractButton *anadir, *aerovia, *coordenadas, *subir, *bajar, *eliminar;
     };
 
-    ControlesRuta(Estado& estado, Servicios& servicios, Ventana& ventana, const Botones& botones);
+    // `lista` is the route list: its context menu and Ctrl+V / Ctrl+C paste
+    // and copy a route as text.
+    ControlesRuta(Estado& estado, Servicios& servicios, Ventana& ventana, const Botones& botones,
+                  QWidget* lista);
 
     void SpeedButton7Click();   // "Añadir Punto": town (VFR) or beacon / fix (IFR)
     void SpeedButton8Click();   // "Aerovía": a stretch of an airway from the last row (IFR)
@@ -28,6 +31,8 @@ public:
     void SpeedButton10Click();  // "Subir Punto"
     void SpeedButton11Click();  // "Bajar Punto"
     void SpeedButton12Click();  // "Eliminar Punto"
+    void PegarRuta();           // "Pegar ruta": the clipboard's route text appended
+    void CopiarRuta();          // "Copiar ruta": the route as the flight plan message writes it
 
 private:
     // Shows a point dialog and appends the point it hands over, if any.

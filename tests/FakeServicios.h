@@ -47,6 +47,16 @@ public:
         QString n = nombresAbrir.front(); nombresAbrir.pop_front(); return n;
     }
     void Mensaje(QWidget*, const QString& t) override { mensajes << t; }
+    QStringList preguntas;
+    std::deque<bool> respuestas;  // next answers; "no" when none is left
+    bool Preguntar(QWidget*, const QString& t) override
+    {
+        preguntas << t;
+        if (respuestas.empty()) return false;
+        const bool r = respuestas.front();
+        respuestas.pop_front();
+        return r;
+    }
     void Error(QWidget*, const QString& t) override { errores << t; }
     void AbrirDocumento(const QString& r) override { documentos << r; }
     void GuardarCarpetaPrograma(const QString& c) override { carpetasGuardadas << c; }

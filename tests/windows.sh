@@ -4,7 +4,7 @@
 # Installs the cross compiler, Wine and the GoogleTest sources when missing.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-PAQUETES=(cmake make g++-mingw-w64-x86-64-posix wine wine64 googletest)
+PAQUETES=(cmake make g++-mingw-w64-x86-64-posix libz-mingw-w64-dev wine wine64 googletest)
 faltan=()
 for p in "${PAQUETES[@]}"; do
   dpkg -s "$p" >/dev/null 2>&1 || faltan+=("$p")

@@ -125,7 +125,7 @@ void TfMain::CrearControladores()
         estado_, servicios_, *this, ControlesAeronaves::Controles{b(24), b(25), ComboBox1});
     ruta_ = std::make_unique<ControlesRuta>(
         estado_, servicios_, *this,
-        ControlesRuta::Botones{b(7), b(8), b(9), b(10), b(11), b(12)});
+        ControlesRuta::Botones{b(7), b(8), b(9), b(10), b(11), b(12)}, ListView1);
 }
 
 int TfMain::E(int pixeles) const { return MulDiv(pixeles, escalaNum_, escalaDen_); }
@@ -359,11 +359,16 @@ void TfMain::PonerCabecera(const Cabecera& c)
     ComboBox1->setCurrentIndex(c.Aeronave < ComboBox1->count() ? c.Aeronave : -1);
 }
 
-void TfMain::MostrarPlan(const Cabecera& c)
+void TfMain::MostrarCabecera(const Cabecera& c)
 {
     PonerCabecera(c);
     Panel1->setText(DeCp1252(estado_.Salida.Nombre));
     Panel2->setText(DeCp1252(estado_.Destino.Nombre));
+}
+
+void TfMain::MostrarPlan(const Cabecera& c)
+{
+    MostrarCabecera(c);
     RutaCambiada();
     // As any focus move, leaving a header field this way runs its check.
     ComboBox1->setFocus(Qt::OtherFocusReason);

@@ -59,6 +59,7 @@ public:
     QWidget* Widget() override { return this; }
     Cabecera LeerCabecera() const override;
     void MostrarPlan(const Cabecera& c) override;
+    void MostrarCabecera(const Cabecera& c) override;
     void RutaCambiada() override;
     int FilaSeleccionada() const override;
     void SeleccionarFila(int fila) override;

@@ -10,11 +10,14 @@
 #include "tests/route/DatosRuta.h"
 #include "ui/TfMain.h"
 
+#include <QClipboard>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
+#include <QTest>
 #include <QToolButton>
 #include <QTreeView>
 
@@ -207,6 +210,47 @@ TEST_F(BotonesRuta, SubirBajarEliminar)
     Pulsar(12);
     EXPECT_EQ(estado.UltimaFila(), -1);
     EXPECT_EQ(FilasVistas(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// Ctrl+V in the route list appends the clipboard's route; an unknown point
+// asks first and adds what was understood only on "yes"; Ctrl+C puts the
+// route as the flight plan message writes it on the clipboard.
+TEST_F(BotonesRuta, PegarYCopiarRutaConElTeclado)
+{
+    estado.Aeropuertos.Agregar({"LEMD", "MADRID", "40493556", "-3566764", "1998"});
+    estado.Aeropuertos.Agregar({"LEBL", "BARCELONA", "41297078", "2078464", "12"});
+    ventana->show();
+    ventana->ListView1->setFocus();
+    auto pegar = [&](const char* texto) {
+        QGuiApplication::clipboard()->setText(QString::fromLatin1(texto));
+        QTest::keyClick(ventana->ListView1, Qt::Key_V, Qt::ControlModifier);
+    };
+
+    pegar("LEMD N0450F350 CJN A1 PRADO LEBL");
+    EXPECT_EQ(Idents(), "CJN/A1    BAGAS/A1    PRADO/ ");
+    EXPECT_EQ(ventana->Edit1->text(), QStringLiteral("LEMD"));
+    EXPECT_EQ(ventana->Edit2->text(), QStringLiteral("LEBL"));
+    EXPECT_EQ(ventana->Edit3->text(), QStringLiteral("350"));
+    EXPECT_EQ(ventana->Panel2->text(), QStringLiteral("BARCELONA"));
+    EXPECT_EQ(FilasVistas(), 3);
+    EXPECT_TRUE(servicios.errores.isEmpty()) << servicios.errores.join('\n').toStdString();
+
+    QTest::keyClick(ventana->ListView1, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("CJN A1 PRADO"));
+
+    pegar("LEMD XYZZY BAGAS LEBL");
+    ASSERT_EQ(servicios.preguntas.size(), 1);
+    EXPECT_TRUE(servicios.preguntas[0].contains(QStringLiteral("XYZZY")));
+    EXPECT_EQ(estado.Ruta.size(), 3u);
+
+    servicios.respuestas.push_back(true);
+    pegar("LEMD XYZZY BAGAS LEBL");
+    EXPECT_EQ(Idents(), "CJN/A1    BAGAS/A1    PRADO/ BAGAS/ ");
+    EXPECT_EQ(FilasVistas(), 4);
 }
 
 }  // namespace
