@@ -92,19 +92,35 @@ std::string MayusculasCp1252(std::string_view texto)
     return r;
 }
 
+namespace {
+// 0x80 to 0x9F of Windows-1252, the one table of the program.
+constexpr char16_t kCp1252Alto[32] = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+};
+}  // namespace
+
+char32_t UnicodeDeCp1252(unsigned char b)
+{
+    return b >= 0x80 && b < 0xA0 ? kCp1252Alto[b - 0x80] : b;
+}
+
+int Cp1252DeUnicode(char32_t c)
+{
+    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return static_cast<int>(c);
+    for (int i = 0; i < 32; ++i)
+        if (kCp1252Alto[i] == c) return 0x80 + i;
+    return -1;
+}
+
 std::string Utf8DeCp1252(std::string_view t)
 {
-    static const char16_t k80[32] = {
-        0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-        0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
-        0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-        0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
-    };
     std::string s;
     s.reserve(t.size());
     for (const char ch : t) {
-        const auto b = static_cast<unsigned char>(ch);
-        const char32_t c = b >= 0x80 && b < 0xA0 ? k80[b - 0x80] : b;
+        const char32_t c = UnicodeDeCp1252(static_cast<unsigned char>(ch));
         if (c < 0x80) {
             s += static_cast<char>(c);
         } else if (c < 0x800) {
@@ -141,16 +157,8 @@ std::string Cp1252DeUtf8(std::string_view t)
             c = (c << 6) | (s & 0x3F);
         }
         i += n;
-        char byte = '?';
-        if (c >= 0xA0 && c <= 0xFF) {
-            byte = static_cast<char>(c);
-        } else {
-            // The same table the other way: the byte whose character this is.
-            const std::string_view secuencia = t.substr(i - n, n);
-            for (int x = 0x80; x < 0xA0; ++x)
-                if (Utf8DeCp1252(std::string(1, static_cast<char>(x))) == secuencia) byte = static_cast<char>(x);
-        }
-        r += byte;
+        const int byte = Cp1252DeUnicode(c);
+        r += byte < 0 ? '?' : static_cast<char>(byte);
     }
     return r;
 }

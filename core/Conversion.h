@@ -34,6 +34,12 @@ std::string MayusculasCp1252(std::string_view texto);
 // characters of the same number.
 std::string Utf8DeCp1252(std::string_view texto);
 
+// The Unicode character of a Windows-1252 byte; the five bytes the code page
+// leaves unused stand for the control characters of the same number.
+char32_t UnicodeDeCp1252(unsigned char byte);
+// The Windows-1252 byte of a Unicode character; -1 when the code page lacks it.
+int Cp1252DeUnicode(char32_t c);
+
 // UTF-8 to Windows-1252, for texts typed in a UTF-8 terminal. A text that is
 // not valid UTF-8 is taken as Windows-1252 already (a Windows console passes
 // arguments in that code page) and returned unchanged; characters the code

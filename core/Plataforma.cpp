@@ -1,5 +1,7 @@
 #include "core/Plataforma.h"
 
+#include "core/Conversion.h"
+
 #include <cstdlib>
 #include <fstream>
 #include <random>
@@ -16,12 +18,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-// 0x80 to 0x9F of Windows-1252; 0 where the code page leaves a hole.
-constexpr char16_t kAlto[32] = {
-    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
-
 #ifdef _WIN32
 std::string DeAncho(const wchar_t* t)
 {
@@ -37,8 +33,7 @@ std::u16string Utf16DeCp1252(std::string_view texto)
     std::u16string r;
     r.reserve(texto.size());
     for (const char c : texto) {
-        const auto b = static_cast<unsigned char>(c);
-        r.push_back(b >= 0x80 && b <= 0x9F && kAlto[b - 0x80] ? kAlto[b - 0x80] : char16_t(b));
+        r.push_back(static_cast<char16_t>(UnicodeDeCp1252(static_cast<unsigned char>(c))));
     }
     return r;
 }
@@ -48,14 +43,8 @@ std::string Cp1252DeUtf16(std::u16string_view texto)
     std::string r;
     r.reserve(texto.size());
     for (const char16_t u : texto) {
-        if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) {
-            r.push_back(static_cast<char>(u));
-            continue;
-        }
-        char c = '?';
-        for (int i = 0; i < 32; ++i)
-            if (kAlto[i] == u || (kAlto[i] == 0 && u == 0x80 + i)) c = static_cast<char>(0x80 + i);
-        r.push_back(c);
+        const int b = Cp1252DeUnicode(u);
+        r.push_back(b < 0 ? '?' : static_cast<char>(b));
     }
     return r;
 }

@@ -12,21 +12,12 @@
 
 namespace {
 
-// Unicode code points of the bytes 0x80 to 0x9F of Windows-1252; the five
-// unused bytes stand for the control characters of the same number.
-constexpr std::array<char32_t, 32> k80 = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
-};
-
-// The Windows-1252 byte of a code point, or -1 when the code page lacks it.
+// The Windows-1252 byte of a code point, or -1 when the code page lacks it;
+// the control characters 0x80 to 0x9F are no text.
 int ByteCp1252(char32_t c)
 {
-    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return static_cast<int>(c);
-    for (size_t i = 0; i < k80.size(); ++i)
-        if (k80[i] == c && (c < 0x80 || c > 0x9F)) return static_cast<int>(0x80 + i);
-    return -1;
+    if (c >= 0x80 && c <= 0x9F) return -1;
+    return Cp1252DeUnicode(c);
 }
 
 // UTF-8 decoding; a byte that does not start a valid sequence is taken as
@@ -68,7 +59,7 @@ std::vector<char32_t> Decodificar(std::string_view t)
             r.push_back(c);
             i += static_cast<size_t>(largo);
         } else {
-            r.push_back(b >= 0x80 && b < 0xA0 ? k80[b - 0x80] : b);
+            r.push_back(UnicodeDeCp1252(b));
             ++i;
         }
     }
