@@ -1,6 +1,8 @@
 #include "core/Conversion.h"
 #include "core/Errores.h"
 
+#include "tests/LocaleComa.h"
+
 #include <gtest/gtest.h>
 
 #include <clocale>
@@ -40,12 +42,18 @@ TEST(Conversion, RedondeoYEspacios)
 }
 
 // Number texts never follow the user's regional settings.
+// Under a Spanish desktop's settings whole numbers are still read and written
+// plainly: no grouping of thousands, no decimal comma.
 TEST(Conversion, IndependienteDelLocale)
 {
-    if (!std::setlocale(LC_ALL, "de_DE.UTF-8") && !std::setlocale(LC_ALL, "es_ES.UTF-8"))
-        GTEST_SKIP() << "no comma-decimal locale installed";
+    LocaleComa coma;
     EXPECT_EQ(LeerEntero("350"), 350);
-    std::setlocale(LC_ALL, "C");
+    EXPECT_EQ(LeerEntero("1.000"), std::nullopt);
+    EXPECT_EQ(LeerEntero("1,5"), std::nullopt);
+    EXPECT_EQ(EnteroTexto(1234567), "1234567");
+    EXPECT_EQ(EnteroTexto(-35000), "-35000");
+    EXPECT_EQ(TextoAEntero("$1F"), 31);
+    EXPECT_EQ(RedondearPar(2.5), 2);
 }
 
 // Texts of the terminal and of the simulators' XML files.

@@ -6,36 +6,17 @@
 #include "plan/ArchivoPlan.h"
 #include "plan/ExportarFS.h"
 #include "plan/InformePlan.h"
+#include "tests/LocaleComa.h"
 #include "tests/plan/PlanPrueba.h"
 
 #include <gtest/gtest.h>
 
-#include <clocale>
-#include <locale>
 
 namespace {
 
-struct ComaDecimal : std::numpunct<char> {
-    char do_decimal_point() const override { return ','; }
-    char do_thousands_sep() const override { return '.'; }
-    std::string do_grouping() const override { return "\3"; }
-};
-
 class ConLocaleDeComa : public ::testing::Test {
 protected:
-    std::locale anterior = std::locale();
-    void SetUp() override
-    {
-        std::locale::global(std::locale(std::locale::classic(), new ComaDecimal));
-        // The C library too, where the machine has such a locale.
-        for (const char* nombre : {"es_ES.UTF-8", "de_DE.UTF-8", "fr_FR.UTF-8"})
-            if (std::setlocale(LC_ALL, nombre)) break;
-    }
-    void TearDown() override
-    {
-        std::locale::global(anterior);
-        std::setlocale(LC_ALL, "C");
-    }
+    LocaleComa coma;
 };
 
 TEST_F(ConLocaleDeComa, LasSalidasNoCambian)

@@ -2,6 +2,7 @@
 // selection ends after each kind of change to the route.
 #include "route/ModeloRutaQt.h"
 
+#include <QAbstractItemModelTester>
 #include <QItemSelectionModel>
 #include <QTreeView>
 
@@ -18,6 +19,10 @@ class ModeloRutaPrueba : public ::testing::Test {
 protected:
     Estado estado;
     ModeloRuta modelo{estado};
+    // Checks every signal and answer of the model against Qt's rules while
+    // the test changes it; a broken rule fails the test.
+    QAbstractItemModelTester comprobador{&modelo,
+                                         QAbstractItemModelTester::FailureReportingMode::Fatal};
     QTreeView vista;
 
     void SetUp() override

@@ -22,7 +22,7 @@
 
 namespace {
 
-const QString kPlanes = QStringLiteral(NAVIROX_PLAN_FIXTURES "/");
+const QString kPlanes = QStringLiteral(NAVIROX_FIXTURES "/");
 
 QByteArray Leer(const QString& ruta)
 {
