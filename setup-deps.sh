@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what building Navirox needs on Debian or Ubuntu, when it is missing.
 set -euo pipefail
-PAQUETES=(cmake make g++ qt6-base-dev libgl-dev libgtest-dev pkg-config)
+# qt6-translations-l10n: Qt's own texts (buttons, file dialogs) in Spanish.
+PAQUETES=(cmake make g++ qt6-base-dev qt6-translations-l10n libgl-dev libgtest-dev pkg-config)
 faltan=()
 for p in "${PAQUETES[@]}"; do
   dpkg -s "$p" >/dev/null 2>&1 || faltan+=("$p")

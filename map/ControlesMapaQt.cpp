@@ -1,9 +1,11 @@
 #include "map/ControlesMapaQt.h"
 
 #include "qt/EstiloQt.h"
+#include "qt/AccesibleQt.h"
 
 #include "core/Errores.h"
 #include "map/GlifosMapaQt.h"
+#include "map/DescripcionMapa.h"
 #include "map/Mapa.h"
 #include "map/PintorMapaQt.h"
 #include "qt/Protegido.h"
@@ -21,7 +23,9 @@
 
 void PonerColorTitulo(QAbstractButton* boton, const QColor& color)
 {
-    if (boton) PonerColorTexto(*boton, QPalette::ButtonText, color);
+    if (!boton) return;
+    PonerColorTexto(*boton, QPalette::ButtonText, color);
+    PonerInterruptor(boton, color == kTituloCapaEncendida);  // heard as its checked state
 }
 
 QColor ColorTitulo(const QAbstractButton* boton)
@@ -119,7 +123,10 @@ void ControlesMapa::DibujarMapa()
     }
     QString error;
     imagen_ = PintarMapa(ventana_.estado, tamano, error);
-    if (imagen) imagen->setPixmap(QPixmap::fromImage(imagen_));
+    if (imagen) {
+        imagen->setPixmap(QPixmap::fromImage(imagen_));
+        imagen->setAccessibleDescription(DeCp1252(DescripcionMapa(ventana_.estado)));
+    }
     if (!error.isEmpty()) ventana_.servicios.Error(&ventana_, error);
 }
 
@@ -184,6 +191,6 @@ void ControlesMapa::SpeedButton6Click()
         // Before the first drawing there is no picture: nothing is written,
         // and the desktop still shows whatever earlier export is there.
         if (!imagen_.isNull()) GuardarImagenBmp(imagen_, QString::fromLatin1(kArchivoImagenMapa));
-        ventana_.servicios.AbrirDocumento(QString::fromLatin1(kArchivoImagenMapa));
+        MostrarDocumento(ventana_.servicios, &ventana_, QString::fromLatin1(kArchivoImagenMapa));
     });
 }

@@ -35,7 +35,7 @@ void ControlesPlan::SpeedButton13Click()
         // The whole report is computed before the file is touched; a failure
         // leaves an earlier report as it was.
         EscribirPlanDeVuelo(ventana_.estado, ventana_.LeerCabecera(), kArchivoPlanDeVuelo);
-        ventana_.servicios.AbrirDocumento(QString::fromLatin1(kArchivoPlanDeVuelo));
+        MostrarDocumento(ventana_.servicios, &ventana_, QString::fromLatin1(kArchivoPlanDeVuelo));
     });
 }
 

@@ -22,8 +22,9 @@ public:
     // The error box for a failure that stopped a handler.
     virtual void Error(QWidget* padre, const QString& texto) = 0;
 
-    // Asks the desktop to open a document in its associated program; does not wait.
-    virtual void AbrirDocumento(const QString& ruta) = 0;
+    // Asks the desktop to open a document in its associated program; does not
+    // wait. False when the desktop could not hand it to any program.
+    virtual bool AbrirDocumento(const QString& ruta) = 0;
 
     // Records the program's folder as the settings value "Path".
     virtual void GuardarCarpetaPrograma(const QString& carpeta) = 0;
@@ -31,6 +32,10 @@ public:
     // Shows a dialog modally and returns when it has closed.
     virtual int MostrarModal(QDialog& dialogo) = 0;
 };
+
+// Asks the desktop to show a document the program has just written; when no
+// program takes it, tells the user where the file is instead of nothing.
+void MostrarDocumento(Servicios& servicios, QWidget* padre, const QString& ruta);
 
 // The desktop's own services.
 class ServiciosQt : public Servicios {
@@ -41,7 +46,7 @@ public:
                             const QString& extension) override;
     void Mensaje(QWidget* padre, const QString& texto) override;
     void Error(QWidget* padre, const QString& texto) override;
-    void AbrirDocumento(const QString& ruta) override;
+    bool AbrirDocumento(const QString& ruta) override;
     void GuardarCarpetaPrograma(const QString& carpeta) override;
     int MostrarModal(QDialog& dialogo) override;
 };

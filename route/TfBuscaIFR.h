@@ -21,7 +21,8 @@ public:
     QListWidget* ListBox1 = nullptr;
 
     void Edit1Exit();         // identifier search, list refilled
-    void ListBox1DblClick();  // selected point handed over, dialog closed
+    // Double-click, or Enter in the list: selected point handed over, dialog closed.
+    void ListBox1DblClick();
 
 private:
     Estado& estado_;

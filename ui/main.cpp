@@ -2,6 +2,7 @@
 // window; the window's first activation loads the data.
 #include "core/Estado.h"
 #include "qt/Servicios.h"
+#include "qt/TraduccionQt.h"
 #include "ui/TfMain.h"
 
 #include <QApplication>
@@ -27,6 +28,7 @@ int main(int argc, char** argv)
     QCoreApplication::setOrganizationName(QStringLiteral("Celestrovia"));
     QCoreApplication::setApplicationName(QStringLiteral("Navirox"));
     app.setStyle(new EstiloNavirox);
+    CargarTraduccionQt(app);  // without it Qt's own texts stay in English
 
     ServiciosQt servicios;
     Estado estado;

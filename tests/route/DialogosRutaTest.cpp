@@ -121,7 +121,7 @@ TEST(TfBuscaVFR, Apariencia)
     EXPECT_EQ(d.Edit1->width(), 169);
     EXPECT_EQ(d.Edit1->accessibleName(), "Nombre de punto o Población:");
     EXPECT_EQ(d.ListBox1->size(), QSize(377, 209));
-    EXPECT_EQ(d.ListBox1->accessibleName(), "ListBox1");
+    EXPECT_EQ(d.ListBox1->accessibleName(), "Seleccione Poblacion:");
 }
 
 TEST(TfBuscaVFR, BuscaAlSalirDelCampoYEligeConDobleClic)
