@@ -124,6 +124,10 @@ void HacerInterruptor(QAbstractButton* boton, const QString& descripcion)
     InstalarAccesibilidad();
     boton->setProperty(kInterruptor, false);
     boton->setAccessibleDescription(descripcion);
+    // Giving the button its caption may already have made its plain button
+    // interface: it is dropped, so the next look is a switch's.
+    if (QAccessibleInterface* antes = QAccessible::queryAccessibleInterface(boton))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(antes));
 }
 
 void PonerInterruptor(QAbstractButton* boton, bool encendido)

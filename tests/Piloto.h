@@ -2,6 +2,7 @@
 // A pilot's hands for the GUI tests: clicks on what the user sees and keys
 // as the keyboard sends them, never setters that skip the widgets' events.
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QListWidget>
 #include <QTest>
 
@@ -26,6 +27,16 @@ inline void DobleClic(QListWidget& l, int fila)
     const QPoint p = fila >= 0 ? CentroDe(l, fila) : QPoint(10, l.viewport()->height() - 3);
     QTest::mouseClick(l.viewport(), Qt::LeftButton, {}, p);
     QTest::mouseDClick(l.viewport(), Qt::LeftButton, {}, p);
+}
+
+// Makes the window the active one, as a click on its caption would, so that
+// the keyboard's focus moves inside it. A tool window counts as active while
+// its owner is, so it is made the application's active window outright.
+inline bool Activar(QWidget& ventana)
+{
+    ventana.activateWindow();
+    QApplication::setActiveWindow(&ventana);
+    return QApplication::activeWindow() == &ventana;
 }
 
 inline void Tecla(QWidget* w, Qt::Key k, Qt::KeyboardModifiers teclas = Qt::NoModifier)
