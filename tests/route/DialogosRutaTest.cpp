@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QAbstractItemView>
 #include <QPushButton>
 #include <QTest>
 
@@ -399,6 +400,9 @@ TEST(TfNuevoCOR, MarcaLosCamposMalosYLuegoAcepta)
         {d.Edit4, false},  {d.Edit5, false},     {d.Edit6, true}};
     for (const auto& [campo, mal] : marcas)
         EXPECT_EQ(CampoMarcado(*campo), mal) << campo->objectName().toStdString();
+    // A hemisphere box is marked in the field typed into, not in its list.
+    EXPECT_EQ(d.ComboBox2->lineEdit()->palette().color(QPalette::Base), QColor(Qt::yellow));
+    EXPECT_NE(d.ComboBox2->view()->palette().color(QPalette::Base), QColor(Qt::yellow));
     EXPECT_EQ(d.Edit2->text(), "05");  // rewritten although the checks failed
     EXPECT_EQ(d.Edit4->text(), "3");
 
