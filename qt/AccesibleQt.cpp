@@ -5,7 +5,9 @@
 #include <QAccessibleWidget>
 #include <QEvent>
 #include <QFontMetrics>
+#include <QKeySequence>
 #include <QPainter>
+#include <QShortcut>
 #include <QStyle>
 
 #include <utility>
@@ -144,6 +146,18 @@ void PonerInterruptor(QAbstractButton* boton, bool encendido)
 bool InterruptorEncendido(const QAbstractButton* boton)
 {
     return boton && boton->property(kInterruptor).toBool();
+}
+
+void AtajoDeTeclado(QAbstractButton* boton, QWidget* ventana, const QKeySequence& tecla)
+{
+    // Only while the focus is in this window itself: the owner's keys stay
+    // out of the dialogs it opens, which Qt would otherwise share them with.
+    auto* atajo = new QShortcut(tecla, ventana);
+    atajo->setContext(Qt::WidgetWithChildrenShortcut);
+    QObject::connect(atajo, &QShortcut::activated, boton, &QAbstractButton::click);
+    const QString texto = tecla.toString(QKeySequence::NativeText);
+    const QString antes = boton->accessibleDescription();
+    boton->setAccessibleDescription(antes.isEmpty() ? texto : antes + QStringLiteral(", ") + texto);
 }
 
 QString UnidadHablada(const QString& signo)

@@ -6,6 +6,7 @@
 #include <QString>
 
 class QAbstractButton;
+class QKeySequence;
 
 // Lets the screen reader reach the panels and switches below. Safe to call
 // more than once; every window that has such controls calls it.
@@ -39,6 +40,11 @@ void HacerInterruptor(QAbstractButton* boton, const QString& descripcion);
 // Tells the switch's state; the screen reader is told of the change.
 void PonerInterruptor(QAbstractButton* boton, bool encendido);
 bool InterruptorEncendido(const QAbstractButton* boton);
+
+// `tecla` pressed while the focus is in `ventana` (not in a dialog it has
+// opened) clicks `boton` at once, as the mouse does (a disabled button stays
+// still); the button's description names the key for the screen reader.
+void AtajoDeTeclado(QAbstractButton* boton, QWidget* ventana, const QKeySequence& tecla);
 
 // The spoken form of a unit sign written beside a field ("Lb." -> "libras").
 QString UnidadHablada(const QString& signo);

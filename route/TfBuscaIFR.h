@@ -1,6 +1,7 @@
 #pragma once
 // "Seleccionar Punto de Ruta IFR": finds beacons and fixes by their exact
-// identifier and hands the one double-clicked to the route as PuntoElegido.
+// identifier and hands the one double-clicked (or chosen with Enter) to the
+// route as PuntoElegido.
 #include "core/Estado.h"
 
 #include <QDialog>

@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QGroupBox>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -77,6 +78,7 @@ TfNuevoCOR::TfNuevoCOR(Estado& estado, QWidget* padre) : QDialog(padre), estado_
                          PxDialogo(Button1, 65), PxDialogo(Button1, 17));
     Button1->setCursor(Qt::PointingHandCursor);
     Button1->setFocusPolicy(Qt::ClickFocus);  // the tab key passes it by
+    AtajoDeTeclado(Button1, this, QKeySequence(Qt::ALT | Qt::Key_A));  // but Alt+A reaches it
     Button1->setAutoDefault(false);
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
     Edit10->setFocus();

@@ -25,6 +25,7 @@
 #include <QFile>
 #include <QFrame>
 #include <QHeaderView>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -38,6 +39,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace Colores;
@@ -331,6 +333,14 @@ void TfMain::CrearControles()
           kOliva, 27, 773, 467, 21);
     boton(Panel22, 22, QStringLiteral("Guardar"), kMarron, 27, 802, 230, 21);
     boton(Panel22, 23, QStringLiteral("Cargar"), kMarron, 266, 802, 228, 21);
+    // The route and output buttons take no focus: the keyboard reaches them
+    // through Alt and a letter of their caption, which a screen reader says.
+    const std::pair<int, Qt::Key> atajos[] = {
+        {7, Qt::Key_A},  {8, Qt::Key_V},  {9, Qt::Key_C},  {10, Qt::Key_S},  {11, Qt::Key_B},
+        {12, Qt::Key_E}, {13, Qt::Key_I}, {14, Qt::Key_X}, {22, Qt::Key_G}, {23, Qt::Key_R},
+    };
+    for (const auto& [n, tecla] : atajos)
+        AtajoDeTeclado(SpeedButton[static_cast<size_t>(n)], this, QKeySequence(Qt::ALT | tecla));
 
     // Keyboard order inside the panel; only the chosen radio button is a stop.
     QWidget* orden[] = {Edit1, Edit2, Edit3, ComboBox1, Edit4, Edit6,

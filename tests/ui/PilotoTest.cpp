@@ -168,6 +168,61 @@ TEST_F(Piloto, LaRutaMuestraElPuntoMovido)
     EXPECT_TRUE(Visible(*l, abajo));
 }
 
+// The whole route with the keyboard alone: a beacon found by its name, a
+// stretch of its airway, a point by coordinates, a point moved and deleted.
+TEST_F(Piloto, RutaSoloConElTeclado)
+{
+    // Back in the main window when a dialog has closed, as the desktop does.
+    auto alt = [this](Qt::Key k) {
+        ASSERT_TRUE(piloto::Activar(*ventana));
+        Tecla(QApplication::focusWidget(), k, Qt::AltModifier);
+    };
+    servicios.alMostrar = [](QDialog& d) {
+        ASSERT_TRUE(piloto::Activar(d));
+        QWidget* foco = QApplication::focusWidget();
+        if (auto* b = dynamic_cast<TfBuscaIFR*>(&d)) {
+            QTest::keyClicks(b->Edit1, "aaa");
+            Tecla(b->Edit1, Qt::Key_Tab);
+            Tecla(b->ListBox1, Qt::Key_Down);
+            Tecla(b->ListBox1, Qt::Key_Return);
+        } else if (auto* a = dynamic_cast<TfBuscaATS*>(&d)) {
+            // The airway the list opens on is chosen; Tab to its exits.
+            Tecla(foco, Qt::Key_Tab);
+            Tecla(a->ListBox2, Qt::Key_Down);  // the second exit, CCC
+            Tecla(a->ListBox2, Qt::Key_Return);
+        } else if (auto* c = dynamic_cast<TfNuevoCOR*>(&d)) {
+            ASSERT_EQ(foco, c->Edit10);
+            for (const char* texto : {"pt1", "n", "40", "5", "18", "w", "3", "41", "30"}) {
+                QTest::keyClicks(QApplication::focusWidget(), texto);
+                Tecla(QApplication::focusWidget(), Qt::Key_Tab);
+            }
+            Tecla(QApplication::focusWidget(), Qt::Key_A, Qt::AltModifier);  // "Aceptar"
+        }
+    };
+    alt(Qt::Key_A);  // "Anadir Punto"
+    alt(Qt::Key_V);  // "Aerovia"
+    alt(Qt::Key_C);  // "Por Coordenadas"
+    ASSERT_TRUE(servicios.errores.isEmpty()) << servicios.errores.join('|').toStdString();
+    std::string idents;
+    for (const auto& f : estado.Ruta) idents += f[ColRuta::Ident] + "/" + f[ColRuta::ATS] + " ";
+    EXPECT_EQ(idents, "AAA/UN725 BBB/UN725 CCC/ PT1/ ");
+
+    // Into the route list, onto BBB, up one place, then deleted.
+    QTreeView* l = ventana->ListView1;
+    ASSERT_TRUE(piloto::Activar(*ventana));
+    for (int i = 0; i < 20 && QApplication::focusWidget() != l; ++i)
+        Tecla(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), l);
+    Tecla(l, Qt::Key_Home);
+    Tecla(l, Qt::Key_Down);
+    ASSERT_EQ(ventana->FilaSeleccionada(), 1);
+    alt(Qt::Key_S);  // "Subir Punto"
+    EXPECT_EQ(estado.Ruta[0][ColRuta::Ident], "BBB");
+    alt(Qt::Key_E);  // "Eliminar Punto": the row selected, now AAA
+    ASSERT_EQ(estado.UltimaFila(), 2);
+    EXPECT_EQ(estado.Ruta[1][ColRuta::Ident], "CCC");
+}
+
 // No program for the map picture: the user is told where the file is.
 TEST_F(Piloto, SinVisorSeDiceDondeQuedaElArchivo)
 {
