@@ -24,9 +24,6 @@
 
 #include <memory>
 
-// Texts in the failure messages as they read.
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-
 namespace {
 
 const QString kFixtures = QStringLiteral(NAVIROX_FIXTURES "/");
@@ -148,7 +145,7 @@ TEST_F(Accesibilidad, LoQueOyeUnLectorDePantalla)
     };
     for (const Caso& c : casos) {
         ASSERT_NE(c.control, nullptr);
-        EXPECT_EQ(Oido(c.control, c.lee), c.esperado)
+        EXPECT_EQ(Oido(c.control, c.lee).toStdString(), c.esperado.toStdString())
             << c.ventana->windowTitle().toStdString() << " / "
             << c.control->objectName().toStdString() << " / " << static_cast<int>(c.lee);
     }
@@ -172,7 +169,8 @@ TEST_F(Accesibilidad, LoQueOyeUnLectorDePantalla)
                                       w->metaObject()->className() + " " +
                                       w->objectName().toStdString();
             EXPECT_FALSE(nombre.isEmpty()) << donde;
-            EXPECT_FALSE(identificador.match(nombre).hasMatch()) << donde << ": " << nombre.toStdString();
+            EXPECT_FALSE(identificador.match(nombre).hasMatch())
+                << donde << ": " << nombre.toStdString();
         }
     }
 }

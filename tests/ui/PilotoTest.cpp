@@ -25,9 +25,6 @@
 #include <functional>
 #include <memory>
 
-// Texts in the failure messages as they read.
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-
 namespace {
 
 using piloto::Tecla;

@@ -8,9 +8,6 @@
 
 #include <gtest/gtest.h>
 
-// Texts in the failure messages as they read.
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-
 namespace {
 
 QString TextoBoton(QDialogButtonBox::StandardButton b)
