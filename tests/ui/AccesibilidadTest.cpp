@@ -155,7 +155,8 @@ TEST_F(Accesibilidad, LoQueOyeUnLectorDePantalla)
     QTest::mouseClick(cor.Button1, Qt::LeftButton);
     EXPECT_EQ(Oido(cor.Edit10, Lee::Descripcion), QString());
 
-    // Every control the focus can reach has a name a person understands.
+    // Every control the focus can reach has a name, and no control is named
+    // by its identifier.
     const QRegularExpression identificador(
         QStringLiteral("^(Edit|ListBox|ComboBox|Panel|SpeedButton|Button|RadioButton|ListView|"
                        "Label|GroupBox|Image)\\d+$"));
@@ -163,12 +164,14 @@ TEST_F(Accesibilidad, LoQueOyeUnLectorDePantalla)
         QList<QWidget*> controles = v->findChildren<QWidget*>();
         controles << v;
         for (QWidget* w : controles) {
-            if (w->window() != v || w->focusPolicy() == Qt::NoFocus) continue;
+            if (w->window() != v) continue;
             const QString nombre = Oido(w, Lee::Nombre);
             const std::string donde = v->windowTitle().toStdString() + " / " +
                                       w->metaObject()->className() + " " +
                                       w->objectName().toStdString();
-            EXPECT_FALSE(nombre.isEmpty()) << donde;
+            if (w->focusPolicy() != Qt::NoFocus) {
+                EXPECT_FALSE(nombre.isEmpty()) << donde;
+            }
             EXPECT_FALSE(identificador.match(nombre).hasMatch())
                 << donde << ": " << nombre.toStdString();
         }
