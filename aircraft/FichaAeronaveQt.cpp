@@ -1,5 +1,7 @@
 #include "aircraft/FichaAeronaveQt.h"
 
+#include "qt/AccesibleQt.h"
+
 #include "qt/EstiloQt.h"
 
 #include <QComboBox>
@@ -166,6 +168,7 @@ void FichaAeronave::Construir(const DisenoFicha& d)
                 unidad->setGeometry(px(xUnidad), px(y), px(ancho - xUnidad - hueco),
                                     px(altoCampo));
                 unidad->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+                DescribirUnidad(campo, unidad->text());  // heard with the value
             }
             Edit[c.numero] = campo;
         }

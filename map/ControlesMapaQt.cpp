@@ -1,9 +1,11 @@
 #include "map/ControlesMapaQt.h"
 
 #include "qt/EstiloQt.h"
+#include "qt/AccesibleQt.h"
 
 #include "core/Errores.h"
 #include "map/GlifosMapaQt.h"
+#include "map/DescripcionMapa.h"
 #include "map/Mapa.h"
 #include "map/PintorMapaQt.h"
 #include "qt/Protegido.h"
@@ -21,7 +23,9 @@
 
 void PonerColorTitulo(QAbstractButton* boton, const QColor& color)
 {
-    if (boton) PonerColorTexto(*boton, QPalette::ButtonText, color);
+    if (!boton) return;
+    PonerColorTexto(*boton, QPalette::ButtonText, color);
+    PonerInterruptor(boton, color == kTituloCapaEncendida);  // heard as its checked state
 }
 
 QColor ColorTitulo(const QAbstractButton* boton)
@@ -117,7 +121,10 @@ void ControlesMapa::DibujarMapa()
     }
     QString error;
     imagen_ = PintarMapa(estado_, tamano, error);
-    if (imagen) imagen->setPixmap(QPixmap::fromImage(imagen_));
+    if (imagen) {
+        imagen->setPixmap(QPixmap::fromImage(imagen_));
+        imagen->setAccessibleDescription(DeCp1252(DescripcionMapa(estado_)));
+    }
     if (!error.isEmpty()) servicios_.Error(ventana_.Widget(), error);
 }
 
@@ -170,5 +177,5 @@ void ControlesMapa::SpeedButton6Click()
     // Before the first drawing there is no picture: nothing is written,
     // and the desktop still shows whatever earlier export is there.
     if (!imagen_.isNull()) GuardarImagenBmp(imagen_, QString::fromLatin1(kArchivoImagenMapa));
-    servicios_.AbrirDocumento(QString::fromLatin1(kArchivoImagenMapa));
+    MostrarDocumento(servicios_, ventana_.Widget(), QString::fromLatin1(kArchivoImagenMapa));
 }

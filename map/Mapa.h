@@ -90,7 +90,7 @@ struct Figura {
     ColorMapa Color;
     std::array<PuntoMapa, 5> P{};
     int N = 0;               // points used in P
-    int Tamano = 0;          // text size in points ("Small Fonts")
+    int Tamano = 0;          // text size in points (the map's pixel font, map/LetraMapa.h)
     std::string_view Texto;  // Windows-1252 bytes; valid only while Dibujar runs
 };
 

@@ -1,9 +1,8 @@
 #include "map/PintorMapaQt.h"
 
-#include "qt/Texto.h"
+#include "map/LetraMapa.h"
 
 #include <QCoreApplication>
-#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QPalette>
 #include <QPen>
@@ -72,23 +71,6 @@ QImage ImagenMapaNueva(QSize tamano)
     imagen.setDotsPerMeterX(3780);  // 96 dpi
     imagen.setDotsPerMeterY(3780);
     return imagen;
-}
-
-QFont PintorMapa::FuenteMapa(int puntos)
-{
-    QFont f;
-    // "Small Fonts" is a bitmap font of older desktops; elsewhere the first
-    // narrow sans-serif found takes its place at the same sizes.
-    f.setFamilies({QStringLiteral("Small Fonts"), QStringLiteral("DejaVu Sans Condensed"),
-                   QStringLiteral("Nimbus Sans Narrow"), QStringLiteral("Arial"),
-                   QStringLiteral("Sans Serif")});
-    f.setStyleHint(QFont::SansSerif);
-    f.setWeight(QFont::Normal);
-    // Points at 96 dpi, rounded as the desktop does: 4 -> 5 px, 5 -> 7, 6 -> 8.
-    f.setPixelSize(std::max(1, static_cast<int>(std::lround(puntos * 96.0 / 72.0))));
-    f.setStyleStrategy(QFont::NoAntialias);
-    f.setKerning(false);
-    return f;
 }
 
 PintorMapa::PintorMapa(QImage& imagen, QColor sombra)
@@ -176,68 +158,9 @@ void PintorMapa::Dibujar(const Figura& f)
     }
 }
 
-// Labels are many (every beacon of a layer on a zoomed-out map) and short:
-// each letter is drawn once by QPainter, its pixels kept, and the labels are
-// put together from them, letter after letter, the pen moving by each
-// letter's advance in whole pixels as with a bitmap font. The box behind the
-// text is white, as high as the font and as wide as the advances.
-const PintorMapa::Letra& PintorMapa::LetraDe(Fuente& f, unsigned char c)
-{
-    Letra& l = f.letras[c];
-    if (l.hecha) return l;
-    l.hecha = true;
-    const char byte = static_cast<char>(c);
-    const QString texto = DeCp1252(std::string_view(&byte, 1));
-    const QFontMetrics m(f.fuente);
-    l.avance = m.horizontalAdvance(texto);
-    const int margen = f.alto;  // room for parts that stick out of the box
-    QImage im(l.avance + 2 * margen, f.alto + 2 * margen, QImage::Format_RGB32);
-    im.fill(Qt::white);
-    {
-        QPainter p(&im);
-        p.setRenderHint(QPainter::TextAntialiasing, false);
-        p.setFont(f.fuente);
-        p.setPen(Qt::black);
-        p.drawText(QPoint(margen, margen + f.ascenso), texto);
-    }
-    for (int y = 0; y < im.height(); ++y) {
-        const QRgb* fila = reinterpret_cast<const QRgb*>(im.constScanLine(y));
-        for (int x = 0; x < im.width(); ++x)
-            if (fila[x] != qRgb(255, 255, 255)) l.tinta.emplace_back(x - margen, y - margen);
-    }
-    return l;
-}
-
+// Labels and the stamp are written in the map's own pixel font.
 void PintorMapa::Texto(QPoint p, int puntos, std::string_view texto, QRgb color)
 {
-    const size_t i = static_cast<size_t>(std::clamp(puntos, 1, 7));
-    if (!fuentes_[i]) {
-        fuentes_[i] = std::make_unique<Fuente>();
-        fuentes_[i]->fuente = FuenteMapa(static_cast<int>(i));
-        const QFontMetrics m(fuentes_[i]->fuente);
-        fuentes_[i]->alto = m.height();
-        fuentes_[i]->ascenso = m.ascent();
-    }
-    Fuente& f = *fuentes_[i];
-    int64_t ancho = 0;
-    for (char c : texto)
-        ancho += LetraDe(f, static_cast<unsigned char>(c)).avance;
-    const int anchoCaja = static_cast<int>(std::min<int64_t>(ancho, 1 << 20));
-    const QRect caja = QRect(p.x(), p.y(), anchoCaja, f.alto).intersected(imagen_.rect());
-    for (int y = caja.top(); y <= caja.bottom(); ++y) {
-        QRgb* fila = reinterpret_cast<QRgb*>(bits_ + static_cast<qsizetype>(y) * bpl_);
-        std::fill(fila + caja.left(), fila + caja.right() + 1, qRgb(255, 255, 255));
-    }
-    const int ancho_ = imagen_.width(), alto_ = imagen_.height();
-    int x = p.x();
-    for (char c : texto) {
-        const Letra& l = LetraDe(f, static_cast<unsigned char>(c));
-        for (const QPoint& t : l.tinta) {
-            const int px = x + t.x(), py = p.y() + t.y();
-            if (px >= 0 && py >= 0 && px < ancho_ && py < alto_)
-                reinterpret_cast<QRgb*>(bits_ + static_cast<qsizetype>(py) * bpl_)[px] = color;
-        }
-        x += l.avance;
-        if (x > ancho_ + 64) break;  // the rest is off the picture
-    }
+    EscribirRotuloMapa(reinterpret_cast<uint32_t*>(bits_), bpl_, imagen_.width(),
+                       imagen_.height(), p.x(), p.y(), puntos, texto, color);
 }

@@ -1,18 +1,13 @@
 #pragma once
 // Replays the map's shapes on a 32-bit QImage: one-pixel pens without
-// smoothing, white fills, labels on an opaque white background in "Small
-// Fonts" (or a narrow sans-serif where that font is missing), sizes in
-// points at 96 dpi.
+// smoothing, white fills, labels on an opaque white background in the map's
+// own pixel font (map/LetraMapa.h), sizes in points.
 #include "map/Mapa.h"
 
 #include <QColor>
-#include <QFont>
 #include <QImage>
 #include <QPainter>
 
-#include <array>
-#include <memory>
-#include <vector>
 
 class PintorMapa : public LienzoMapa {
 public:
@@ -20,34 +15,16 @@ public:
     PintorMapa(QImage& imagen, QColor sombra);
     void Dibujar(const Figura& f) override;
 
-    // The font of a label of `puntos` points, as the painter uses it.
-    static QFont FuenteMapa(int puntos);
-
 private:
-    // The pixels of one letter of one size, as QPainter draws it alone with
-    // its box's top left at (0, 0), and how far it moves the pen.
-    struct Letra {
-        bool hecha = false;
-        int avance = 0;
-        std::vector<QPoint> tinta;
-    };
-    struct Fuente {
-        QFont fuente;
-        int alto = 0, ascenso = 0;
-        std::array<Letra, 256> letras;
-    };
-
     QColor Color(ColorMapa c) const;
     void Linea(QPoint a, QPoint b, QRgb color);
     void Texto(QPoint p, int puntos, std::string_view texto, QRgb color);
-    const Letra& LetraDe(Fuente& f, unsigned char c);
 
     QImage& imagen_;
     uchar* bits_;  // taken before painting starts, so the image is not copied
     qsizetype bpl_;
     QPainter p_;
     QColor sombra_;
-    std::array<std::unique_ptr<Fuente>, 8> fuentes_;  // by size in points
 };
 
 // The dark 3-D shadow colour of the running desktop; a mid grey without one.

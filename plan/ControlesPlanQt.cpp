@@ -42,7 +42,7 @@ void ControlesPlan::SpeedButton13Click()
     // The whole report is computed before the file is touched; a failure
     // leaves an earlier report as it was.
     EscribirPlanDeVuelo(estado_, ventana_.LeerCabecera(), kArchivoPlanDeVuelo, servicios_.Disco());
-    servicios_.AbrirDocumento(QString::fromLatin1(kArchivoPlanDeVuelo));
+    MostrarDocumento(servicios_, ventana_.Widget(), QString::fromLatin1(kArchivoPlanDeVuelo));
 }
 
 // The export and the save share their checks, picker and proposed name;

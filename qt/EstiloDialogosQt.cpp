@@ -10,6 +10,7 @@
 #include <QDialog>
 #include <QEvent>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -44,6 +45,28 @@ public:
 private:
     std::function<void()> f_;
 };
+
+// Enter and Return in the list choose like a double-click; the line that
+// is highlighted (current) is selected first if a Ctrl+Space left it bare.
+class FiltroIntro : public QObject {
+public:
+    FiltroIntro(QListWidget* lista, std::function<void()> f) : QObject(lista), f_(std::move(f)) {}
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() != QEvent::KeyPress) return false;
+        const auto* k = static_cast<QKeyEvent*>(e);
+        if (k->key() != Qt::Key_Return && k->key() != Qt::Key_Enter) return false;
+        auto* lista = static_cast<QListWidget*>(o);
+        if (QListWidgetItem* i = lista->currentItem(); i && !i->isSelected())
+            i->setSelected(true);
+        f_();
+        return true;  // not passed on to the dialog's default button
+    }
+private:
+    std::function<void()> f_;
+};
+
+const char* const kDescripcionBase = "navirox_descripcionBase";
 
 double DpiDe(const QWidget* w)
 {
@@ -133,11 +156,12 @@ QComboBox* CrearDesplegable(QWidget* padre, const QString& diseno, const QString
     return c;
 }
 
-QListWidget* CrearLista(QWidget* padre, const QString& diseno, int x, int y, int ancho, int alto)
+QListWidget* CrearLista(QWidget* padre, const QString& diseno, const QString& accesible, int x,
+                        int y, int ancho, int alto)
 {
     auto* l = new QListWidget(padre);
     l->setObjectName(diseno);
-    l->setAccessibleName(diseno);
+    l->setAccessibleName(accesible);
     l->setGeometry(PxDialogo(l, x), PxDialogo(l, y), PxDialogo(l, ancho), PxDialogo(l, alto));
     l->setCursor(Qt::PointingHandCursor);
     l->viewport()->setCursor(Qt::PointingHandCursor);
@@ -149,17 +173,30 @@ QListWidget* CrearLista(QWidget* padre, const QString& diseno, int x, int y, int
 
 void MarcarCampo(QWidget& campo, bool mal)
 {
-    QPalette p = campo.palette();
+    // A drop-down box's own palette reaches its list too: only its edit
+    // field, the box the user types in, turns yellow.
+    auto* c = qobject_cast<QComboBox*>(&campo);
+    QWidget& marcado = c && c->lineEdit() ? *c->lineEdit() : campo;
+    QPalette p = marcado.palette();
     p.setColor(QPalette::Base,
-               mal ? QColor(Qt::yellow) : QApplication::palette(&campo).color(QPalette::Base));
-    campo.setPalette(p);
-    if (auto* c = qobject_cast<QComboBox*>(&campo); c && c->lineEdit())
-        c->lineEdit()->setPalette(p);
+               mal ? QColor(Qt::yellow) : QApplication::palette(&marcado).color(QPalette::Base));
+    marcado.setPalette(p);
+
+    // Not by colour alone: the description says it as well.
+    if (!campo.property(kDescripcionBase).isValid())
+        campo.setProperty(kDescripcionBase, campo.accessibleDescription());
+    const QString base = campo.property(kDescripcionBase).toString();
+    const QString aviso = QStringLiteral("valor no v\u00e1lido");
+    const QString descripcion =
+        !mal ? base : base.isEmpty() ? aviso : base + QStringLiteral(", ") + aviso;
+    for (QWidget* w : {&campo, &marcado}) w->setAccessibleDescription(descripcion);
 }
 
 bool CampoMarcado(const QWidget& campo)
 {
-    return campo.palette().color(QPalette::Base) == QColor(Qt::yellow);
+    const auto* c = qobject_cast<const QComboBox*>(&campo);
+    const QWidget& marcado = c && c->lineEdit() ? *c->lineEdit() : campo;
+    return marcado.palette().color(QPalette::Base) == QColor(Qt::yellow);
 }
 
 void AlSalirDe(QWidget* campo, QObject* contexto, std::function<void()> alSalir)
@@ -170,13 +207,19 @@ void AlSalirDe(QWidget* campo, QObject* contexto, std::function<void()> alSalir)
                      });
 }
 
-void AlDobleClic(QListWidget* lista, std::function<void()> alDobleClic)
+void AlDobleClic(QListWidget* lista, std::function<void()> alElegir)
 {
-    lista->viewport()->installEventFilter(new FiltroDobleClic(lista, std::move(alDobleClic)));
+    lista->viewport()->installEventFilter(new FiltroDobleClic(lista, alElegir));
+    lista->installEventFilter(new FiltroIntro(lista, std::move(alElegir)));
 }
 
 int LineaSeleccionada(const QListWidget& lista)
 {
-    const QListWidgetItem* i = lista.currentItem();
-    return i && i->isSelected() ? lista.currentRow() : -1;
+    const QModelIndexList filas = lista.selectionModel()->selectedIndexes();
+    return filas.isEmpty() ? -1 : filas.constFirst().row();
+}
+
+void AlCambiarSeleccion(QListWidget* lista, std::function<void()> alSeleccionar)
+{
+    QObject::connect(lista, &QListWidget::itemSelectionChanged, lista, std::move(alSeleccionar));
 }

@@ -33,10 +33,15 @@ QLineEdit* CrearCampo(QWidget* padre, const QString& diseno, const QString& acce
 // A drop-down box that also takes typed text, in capitals; it starts empty.
 QComboBox* CrearDesplegable(QWidget* padre, const QString& diseno, const QString& accesible,
                             const QStringList& elementos, int x, int y, int ancho);
-QListWidget* CrearLista(QWidget* padre, const QString& diseno, int x, int y, int ancho, int alto);
+// A list box; `accesible` is what a screen reader says, the caption the
+// sighted user reads above it.
+QListWidget* CrearLista(QWidget* padre, const QString& diseno, const QString& accesible, int x,
+                        int y, int ancho, int alto);
 
 
-// Yellow base for a field that failed its check, the normal colour otherwise.
+// Yellow base for a field that failed its check, the normal colour otherwise;
+// a screen reader hears the mark in the field's description. A drop-down box
+// is marked in its edit field only, never in its list.
 void MarcarCampo(QWidget& campo, bool mal);
 bool CampoMarcado(const QWidget& campo);
 
@@ -44,8 +49,15 @@ bool CampoMarcado(const QWidget& campo);
 // the same window; pressing return, or the window losing the focus, does not.
 void AlSalirDe(QWidget* campo, QObject* contexto, std::function<void()> alSalir);
 
-// Calls `alDobleClic` on every double-click in the list, on a line or not.
-void AlDobleClic(QListWidget* lista, std::function<void()> alDobleClic);
+// Calls `alElegir` on every double-click in the list, on a line or not, and
+// when Enter or Return is pressed in it: the keyboard chooses the highlighted
+// line as the mouse does.
+void AlDobleClic(QListWidget* lista, std::function<void()> alElegir);
 
-// Position of the selected line, -1 when none is selected.
+// Position of the selected line, -1 when none is selected. Read from the
+// selection itself: a click makes the line current before it selects it.
 int LineaSeleccionada(const QListWidget& lista);
+
+// Calls `alSeleccionar` after any change of the list's selection (click,
+// arrows, Space, Home, End or the program), once the new line is selected.
+void AlCambiarSeleccion(QListWidget* lista, std::function<void()> alSeleccionar);

@@ -34,8 +34,9 @@ public:
     // The error box for a failure that stopped a handler.
     virtual void Error(QWidget* padre, const QString& texto) = 0;
 
-    // Asks the desktop to open a document in its associated program; does not wait.
-    virtual void AbrirDocumento(const QString& ruta) = 0;
+    // Asks the desktop to open a document in its associated program; does not
+    // wait. False when the desktop could not hand it to any program.
+    virtual bool AbrirDocumento(const QString& ruta) = 0;
 
     // Records the program's folder as the settings value "Path".
     virtual void GuardarCarpetaPrograma(const QString& carpeta) = 0;
@@ -46,6 +47,10 @@ public:
     // Where the program's files are written.
     virtual const ::Disco& Disco() = 0;
 };
+
+// Asks the desktop to show a document the program has just written; when no
+// program takes it, tells the user where the file is instead of nothing.
+void MostrarDocumento(Servicios& servicios, QWidget* padre, const QString& ruta);
 
 // The desktop's own services.
 class ServiciosQt : public Servicios {
@@ -60,7 +65,7 @@ public:
     void Mensaje(QWidget* padre, const QString& texto) override;
     bool Preguntar(QWidget* padre, const QString& texto) override;
     void Error(QWidget* padre, const QString& texto) override;
-    void AbrirDocumento(const QString& ruta) override;
+    bool AbrirDocumento(const QString& ruta) override;
     void GuardarCarpetaPrograma(const QString& carpeta) override;
     int MostrarModal(QDialog& dialogo) override;
     const ::Disco& Disco() override { return DiscoLocal(); }

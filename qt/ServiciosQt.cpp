@@ -2,6 +2,7 @@
 
 #include <QDesktopServices>
 #include <QDialog>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -88,9 +89,18 @@ void ServiciosQt::Error(QWidget* padre, const QString& texto)
     QMessageBox::critical(padre, QStringLiteral("Error"), texto);
 }
 
-void ServiciosQt::AbrirDocumento(const QString& ruta)
+bool ServiciosQt::AbrirDocumento(const QString& ruta)
 {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(ruta).absoluteFilePath()));
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(ruta).absoluteFilePath()));
+}
+
+void MostrarDocumento(Servicios& servicios, QWidget* padre, const QString& ruta)
+{
+    if (servicios.AbrirDocumento(ruta)) return;
+    const QString donde = QDir::toNativeSeparators(QFileInfo(ruta).absoluteFilePath());
+    servicios.Mensaje(padre, QStringLiteral("No hay ning\u00fan programa del escritorio que "
+                                            "pueda mostrar el archivo. Se ha guardado en:\n") +
+                                 donde);
 }
 
 void ServiciosQt::GuardarCarpetaPrograma(const QString& carpeta)

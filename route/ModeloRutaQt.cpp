@@ -45,13 +45,35 @@ Qt::ItemFlags ModeloRuta::flags(const QModelIndex& indice) const
     return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemNeverHasChildren;
 }
 
+void ModeloRuta::CambiarEnSuSitio(const std::vector<FilaRuta>& filas)
+{
+    // Only the rows from the first to the last that differ are announced, so
+    // a view can bring the moved points into sight.
+    const auto primera = std::mismatch(filas.begin(), filas.end(), mostradas_.begin()).first;
+    if (primera == filas.end()) return;
+    const auto ultima =
+        std::mismatch(filas.rbegin(), filas.rend(), mostradas_.rbegin()).first;
+    const int desde = static_cast<int>(primera - filas.begin());
+    const int hasta = static_cast<int>(filas.rend() - ultima) - 1;
+    std::copy(filas.begin(), filas.end(), mostradas_.begin());
+    emit dataChanged(index(desde, 0), index(hasta, 7));
+}
+
 void ModeloRuta::Actualizar()
 {
     const std::vector<FilaRuta>& nuevas = estado_.Ruta;
     const size_t antes = mostradas_.size();
     const size_t ahora = nuevas.size();
 
-    if (ahora > antes && std::equal(mostradas_.begin(), mostradas_.end(), nuevas.begin())) {
+    // Rows appended, maybe with the texts of the last row shown changed (an
+    // airway stretch names its airway in the entry row).
+    const size_t fijas = antes > 0 ? antes - 1 : 0;
+    if (ahora > antes && std::equal(mostradas_.begin(),
+                                    mostradas_.begin() + static_cast<std::ptrdiff_t>(fijas),
+                                    nuevas.begin())) {
+        const std::vector<FilaRuta> previas(nuevas.begin(),
+                                            nuevas.begin() + static_cast<std::ptrdiff_t>(antes));
+        CambiarEnSuSitio(previas);
         beginInsertRows({}, static_cast<int>(antes), static_cast<int>(ahora - 1));
         mostradas_ = nuevas;
         endInsertRows();
@@ -71,9 +93,7 @@ void ModeloRuta::Actualizar()
         }
     }
     if (ahora == antes) {
-        if (mostradas_ == nuevas) return;
-        mostradas_ = nuevas;
-        if (ahora > 0) emit dataChanged(index(0, 0), index(static_cast<int>(ahora) - 1, 7));
+        CambiarEnSuSitio(nuevas);
         return;
     }
     beginResetModel();

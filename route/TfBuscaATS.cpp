@@ -1,5 +1,6 @@
 #include "route/TfBuscaATS.h"
 
+#include "qt/AccesibleQt.h"
 #include "qt/EstiloDialogosQt.h"
 #include "qt/Protegido.h"
 #include "qt/Texto.h"
@@ -15,9 +16,8 @@ TfBuscaATS::TfBuscaATS(Estado& estado, Servicios& servicios, QWidget* padre)
     PrepararDialogoRuta(*this, QStringLiteral("Seleccionar Aerovía y punto de salida"), 327, 321);
     auto* grupo1 =
         CrearGrupo(this, QStringLiteral("Punto de Entrada a la Aerovía:"), 6, 4, 315, 49);
-    Panel1 = new QLabel(grupo1);
+    Panel1 = new PanelValor(QStringLiteral("Punto de Entrada a la Aerov\u00eda"), grupo1);
     Panel1->setObjectName(QStringLiteral("Panel1"));
-    Panel1->setAccessibleName(QStringLiteral("Panel1"));
     Panel1->setGeometry(PxDialogo(Panel1, 10), PxDialogo(Panel1, 19), PxDialogo(Panel1, 187),
                         PxDialogo(Panel1, 22));
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -33,9 +33,9 @@ TfBuscaATS::TfBuscaATS(Estado& estado, Servicios& servicios, QWidget* padre)
     Panel1->setFont(f);
 
     auto* grupo2 = CrearGrupo(this, QStringLiteral("Seleccione Aerovía:"), 6, 60, 186, 249);
-    ListBox1 = CrearLista(grupo2, QStringLiteral("ListBox1"), 8, 16, 169, 225);
+    ListBox1 = CrearLista(grupo2, QStringLiteral("ListBox1"), grupo2->title(), 8, 16, 169, 225);
     auto* grupo3 = CrearGrupo(this, QStringLiteral("Seleccione Salida:"), 198, 60, 122, 249);
-    ListBox2 = CrearLista(grupo3, QStringLiteral("ListBox2"), 8, 16, 105, 225);
+    ListBox2 = CrearLista(grupo3, QStringLiteral("ListBox2"), grupo3->title(), 8, 16, 105, 225);
 
     aerovias_ = AeroviasDeEntrada(estado_.Aerovias, estado_.EntradaAerovia);
     QStringList lineas;
@@ -43,19 +43,24 @@ TfBuscaATS::TfBuscaATS(Estado& estado, Servicios& servicios, QWidget* padre)
     ListBox1->addItems(lineas);
     Panel1->setText(DeCp1252(estado_.EntradaAerovia));
 
-    connect(ListBox1, &QListWidget::currentRowChanged, this, [this](int fila) {
-        if (fila >= 0) Protegido(servicios_, this, [this] { ListBox1Click(); });
-    });
+    // A click makes a line current before it selects it, the keyboard the
+    // other way round: only the selection tells which airway is chosen.
+    AlCambiarSeleccion(ListBox1, [this] { Protegido(servicios_, this, [this] { ListBox1Click(); }); });
     AlDobleClic(ListBox2, [this] { Protegido(servicios_, this, [this] { ListBox2DblClick(); }); });
+    // The line the list opens on is selected too, with its exits listed, so
+    // what is highlighted is always what the exit list belongs to.
+    if (ListBox1->count() > 0) ListBox1->setCurrentRow(0);
 }
 
 void TfBuscaATS::ListBox1Click()
 {
     const int k = LineaSeleccionada(*ListBox1);
+    ListBox2->clear();
+    salidas_.clear();
+    // No airway selected (Ctrl+Space took the mark away): no exits either.
     if (k < 0 || k >= static_cast<int>(aerovias_.size())) return;
     const std::string& linea = aerovias_[static_cast<size_t>(k)];
     estado_.AeroviaElegida = NombreAerovia(linea);
-    ListBox2->clear();
     salidas_ = SalidasDeAerovia(estado_.Aerovias, linea, estado_.EntradaAerovia);
     QStringList lineas;
     for (const auto& s : salidas_) lineas << DeCp1252(s.Punto);

@@ -1,8 +1,10 @@
 #pragma once
 // "Seleccionar Aerovía y punto de salida": lists the airways through the
-// entry point (EntradaAerovia), then the exit points of the airway clicked;
-// a double-click on an exit hands AeroviaElegida and the stretch back.
+// entry point (EntradaAerovia), then the exit points of the airway selected;
+// a double-click on an exit, or Enter in the exit list, hands AeroviaElegida
+// and the stretch back.
 #include "core/Estado.h"
+#include "qt/AccesibleQt.h"
 #include "route/InsercionAerovia.h"
 
 #include <QDialog>
@@ -10,22 +12,26 @@
 #include <string>
 #include <vector>
 
-class QLabel;
 class QListWidget;
 class Servicios;
 
 class TfBuscaATS : public QDialog {
     Q_OBJECT
 public:
-    // Lists the airways offered for estado.EntradaAerovia at once.
+    // Lists the airways offered for estado.EntradaAerovia at once, with the
+    // first one selected and its exits listed.
     TfBuscaATS(Estado& estado, Servicios& servicios, QWidget* padre);
 
-    QLabel* Panel1 = nullptr;        // the entry point
+    PanelValor* Panel1 = nullptr;    // the entry point
     QListWidget* ListBox1 = nullptr; // airways
     QListWidget* ListBox2 = nullptr; // exit points of the selected airway
 
-    void ListBox1Click();     // a line of ListBox1 became selected: exits listed
-    void ListBox2DblClick();  // stretch up to the selected exit handed over, dialog closed
+    // The selection of ListBox1 changed, by mouse or keyboard: the exits of
+    // the selected airway are listed (none when no line is selected).
+    void ListBox1Click();
+    // Double-click, or Enter in ListBox2: the stretch up to the selected exit
+    // handed over, dialog closed.
+    void ListBox2DblClick();
 
 private:
     Estado& estado_;

@@ -19,7 +19,7 @@ TfBuscaIFR::TfBuscaIFR(Estado& estado, Servicios& servicios, QWidget* padre)
     Edit1 = CrearCampo(grupo1, QStringLiteral("Edit1"), etiqueta, 5, 190, 18, 57);
     auto* grupo2 =
         CrearGrupo(this, QStringLiteral("Seleccione Fijo o Radioayuda:"), 8, 62, 454, 233);
-    ListBox1 = CrearLista(grupo2, QStringLiteral("ListBox1"), 8, 16, 441, 209);
+    ListBox1 = CrearLista(grupo2, QStringLiteral("ListBox1"), grupo2->title(), 8, 16, 441, 209);
     Edit1->setFocus();
 
     AlSalirDe(Edit1, this, [this] { Edit1Exit(); });

@@ -1,6 +1,7 @@
 #pragma once
 // "Seleccionar Punto de Ruta IFR": finds beacons and fixes by their exact
-// identifier and hands the one double-clicked to the route as PuntoElegido.
+// identifier and hands the one double-clicked (or chosen with Enter) to the
+// route as PuntoElegido.
 #include "core/Estado.h"
 
 #include <QDialog>
@@ -21,7 +22,8 @@ public:
     QListWidget* ListBox1 = nullptr;
 
     void Edit1Exit();         // identifier search, list refilled
-    void ListBox1DblClick();  // selected point handed over, dialog closed
+    // Double-click, or Enter in the list: selected point handed over, dialog closed.
+    void ListBox1DblClick();
 
 private:
     Estado& estado_;

@@ -17,7 +17,7 @@ TfBuscaVFR::TfBuscaVFR(Estado& estado, Servicios& servicios, QWidget* padre)
     CrearEtiqueta(grupo1, etiqueta, 10, 22);
     Edit1 = CrearCampo(grupo1, QStringLiteral("Edit1"), etiqueta, 30, 214, 18, 169);
     auto* grupo2 = CrearGrupo(this, QStringLiteral("Seleccione Poblacion:"), 8, 62, 394, 233);
-    ListBox1 = CrearLista(grupo2, QStringLiteral("ListBox1"), 8, 16, 377, 209);
+    ListBox1 = CrearLista(grupo2, QStringLiteral("ListBox1"), grupo2->title(), 8, 16, 377, 209);
     Edit1->setFocus();
 
     AlSalirDe(Edit1, this, [this] { Edit1Exit(); });

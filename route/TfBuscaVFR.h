@@ -1,6 +1,7 @@
 #pragma once
 // "Seleccionar Punto de Ruta VFR": finds towns by any part of their name and
-// hands the one double-clicked to the route as PuntoElegido.
+// hands the one double-clicked (or chosen with Enter) to the route as
+// PuntoElegido.
 #include "core/Estado.h"
 #include "route/BuscaPuntos.h"
 
@@ -22,7 +23,8 @@ public:
     QListWidget* ListBox1 = nullptr;
 
     void Edit1Exit();         // town search, list refilled
-    void ListBox1DblClick();  // selected town handed over, dialog closed
+    // Double-click, or Enter in the list: selected town handed over, dialog closed.
+    void ListBox1DblClick();
 
 private:
     Estado& estado_;

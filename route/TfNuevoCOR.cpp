@@ -1,5 +1,6 @@
 #include "route/TfNuevoCOR.h"
 
+#include "qt/AccesibleQt.h"
 #include "qt/EstiloDialogosQt.h"
 #include "route/PuntoCoordenadas.h"
 #include "qt/Protegido.h"
@@ -8,18 +9,32 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QGroupBox>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
 namespace {
 
-QLineEdit* CampoNumero(QWidget* padre, const QString& diseno, const QString& descripcion,
-                       int maximo, int x, int y, int ancho)
+// A number field named as what it holds, with its unit sign beside it as a
+// bold label that is also its description.
+QLineEdit* CampoNumero(QWidget* padre, const QString& diseno, const QString& nombre, int maximo,
+                       int x, int y, int ancho, const QString& signo, int xSigno)
 {
-    QLineEdit* e = CrearCampo(padre, diseno, diseno, maximo, x, y, ancho);
-    e->setAccessibleDescription(descripcion);
+    QLineEdit* e = CrearCampo(padre, diseno, nombre, maximo, x, y, ancho);
+    CrearEtiqueta(padre, signo, xSigno, y + 2, true);
+    DescribirUnidad(e, signo);
     return e;
+}
+
+// The hemisphere box and the field inside it, where the letter is typed,
+// carry the same name.
+QComboBox* Hemisferio(QWidget* padre, const QString& diseno, const QString& nombre,
+                      const QStringList& letras, int y)
+{
+    QComboBox* c = CrearDesplegable(padre, diseno, nombre, letras, 110, y, 40);
+    if (c->lineEdit()) c->lineEdit()->setAccessibleName(nombre);
+    return c;
 }
 
 }  // namespace
@@ -37,31 +52,26 @@ TfNuevoCOR::TfNuevoCOR(Estado& estado, Servicios& servicios, QWidget* padre)
 
     const QString lat = QStringLiteral("Latitud:");
     CrearEtiqueta(g, lat, 12, 60);
-    ComboBox1 = CrearDesplegable(g, QStringLiteral("ComboBox1"), lat,
-                                 {QStringLiteral("N"), QStringLiteral("S")}, 110, 56, 40);
+    ComboBox1 = Hemisferio(g, QStringLiteral("ComboBox1"), QStringLiteral("Hemisferio de latitud"),
+                           {QStringLiteral("N"), QStringLiteral("S")}, 56);
     Edit1 = CampoNumero(g, QStringLiteral("Edit1"), QStringLiteral("Grados de latitud"), 2, 158, 56,
-                        28);
-    CrearEtiqueta(g, QStringLiteral("º"), 188, 58, true);
+                        28, QStringLiteral("º"), 188);
     Edit2 = CampoNumero(g, QStringLiteral("Edit2"), QStringLiteral("Minutos de latitud"), 2, 200,
-                        56, 28);
-    CrearEtiqueta(g, QStringLiteral("'"), 230, 58, true);
+                        56, 28, QStringLiteral("'"), 230);
     Edit3 = CampoNumero(g, QStringLiteral("Edit3"), QStringLiteral("Segundos de latitud"), 2, 242,
-                        56, 28);
-    CrearEtiqueta(g, QStringLiteral("''"), 272, 58, true);
+                        56, 28, QStringLiteral("''"), 272);
 
     const QString lon = QStringLiteral("Longitud:");
     CrearEtiqueta(g, lon, 12, 92);
-    ComboBox2 = CrearDesplegable(g, QStringLiteral("ComboBox2"), lon,
-                                 {QStringLiteral("E"), QStringLiteral("W")}, 110, 88, 40);
+    ComboBox2 = Hemisferio(g, QStringLiteral("ComboBox2"),
+                           QStringLiteral("Hemisferio de longitud"),
+                           {QStringLiteral("E"), QStringLiteral("W")}, 88);
     Edit4 = CampoNumero(g, QStringLiteral("Edit4"), QStringLiteral("Grados de longitud"), 3, 158,
-                        88, 34);
-    CrearEtiqueta(g, QStringLiteral("º"), 194, 90, true);
+                        88, 34, QStringLiteral("º"), 194);
     Edit5 = CampoNumero(g, QStringLiteral("Edit5"), QStringLiteral("Minutos de longitud"), 2, 206,
-                        88, 28);
-    CrearEtiqueta(g, QStringLiteral("'"), 236, 90, true);
+                        88, 28, QStringLiteral("'"), 236);
     Edit6 = CampoNumero(g, QStringLiteral("Edit6"), QStringLiteral("Segundos de longitud"), 2, 248,
-                        88, 28);
-    CrearEtiqueta(g, QStringLiteral("''"), 278, 90, true);
+                        88, 28, QStringLiteral("''"), 278);
 
     Button1 = new QPushButton(QStringLiteral("Aceptar"), g);
     Button1->setObjectName(QStringLiteral("Button1"));
@@ -70,6 +80,7 @@ TfNuevoCOR::TfNuevoCOR(Estado& estado, Servicios& servicios, QWidget* padre)
                          PxDialogo(Button1, 65), PxDialogo(Button1, 17));
     Button1->setCursor(Qt::PointingHandCursor);
     Button1->setFocusPolicy(Qt::ClickFocus);  // the tab key passes it by
+    AtajoDeTeclado(Button1, this, QKeySequence(Qt::ALT | Qt::Key_A));  // but Alt+A reaches it
     Button1->setAutoDefault(false);
     ConectarProtegido(Button1, &QPushButton::clicked, this, servicios_, this,
                       [this] { Button1Click(); });

@@ -58,7 +58,12 @@ public:
         return r;
     }
     void Error(QWidget*, const QString& t) override { errores << t; }
-    void AbrirDocumento(const QString& r) override { documentos << r; }
+    bool abreDocumentos = true;  // false: the desktop has no program for them
+    bool AbrirDocumento(const QString& r) override
+    {
+        documentos << r;
+        return abreDocumentos;
+    }
     void GuardarCarpetaPrograma(const QString& c) override { carpetasGuardadas << c; }
     int MostrarModal(QDialog& d) override
     {

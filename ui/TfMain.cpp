@@ -1,6 +1,7 @@
 #include "ui/TfMain.h"
 
 #include "qt/EstiloQt.h"
+#include "qt/AccesibleQt.h"
 
 #include "aircraft/ControlesAeronavesQt.h"
 #include "aircraft/ListaAeronavesQt.h"
@@ -23,6 +24,7 @@
 #include <QFile>
 #include <QFrame>
 #include <QHeaderView>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -36,6 +38,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace Colores;
@@ -186,7 +189,7 @@ void TfMain::CrearControles()
         return e;
     };
     auto textoFijo = [&](int x, int y, const char* nombre, const QString& papel) {
-        auto* p = new QLabel(Panel22);
+        auto* p = new PanelValor(papel, Panel22);
         p->setObjectName(QString::fromLatin1(nombre));
         p->setTextFormat(Qt::PlainText);
         p->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
@@ -194,7 +197,6 @@ void TfMain::CrearControles()
         p->setFont(fuente(15, true));
         PonerFondo(*p, Qt::white);
         PonerColorTexto(*p, QPalette::WindowText, kMarino);
-        p->setAccessibleName(papel);
         sitio(p, x, y, 229, 27);
         return p;
     };
@@ -205,6 +207,11 @@ void TfMain::CrearControles()
     boton(this, 3, QStringLiteral("NDB"), kMarron, 670, 5, 60, 21);
     boton(this, 4, QStringLiteral("FIX"), kMarron, 738, 5, 61, 21);
     boton(this, 5, QStringLiteral("POB"), kMarron, 807, 5, 61, 21);
+    // The caption colour tells a sighted user whether a layer is shown; a
+    // screen reader hears it as the switch's checked state.
+    const char* const capas[5] = {"Aeropuertos", "VOR", "NDB", "Fijos", "Poblaciones"};
+    for (int i = 0; i < 5; ++i)
+        HacerInterruptor(SpeedButton[static_cast<size_t>(1 + i)], QString::fromUtf8(capas[i]));
     const int xVista[7] = {886, 916, 945, 975, 1004, 1034, 1063};
     const char* const papelVista[7] = {"Zoom +", "Zoom -", "Oeste", "Norte",
                                        "Sur",    "Este",   "Vista inicial"};
@@ -282,11 +289,13 @@ void TfMain::CrearControles()
     Label5 = etiqueta(QStringLiteral("Carga de Pago:"), 39, 150, "Label5");
     Label6 = etiqueta(QStringLiteral("Lb."), 273, 150, "Label6");
     Edit4 = campo(193, 140, 72, 7, "Edit4", Label5);
+    DescribirUnidad(Edit4, Label6->text());
     Label9 = etiqueta(QStringLiteral("SSR:"), 385, 150, "Label9");
     Edit6 = campo(441, 140, 56, 4, "Edit6", Label9);
     Label7 = etiqueta(QStringLiteral("Altitud \u00faltimo Fix:"), 39, 185, "Label7");
     Label8 = etiqueta(QStringLiteral("Pies."), 273, 185, "Label8");
     Edit5 = campo(193, 177, 72, 5, "Edit5", Label7);
+    DescribirUnidad(Edit5, Label8->text());
     Label10 = etiqueta(QStringLiteral("Slot:"), 385, 182, "Label10");
     Edit7 = campo(441, 177, 56, 4, "Edit7", Label10);
 
@@ -311,6 +320,16 @@ void TfMain::CrearControles()
     for (int c = 0; c < 8; ++c) ListView1->setColumnWidth(c, E(anchos[c]));
     ListView1->setAccessibleName(QStringLiteral("Ruta"));
     sitio(ListView1, 10, 217, 493, 454);
+    // A point added at the end, or moved, is brought into sight.
+    connect(modeloRuta_, &QAbstractItemModel::rowsInserted, ListView1,
+            [this](const QModelIndex&, int, int ultima) {
+                ListView1->scrollTo(modeloRuta_->index(ultima, 0));
+            });
+    connect(modeloRuta_, &QAbstractItemModel::dataChanged, ListView1,
+            [this](const QModelIndex& desde, const QModelIndex& hasta) {
+                ListView1->scrollTo(hasta.siblingAtColumn(0));
+                ListView1->scrollTo(desde.siblingAtColumn(0));
+            });
 
     boton(Panel22, 7, QStringLiteral("A\u00f1adir Punto"), kVerde, 27, 684, 151, 21);
     boton(Panel22, 8, QStringLiteral("Aerov\u00eda"), kVerde, 185, 684, 151, 21);
@@ -324,6 +343,14 @@ void TfMain::CrearControles()
           kOliva, 27, 773, 467, 21);
     boton(Panel22, 22, QStringLiteral("Guardar"), kMarron, 27, 802, 230, 21);
     boton(Panel22, 23, QStringLiteral("Cargar"), kMarron, 266, 802, 228, 21);
+    // The route and output buttons take no focus: the keyboard reaches them
+    // through Alt and a letter of their caption, which a screen reader says.
+    const std::pair<int, Qt::Key> atajos[] = {
+        {7, Qt::Key_A},  {8, Qt::Key_V},  {9, Qt::Key_C},  {10, Qt::Key_S},  {11, Qt::Key_B},
+        {12, Qt::Key_E}, {13, Qt::Key_I}, {14, Qt::Key_X}, {22, Qt::Key_G}, {23, Qt::Key_R},
+    };
+    for (const auto& [n, tecla] : atajos)
+        AtajoDeTeclado(SpeedButton[static_cast<size_t>(n)], this, QKeySequence(Qt::ALT | tecla));
 
     // Keyboard order inside the panel; only the chosen radio button is a stop.
     QWidget* orden[] = {Edit1, Edit2, Edit3, ComboBox1, Edit4, Edit6,

@@ -5,6 +5,7 @@
 #include "core/Ubicacion.h"
 #include "qt/Servicios.h"
 #include "qt/Texto.h"
+#include "qt/TraduccionQt.h"
 #include "ui/TfMain.h"
 
 #include <QApplication>
@@ -67,6 +68,7 @@ int main(int argc, char** argv)
     // The menu entry's name: the desktop shows its icon for the window.
     QGuiApplication::setDesktopFileName(QStringLiteral("es.celestrovia.Navirox"));
     app.setStyle(new EstiloNavirox);
+    CargarTraduccionQt(app);  // without it Qt's own texts stay in English
 
     ServiciosQt servicios;
     Estado estado;

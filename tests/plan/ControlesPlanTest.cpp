@@ -94,6 +94,21 @@ TEST_F(BotonesPlan, CargarRestauraYElInformeSaleComoElEjemplo)
     EXPECT_EQ(Leer(carpeta.filePath(QStringLiteral("copia.PLA"))), Leer(kPlanes + "ejemplo_informe.PLA"));
 }
 
+// Without a program for text files the user is told where the report is.
+TEST_F(BotonesPlan, InformeSinVisor)
+{
+    Cargar(QStringLiteral("ejemplo_informe.PLA"));
+    servicios.abreDocumentos = false;
+    ventana->SpeedButton[13]->click();
+    ASSERT_TRUE(servicios.errores.isEmpty()) << servicios.errores.join('\n').toStdString();
+    const QString ruta = QDir::toNativeSeparators(carpeta.filePath("plan_de_vuelo.txt"));
+    EXPECT_TRUE(QFile::exists(ruta));
+    EXPECT_EQ(servicios.mensajes,
+              QStringList(QStringLiteral("No hay ning\u00fan programa del escritorio que pueda "
+                                         "mostrar el archivo. Se ha guardado en:\n") +
+                          ruta));
+}
+
 // Loading moves the focus to the aircraft list; leaving the departure field
 // this way runs its check, which looks the airport up in the database.
 TEST_F(BotonesPlan, CargarDesdeLaSalidaRepiteSuComprobacion)

@@ -7,6 +7,7 @@
 #include "route/TfNuevoCOR.h"
 
 #include "tests/FakeServicios.h"
+#include "tests/Piloto.h"
 #include "tests/route/DatosRuta.h"
 #include "ui/TfMain.h"
 
@@ -16,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 #include <QToolButton>
@@ -78,8 +80,7 @@ TEST_F(BotonesRuta, AnadirPuntoIFRAlFinal)
         ASSERT_TRUE(b);
         b->Edit1->setText("CJN");
         b->Edit1Exit();
-        b->ListBox1->setCurrentRow(0);
-        b->ListBox1DblClick();
+        piloto::DobleClic(*b->ListBox1, 0);
     };
     Pulsar(7);
     EXPECT_EQ(servicios.modales, 1);
@@ -97,8 +98,7 @@ TEST_F(BotonesRuta, AnadirPuntoVFRYCierreSinEleccion)
         ASSERT_TRUE(b);
         b->Edit1->setText("MAD");
         b->Edit1Exit();
-        b->ListBox1->setCurrentRow(0);
-        b->ListBox1DblClick();
+        piloto::DobleClic(*b->ListBox1, 0);
     };
     Pulsar(7);
     ASSERT_EQ(estado.UltimaFila(), 0);
@@ -132,9 +132,8 @@ TEST_F(BotonesRuta, AeroviaDesdeLaUltimaFila)
         ASSERT_TRUE(b);
         EXPECT_EQ(estado.EntradaAerovia, "CJN");
         ASSERT_EQ(b->ListBox1->count(), 1);
-        b->ListBox1->setCurrentRow(0);
-        b->ListBox2->setCurrentRow(1);
-        b->ListBox2DblClick();
+        piloto::Clic(*b->ListBox1, 0);
+        piloto::DobleClic(*b->ListBox2, 1);
     };
     Pulsar(8);
     EXPECT_EQ(Idents(), "X/TX CJN/A1    BAGAS/A1    PRADO/ ");
@@ -147,9 +146,8 @@ TEST_F(BotonesRuta, AeroviaConPuntoDesconocidoAvisa)
     Ruta({"CJN"});
     servicios.alMostrar = [](QDialog& d) {
         auto* b = static_cast<TfBuscaATS*>(&d);
-        b->ListBox1->setCurrentRow(0);
-        b->ListBox2->setCurrentRow(2);  // OTRO has no beacon or fix row
-        b->ListBox2DblClick();
+        piloto::Clic(*b->ListBox1, 0);
+        piloto::DobleClic(*b->ListBox2, 2);  // OTRO has no beacon or fix row
     };
     Pulsar(8);
     EXPECT_EQ(Idents(), "CJN/A1    BAGAS/A1    PRADO/ ");
@@ -168,7 +166,7 @@ TEST_F(BotonesRuta, PorCoordenadas)
         c->Edit1->setText("40"); c->Edit2->setText("5"); c->Edit3->setText("18");
         c->ComboBox2->setEditText("W");
         c->Edit4->setText("003"); c->Edit5->setText("41"); c->Edit6->setText("30");
-        c->Button1Click();
+        QTest::mouseClick(c->Button1, Qt::LeftButton);
     };
     Pulsar(9);
     ASSERT_EQ(estado.UltimaFila(), 0);

@@ -4,8 +4,10 @@
 #include "route/TfBuscaVFR.h"
 #include "route/TfNuevoCOR.h"
 #include "qt/EstiloDialogosQt.h"
+#include "qt/Texto.h"
 
 #include "tests/FakeServicios.h"
+#include "tests/Piloto.h"
 #include "tests/route/DatosRuta.h"
 
 #include <QApplication>
@@ -15,10 +17,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QAbstractItemView>
 #include <QPushButton>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -50,14 +55,9 @@ void Abrir(QDialog& d, QWidget* campo)
     campo->setFocus();
 }
 
-// Double-click on line `fila` of the list, or on its empty part below the lines.
-void DobleClic(QListWidget& l, int fila)
-{
-    const QPoint p = fila >= 0 ? l.visualItemRect(l.item(fila)).center()
-                               : QPoint(10, l.viewport()->height() - 3);
-    QTest::mouseClick(l.viewport(), Qt::LeftButton, {}, p);
-    QTest::mouseDClick(l.viewport(), Qt::LeftButton, {}, p);
-}
+using piloto::Clic;
+using piloto::DobleClic;
+using piloto::Tecla;
 
 void ComprobarApariencia(QDialog& d, const QString& titulo, QSize cliente)
 {
@@ -122,7 +122,7 @@ TEST(TfBuscaVFR, Apariencia)
     EXPECT_EQ(d.Edit1->width(), 169);
     EXPECT_EQ(d.Edit1->accessibleName(), "Nombre de punto o Población:");
     EXPECT_EQ(d.ListBox1->size(), QSize(377, 209));
-    EXPECT_EQ(d.ListBox1->accessibleName(), "ListBox1");
+    EXPECT_EQ(d.ListBox1->accessibleName(), "Seleccione Poblacion:");
 }
 
 TEST(TfBuscaVFR, BuscaAlSalirDelCampoYEligeConDobleClic)
@@ -224,10 +224,10 @@ TEST(TfBuscaATS, AeroviasYSalidas)
     EXPECT_EQ(d.ListBox2->size(), QSize(105, 225));
     EXPECT_EQ(Lineas(*d.ListBox1), QStringList({"A1   : CJN  ->PRADO", "G3   : TOLDO->PINTO"}));
     d.show();
-    d.ListBox1->setCurrentRow(0);  // selecting a line lists its exits
+    // The first line is selected on opening, its exits listed.
     EXPECT_EQ(e.AeroviaElegida, "A1   ");
     EXPECT_EQ(Lineas(*d.ListBox2), QStringList({"BAGAS", "PRADO"}));
-    d.ListBox1->setCurrentRow(1);  // the exit list belongs to the last airway clicked
+    Clic(*d.ListBox1, 1);  // the exit list belongs to the last airway clicked
     EXPECT_EQ(e.AeroviaElegida, "G3   ");
     EXPECT_EQ(Lineas(*d.ListBox2), QStringList({"MIRLO", "CJN  ", "PINTO"}));
     DobleClic(*d.ListBox2, 1);
@@ -235,6 +235,117 @@ TEST(TfBuscaATS, AeroviasYSalidas)
     EXPECT_EQ(e.TramoPuntos, (std::vector<std::string>{"MIRLO", "CJN"}));
     EXPECT_EQ(e.TramoLatitudes, (std::vector<std::string>{"38500000", "40371667"}));
     EXPECT_FALSE(d.isVisible());
+}
+
+// Whatever selects a line of the airway list, the exit list is that
+// airway's, and a double-click on an exit hands over that airway's stretch.
+TEST(TfBuscaATS, LasSalidasSonSiempreLasDeLaAeroviaResaltada)
+{
+    using Accion = std::function<void(TfBuscaATS&)>;
+    struct Caso {
+        const char* como;
+        Accion accion;
+        const char* aerovia;  // AeroviaElegida, and the line highlighted
+        QStringList salidas;
+    };
+    const QStringList deA1{"BAGAS", "PRADO"};
+    const QStringList deG3{"MIRLO", "CJN  ", "PINTO"};
+    const Caso casos[] = {
+        {"al abrir", [](TfBuscaATS&) {}, "A1   ", deA1},
+        {"clic", [](TfBuscaATS& d) { Clic(*d.ListBox1, 1); }, "G3   ", deG3},
+        {"flecha abajo", [](TfBuscaATS& d) { Tecla(d.ListBox1, Qt::Key_Down); }, "G3   ", deG3},
+        {"teclado y luego clic",
+         [](TfBuscaATS& d) {
+             Tecla(d.ListBox1, Qt::Key_Down);
+             Clic(*d.ListBox1, 0);
+         },
+         "A1   ", deA1},
+        {"fin", [](TfBuscaATS& d) { Tecla(d.ListBox1, Qt::Key_End); }, "G3   ", deG3},
+        {"fin e inicio",
+         [](TfBuscaATS& d) {
+             Tecla(d.ListBox1, Qt::Key_End);
+             Tecla(d.ListBox1, Qt::Key_Home);
+         },
+         "A1   ", deA1},
+        {"ctrl+espacio quita la marca y espacio la vuelve a poner",
+         [](TfBuscaATS& d) {
+             Tecla(d.ListBox1, Qt::Key_Down);
+             Tecla(d.ListBox1, Qt::Key_Space, Qt::ControlModifier);
+             EXPECT_TRUE(d.ListBox1->selectedItems().isEmpty());
+             EXPECT_EQ(d.ListBox2->count(), 0);
+             Tecla(d.ListBox1, Qt::Key_Space);
+         },
+         "G3   ", deG3},
+    };
+    for (const Caso& c : casos) {
+        Estado e = Tablas();
+        e.EntradaAerovia = "CJN";
+        FakeServicios sd;
+        TfBuscaATS d(e, sd, nullptr);
+        Abrir(d, d.ListBox1);
+        c.accion(d);
+        EXPECT_EQ(e.AeroviaElegida, c.aerovia) << c.como;
+        const auto marcadas = d.ListBox1->selectedItems();
+        ASSERT_EQ(marcadas.size(), 1) << c.como;
+        EXPECT_EQ(marcadas[0]->text().left(5), QString::fromLatin1(c.aerovia)) << c.como;
+        EXPECT_EQ(Lineas(*d.ListBox2), c.salidas) << c.como;
+        DobleClic(*d.ListBox2, 1);
+        EXPECT_TRUE(e.PuntoAceptado) << c.como;
+        ASSERT_EQ(e.TramoCuenta(), 2) << c.como;
+        EXPECT_EQ(DeCp1252(e.TramoPuntos[1]), c.salidas[1].trimmed()) << c.como;
+        EXPECT_EQ(e.AeroviaElegida, c.aerovia) << c.como;
+    }
+}
+
+// Enter and Return on the highlighted line choose it as a double-click does.
+TEST(DialogosRuta, IntroEligeLaLineaResaltada)
+{
+    for (Qt::Key intro : {Qt::Key_Return, Qt::Key_Enter}) {
+        Estado e = Tablas();
+        FakeServicios svfr;
+        TfBuscaVFR vfr(e, svfr, nullptr);
+        Abrir(vfr, vfr.Edit1);
+        QTest::keyClicks(vfr.Edit1, "madrid");
+        Tecla(vfr.Edit1, Qt::Key_Tab);  // the search runs as the field is left
+        ASSERT_EQ(QApplication::focusWidget(), vfr.ListBox1);
+        // The list was filled as the focus came in: the first arrow press
+        // highlights the first line, the second the next one.
+        Tecla(vfr.ListBox1, Qt::Key_Down);
+        Tecla(vfr.ListBox1, Qt::Key_Down);
+        Tecla(vfr.ListBox1, intro);
+        EXPECT_TRUE(e.PuntoAceptado);
+        EXPECT_EQ(e.PuntoElegido[2], "VILLAMADRIDEJOS");
+        EXPECT_FALSE(vfr.isVisible());
+
+        e.PuntoAceptado = false;
+        FakeServicios sifr;
+        TfBuscaIFR ifr(e, sifr, nullptr);
+        Abrir(ifr, ifr.Edit1);
+        QTest::keyClicks(ifr.Edit1, "cjn");
+        Tecla(ifr.Edit1, Qt::Key_Tab);
+        Tecla(ifr.ListBox1, Qt::Key_Down);
+        Tecla(ifr.ListBox1, Qt::Key_Down);
+        Tecla(ifr.ListBox1, intro);
+        EXPECT_TRUE(e.PuntoAceptado);
+        EXPECT_EQ(e.PuntoElegido[1], "NDB");
+        EXPECT_FALSE(ifr.isVisible());
+
+        e.PuntoAceptado = false;
+        e.EntradaAerovia = "CJN";
+        FakeServicios sats;
+        TfBuscaATS ats(e, sats, nullptr);
+        Abrir(ats, ats.ListBox1);
+        Tecla(ats.ListBox1, Qt::Key_Down);  // G3
+        Tecla(ats.ListBox1, Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), ats.ListBox2);
+        // Coming in, the focus marks the first exit; one arrow down, the second.
+        Tecla(ats.ListBox2, Qt::Key_Down);
+        Tecla(ats.ListBox2, intro);
+        EXPECT_TRUE(e.PuntoAceptado);
+        EXPECT_EQ(e.AeroviaElegida, "G3   ");
+        EXPECT_EQ(e.TramoPuntos, (std::vector<std::string>{"MIRLO", "CJN"}));
+        EXPECT_FALSE(ats.isVisible());
+    }
 }
 
 TEST(TfBuscaATS, DobleClicSinSalidaDaTramoVacio)
@@ -300,6 +411,9 @@ TEST(TfNuevoCOR, MarcaLosCamposMalosYLuegoAcepta)
         {d.Edit4, false},  {d.Edit5, false},     {d.Edit6, true}};
     for (const auto& [campo, mal] : marcas)
         EXPECT_EQ(CampoMarcado(*campo), mal) << campo->objectName().toStdString();
+    // A hemisphere box is marked in the field typed into, not in its list.
+    EXPECT_EQ(d.ComboBox2->lineEdit()->palette().color(QPalette::Base), QColor(Qt::yellow));
+    EXPECT_NE(d.ComboBox2->view()->palette().color(QPalette::Base), QColor(Qt::yellow));
     EXPECT_EQ(d.Edit2->text(), "05");  // rewritten although the checks failed
     EXPECT_EQ(d.Edit4->text(), "3");
 

@@ -5,12 +5,14 @@
 #include "tests/FakeServicios.h"
 #include "qt/Texto.h"
 #include "ui/TfMain.h"
+#include "qt/AccesibleQt.h"
 
 #include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QHelpEvent>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -246,6 +248,38 @@ TEST_F(VentanaPrincipal, NombresAccesibles)
         ASSERT_NE(i, nullptr);
         EXPECT_FALSE(i->text(QAccessible::Name).isEmpty()) << w->objectName().toStdString();
     }
+}
+
+// A name longer than its panel shows from its start and ends in an ellipsis;
+// the whole name is the tooltip and what a screen reader hears.
+TEST_F(VentanaPrincipal, NombreLargoDeAeropuerto)
+{
+    const QString largo =
+        QStringLiteral("ADOLFO SUAREZ MADRID-BARAJAS AEROPUERTO INTERNACIONAL TERMINAL CUATRO");
+    QTemporaryDir dir;
+    Arrancar(CopiaConArchivo(dir, "airports.txt",
+                             "X|1310|SEP 2013|\r\nA|LEMD|" + largo.toLatin1() +
+                                 "|40493556|-3566764|1998\r\nA|LEBL|BARCELONA EL PRAT|41297078|"
+                                 "2078464|12\r\n"));
+    Escribir(ventana->Edit1, QStringLiteral("LEMD"));
+    Tab();
+    Escribir(ventana->Edit2, QStringLiteral("LEBL"));
+    Tab();
+    auto* salida = qobject_cast<PanelValor*>(ventana->Panel1);
+    auto* destino = qobject_cast<PanelValor*>(ventana->Panel2);
+    ASSERT_TRUE(salida && destino);
+    EXPECT_EQ(salida->text(), largo);
+    const QString mostrado = salida->TextoMostrado();
+    EXPECT_TRUE(mostrado.endsWith(QChar(0x2026))) << mostrado.toStdString();
+    EXPECT_TRUE(largo.startsWith(mostrado.chopped(1))) << mostrado.toStdString();
+    EXPECT_GT(mostrado.size(), 10);
+    EXPECT_EQ(destino->TextoMostrado(), QStringLiteral("BARCELONA EL PRAT"));  // it fits
+
+    QHelpEvent ayuda(QEvent::ToolTip, QPoint(5, 5), salida->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(salida, &ayuda);
+    EXPECT_EQ(salida->toolTip(), largo);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(salida)->text(QAccessible::Name),
+              QStringLiteral("Aeropuerto de salida: ") + largo);
 }
 
 TEST_F(VentanaPrincipal, ControlesDeDiseno)

@@ -1,0 +1,240 @@
+// A pilot at the main window with the keyboard and the mouse: the route
+// list brings every point added or moved into sight, and a file no desktop
+// program can show is still found.
+#include "route/TfBuscaATS.h"
+#include "route/TfBuscaIFR.h"
+#include "route/TfNuevoCOR.h"
+#include "tests/FakeServicios.h"
+#include "tests/Piloto.h"
+#include "ui/TfMain.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+#include <QTreeView>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+using piloto::Tecla;
+using piloto::Visible;
+
+const QString kFixtures = QStringLiteral(NAVIROX_FIXTURES "/");
+
+class Piloto : public ::testing::Test {
+protected:
+    QTemporaryDir datos;
+    Estado estado;
+    FakeServicios servicios;
+    std::unique_ptr<TfMain> ventana;
+
+    // The fixture database, with the points of its airway UN725 as fixes.
+    void SetUp() override
+    {
+        ASSERT_TRUE(datos.isValid());
+        for (const char* f : {"airports.txt", "navaids.txt", "pueblos.txt", "ats.txt",
+                              "aeronaves.pln"})
+            ASSERT_TRUE(QFile::copy(kFixtures + f, datos.filePath(f)));
+        QFile fijos(datos.filePath(QStringLiteral("waypoints.txt")));
+        ASSERT_TRUE(fijos.open(QIODevice::WriteOnly));
+        fijos.write("XYZ|40123456|-3123456|LEMD\r\nAAA|40000000|-3000000|LEMD\r\n"
+                    "BBB|41000000|-2000000|LEMD\r\nCCC|42000000|-1000000|LEMD\r\n");
+        fijos.close();
+
+        ventana = std::make_unique<TfMain>(estado, servicios);
+        ventana->FijarCarpetaDatos(datos.path() + '/');
+        ventana->show();
+        ventana->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(ventana.get()));
+        // The header by keyboard: departure, destination, level, aircraft.
+        for (const char* t : {"lemd", "lebl", "350"}) {
+            QTest::keyClicks(QApplication::focusWidget(), t);
+            Tecla(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        Tecla(ventana->ComboBox1, Qt::Key_Down);
+        Tecla(ventana->ComboBox1, Qt::Key_Tab);
+        ASSERT_TRUE(ventana->SpeedButton[7]->isEnabled());
+        ASSERT_TRUE(servicios.errores.isEmpty()) << servicios.errores.join('|').toStdString();
+    }
+
+    // A route longer than the list can show, ending at the airway's first point.
+    void RutaLarga()
+    {
+        estado.Ruta.clear();
+        for (int i = 0; i < 39; ++i) {
+            const std::string id = "P" + std::to_string(i);
+            estado.Ruta.push_back({id, "FIX", id, "", "N40* 07.41'", "W3* 07.41'", "LEMD", ""});
+        }
+        estado.Ruta.push_back({"AAA", "FIX", "AAA", "", "N40* 00.00'", "W3* 00.00'", "LEMD", ""});
+        ventana->RutaCambiada();
+        // Back to the top of the list (Home alone does not move a list whose
+        // first row is already the current one).
+        Tecla(ventana->ListView1, Qt::Key_End);
+        Tecla(ventana->ListView1, Qt::Key_Home);
+    }
+    void Pulsar(int n) { QTest::mouseClick(ventana->SpeedButton[n], Qt::LeftButton); }
+};
+
+TEST_F(Piloto, LaRutaMuestraElPuntoAnadido)
+{
+    struct Caso {
+        const char* como;
+        int boton;
+        std::function<void(QDialog&)> dialogo;
+        int anadidas;
+    };
+    const Caso casos[] = {
+        {"busqueda", 7,
+         [](QDialog& d) {
+             auto& b = dynamic_cast<TfBuscaIFR&>(d);
+             ASSERT_TRUE(piloto::Activar(d));
+             QTest::keyClicks(b.Edit1, "xyz");
+             Tecla(b.Edit1, Qt::Key_Tab);
+             Tecla(b.ListBox1, Qt::Key_Down);
+             Tecla(b.ListBox1, Qt::Key_Return);
+         },
+         1},
+        {"aerovia", 8,
+         [](QDialog& d) {
+             auto& b = dynamic_cast<TfBuscaATS&>(d);
+             piloto::DobleClic(*b.ListBox2, 1);
+         },
+         2},
+        {"coordenadas", 9,
+         [](QDialog& d) {
+             auto& c = dynamic_cast<TfNuevoCOR&>(d);
+             ASSERT_TRUE(piloto::Activar(d));
+             QTest::keyClicks(c.Edit10, "pt1");
+             for (auto [campo, texto] :
+                  {std::pair<QWidget*, const char*>{c.ComboBox1, "n"}, {c.Edit1, "40"},
+                   {c.Edit2, "5"}, {c.Edit3, "18"}, {c.ComboBox2, "w"}, {c.Edit4, "3"},
+                   {c.Edit5, "41"}, {c.Edit6, "30"}}) {
+                 Tecla(QApplication::focusWidget(), Qt::Key_Tab);
+                 QTest::keyClicks(QApplication::focusWidget(), texto);
+                 (void)campo;
+             }
+             QTest::mouseClick(c.Button1, Qt::LeftButton);
+         },
+         1},
+    };
+    for (const Caso& c : casos) {
+        RutaLarga();
+        QTreeView* l = ventana->ListView1;
+        ASSERT_FALSE(Visible(*l, estado.UltimaFila())) << c.como;
+        servicios.alMostrar = c.dialogo;
+        Pulsar(c.boton);
+        ASSERT_EQ(estado.UltimaFila(), 39 + c.anadidas) << c.como;
+        EXPECT_TRUE(Visible(*l, estado.UltimaFila())) << c.como;
+        EXPECT_TRUE(servicios.errores.isEmpty()) << servicios.errores.join('|').toStdString();
+    }
+    EXPECT_EQ(estado.Ruta.back()[ColRuta::Latitud], "N40* 05.30'");
+}
+
+// A point moved out of the visible part of the list comes into sight.
+TEST_F(Piloto, LaRutaMuestraElPuntoMovido)
+{
+    RutaLarga();
+    QTreeView* l = ventana->ListView1;
+    Tecla(l, Qt::Key_End);  // the end in sight: the first row shown is far down
+    const int arriba = l->indexAt(QPoint(2, 2)).row();
+    ASSERT_GT(arriba, 0);
+    piloto::Clic(*l, arriba);
+    ASSERT_EQ(ventana->FilaSeleccionada(), arriba);
+    ASSERT_FALSE(Visible(*l, arriba - 1));
+    Pulsar(10);  // "Subir Punto"
+    EXPECT_TRUE(Visible(*l, arriba - 1));
+    EXPECT_EQ(ventana->FilaSeleccionada(), arriba);
+
+    Tecla(l, Qt::Key_Home);
+    const int abajo = l->indexAt(QPoint(2, l->viewport()->height() - 2)).row();
+    ASSERT_GT(abajo, 0);
+    piloto::Clic(*l, abajo - 1);  // the last row wholly shown
+    ASSERT_FALSE(Visible(*l, abajo));
+    Pulsar(11);  // "Bajar Punto"
+    EXPECT_TRUE(Visible(*l, abajo));
+}
+
+// The whole route with the keyboard alone: a beacon found by its name, a
+// stretch of its airway, a point by coordinates, a point moved and deleted.
+TEST_F(Piloto, RutaSoloConElTeclado)
+{
+    // Back in the main window when a dialog has closed, as the desktop does.
+    auto alt = [this](Qt::Key k) {
+        ASSERT_TRUE(piloto::Activar(*ventana));
+        Tecla(QApplication::focusWidget(), k, Qt::AltModifier);
+    };
+    servicios.alMostrar = [](QDialog& d) {
+        ASSERT_TRUE(piloto::Activar(d));
+        QWidget* foco = QApplication::focusWidget();
+        if (auto* b = dynamic_cast<TfBuscaIFR*>(&d)) {
+            QTest::keyClicks(b->Edit1, "aaa");
+            Tecla(b->Edit1, Qt::Key_Tab);
+            Tecla(b->ListBox1, Qt::Key_Down);
+            Tecla(b->ListBox1, Qt::Key_Return);
+        } else if (auto* a = dynamic_cast<TfBuscaATS*>(&d)) {
+            // The airway the list opens on is chosen; Tab to its exits.
+            Tecla(foco, Qt::Key_Tab);
+            Tecla(a->ListBox2, Qt::Key_Down);  // the second exit, CCC
+            Tecla(a->ListBox2, Qt::Key_Return);
+        } else if (auto* c = dynamic_cast<TfNuevoCOR*>(&d)) {
+            ASSERT_EQ(foco, c->Edit10);
+            for (const char* texto : {"pt1", "n", "40", "5", "18", "w", "3", "41", "30"}) {
+                QTest::keyClicks(QApplication::focusWidget(), texto);
+                Tecla(QApplication::focusWidget(), Qt::Key_Tab);
+            }
+            Tecla(QApplication::focusWidget(), Qt::Key_A, Qt::AltModifier);  // "Aceptar"
+        }
+    };
+    alt(Qt::Key_A);  // "Anadir Punto"
+    alt(Qt::Key_V);  // "Aerovia"
+    alt(Qt::Key_C);  // "Por Coordenadas"
+    ASSERT_TRUE(servicios.errores.isEmpty()) << servicios.errores.join('|').toStdString();
+    std::string idents;
+    for (const auto& f : estado.Ruta) idents += f[ColRuta::Ident] + "/" + f[ColRuta::ATS] + " ";
+    EXPECT_EQ(idents, "AAA/UN725 BBB/UN725 CCC/ PT1/ ");
+
+    // Into the route list, onto BBB, up one place, then deleted.
+    QTreeView* l = ventana->ListView1;
+    ASSERT_TRUE(piloto::Activar(*ventana));
+    for (int i = 0; i < 20 && QApplication::focusWidget() != l; ++i)
+        Tecla(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), l);
+    Tecla(l, Qt::Key_Home);
+    Tecla(l, Qt::Key_Down);
+    ASSERT_EQ(ventana->FilaSeleccionada(), 1);
+    alt(Qt::Key_S);  // "Subir Punto"
+    EXPECT_EQ(estado.Ruta[0][ColRuta::Ident], "BBB");
+    alt(Qt::Key_E);  // "Eliminar Punto": the row selected, now AAA
+    ASSERT_EQ(estado.UltimaFila(), 2);
+    EXPECT_EQ(estado.Ruta[1][ColRuta::Ident], "CCC");
+}
+
+// No program for the map picture: the user is told where the file is.
+TEST_F(Piloto, SinVisorSeDiceDondeQuedaElArchivo)
+{
+    QTemporaryDir carpeta;
+    const QString antes = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(carpeta.path()));
+    servicios.abreDocumentos = false;
+    Pulsar(6);
+    QDir::setCurrent(antes);
+    const QString ruta = QDir::toNativeSeparators(carpeta.filePath("plan_de_vuelo.bmp"));
+    EXPECT_TRUE(QFile::exists(ruta));
+    EXPECT_EQ(servicios.mensajes,
+              QStringList(QStringLiteral("No hay ning\u00fan programa del escritorio que pueda "
+                                         "mostrar el archivo. Se ha guardado en:\n") +
+                          ruta));
+}
+
+}  // namespace
