@@ -13,7 +13,7 @@ class ControlesAeronaves {
 public:
     struct Controles {
         QAbstractButton* editar;  // "Editar datos de aeronave"
-        QAbstractButton* nueva;   // "Añadir nueva aeronave"
+        QAbstractButton* nueva;   // "Anadir nueva aeronave"
         QComboBox* lista;         // the aircraft list
     };
 
@@ -25,7 +25,7 @@ public:
     // "Editar datos de aeronave": the edit dialog for the chosen aircraft,
     // or a message when none is chosen.
     void SpeedButton24Click();
-    // "Añadir nueva aeronave": the new-aircraft dialog, or a message when the
+    // "Anadir nueva aeronave": the new-aircraft dialog, or a message when the
     // table is full (no dialog opens then).
     void SpeedButton25Click();
 

@@ -34,8 +34,8 @@ struct DefCampo {
 
 // Top to bottom as drawn; Edit17 (MLW) sits above the reserve row.
 const DefCampo kCampos[] = {
-    {1, 1, "Identificación:", 30, "", 190, &Aeronave::Identificacion},
-    {2, 1, "Matrícula:", 5, "", 60, &Aeronave::Matricula},
+    {1, 1, "Identificaci\u00f3n:", 30, "", 190, &Aeronave::Identificacion},
+    {2, 1, "Matr\u00edcula:", 5, "", 60, &Aeronave::Matricula},
     {3, 1, "Tipo:", 20, "", 150, &Aeronave::Tipo},
     {4, 1, "MTOW:", 6, "Lb.", 60, &Aeronave::Mtow},
     {5, 1, "DOW:", 6, "Lb.", 60, &Aeronave::Dow},
@@ -44,11 +44,11 @@ const DefCampo kCampos[] = {
     {7, 2, "TAS en Ascenso:", 4, "Nm.", 60, &Aeronave::Tas_Ascenso},
     {8, 2, "TAS en Crucero:", 4, "Nm.", 60, &Aeronave::Tas_Crucero},
     {9, 2, "TAS en Descenso:", 4, "Nm.", 60, &Aeronave::Tas_Descenso},
-    {10, 2, "TAS en Aproximación:", 4, "Nm.", 60, &Aeronave::Tas_App},
+    {10, 2, "TAS en Aproximaci\u00f3n:", 4, "Nm.", 60, &Aeronave::Tas_App},
     {11, 3, "FLW en Ascenso:", 4, "Lb./h.", 60, &Aeronave::Flw_Ascenso},
     {12, 3, "FLW en Crucero:", 4, "Lb./h.", 60, &Aeronave::Flw_Crucero},
     {13, 3, "FLW en Descenso:", 4, "Lb./h.", 60, &Aeronave::Flw_Descenso},
-    {14, 3, "FLW en Aproximación:", 4, "Lb./h.", 60, &Aeronave::Flw_App},
+    {14, 3, "FLW en Aproximaci\u00f3n:", 4, "Lb./h.", 60, &Aeronave::Flw_App},
     {15, 4, "Ascensos", 4, "Pies/Min.", 60, &Aeronave::Fpm_Ascenso},
     {16, 4, "Descensos", 4, "Pies/Min.", 60, &Aeronave::Fpm_Descenso},
 };

@@ -18,12 +18,12 @@ class Servicios;
 // Editing with no aircraft chosen in the list.
 inline QString TextoSinAeronave()
 {
-    return QStringLiteral("No hay ningúna aeronave seleccionada");
+    return QStringLiteral("No hay ning\u00fana aeronave seleccionada");
 }
 // Adding when the table already holds kCapacidadAeronaves rows.
 inline QString TextoTablaLlena()
 {
-    return QStringLiteral("No se pueden añadir más aeronaves: la tabla admite %1 como máximo.")
+    return QStringLiteral("No se pueden a\u00f1adir m\u00e1s aeronaves: la tabla admite %1 como m\u00e1ximo.")
         .arg(kCapacidadAeronaves);
 }
 

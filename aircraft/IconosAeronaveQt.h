@@ -4,5 +4,5 @@
 
 // A sheet being written on, with a pencil across it ("Editar datos de aeronave").
 QIcon IconoEditarAeronave();
-// A new blank sheet with its corner folded ("Añadir nueva aeronave").
+// A new blank sheet with its corner folded ("Anadir nueva aeronave").
 QIcon IconoNuevaAeronave();

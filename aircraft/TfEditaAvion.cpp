@@ -12,7 +12,7 @@ namespace {
 // Laid out for 120 dpi, "Verdana" 15 px.
 DisenoFicha DisenoEdicion()
 {
-    return {QStringLiteral("Modificación Datos de Aeronave"),
+    return {QStringLiteral("Modificaci\u00f3n Datos de Aeronave"),
             120,
             15,
             QSize(452, 732),

@@ -1,5 +1,5 @@
 #pragma once
-// "Modificación Datos de Aeronave": shows the aircraft chosen in the aircraft
+// "Modificacion Datos de Aeronave": shows the aircraft chosen in the aircraft
 // list, stores the changed texts in its row, rewrites aeronaves.pln and
 // refills the list with the same aircraft chosen.
 #include "aircraft/FichaAeronaveQt.h"

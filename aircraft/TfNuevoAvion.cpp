@@ -12,7 +12,7 @@ namespace {
 // Laid out for 96 dpi, "Verdana" 11 px.
 DisenoFicha DisenoNuevo()
 {
-    return {QStringLiteral("Añadir una nueva Aeronave"),
+    return {QStringLiteral("A\u00f1adir una nueva Aeronave"),
             96,
             11,
             QSize(367, 570),

@@ -1,5 +1,5 @@
 #pragma once
-// "Añadir una nueva Aeronave": appends a row to the aircraft table, rewrites
+// "Anadir una nueva Aeronave": appends a row to the aircraft table, rewrites
 // aeronaves.pln and refills the aircraft list, keeping its choice.
 #include "aircraft/FichaAeronaveQt.h"
 

@@ -14,7 +14,7 @@ struct Estado;
 
 class ControlesRuta {
 public:
-    // The buttons "Añadir Punto", "Aerovía", "Por Coordenadas", "Subir
+    // The buttons "Anadir Punto", "Aerovia", "Por Coordenadas", "Subir
     // Punto", "Bajar Punto" and "Eliminar Punto", in that order.
     struct Botones {
         QAbstractButton *anadir, *aerovia, *coordenadas, *subir, *bajar, *eliminar;
@@ -25,8 +25,8 @@ public:
     ControlesRuta(Estado& estado, Servicios& servicios, Ventana& ventana, const Botones& botones,
                   QWidget* lista);
 
-    void SpeedButton7Click();   // "Añadir Punto": town (VFR) or beacon / fix (IFR)
-    void SpeedButton8Click();   // "Aerovía": a stretch of an airway from the last row (IFR)
+    void SpeedButton7Click();   // "Anadir Punto": town (VFR) or beacon / fix (IFR)
+    void SpeedButton8Click();   // "Aerovia": a stretch of an airway from the last row (IFR)
     void SpeedButton9Click();   // "Por Coordenadas"
     void SpeedButton10Click();  // "Subir Punto"
     void SpeedButton11Click();  // "Bajar Punto"

@@ -13,9 +13,9 @@
 TfBuscaATS::TfBuscaATS(Estado& estado, Servicios& servicios, QWidget* padre)
     : QDialog(padre), estado_(estado), servicios_(servicios)
 {
-    PrepararDialogoRuta(*this, QStringLiteral("Seleccionar Aerovía y punto de salida"), 327, 321);
+    PrepararDialogoRuta(*this, QStringLiteral("Seleccionar Aerov\u00eda y punto de salida"), 327, 321);
     auto* grupo1 =
-        CrearGrupo(this, QStringLiteral("Punto de Entrada a la Aerovía:"), 6, 4, 315, 49);
+        CrearGrupo(this, QStringLiteral("Punto de Entrada a la Aerov\u00eda:"), 6, 4, 315, 49);
     Panel1 = new PanelValor(QStringLiteral("Punto de Entrada a la Aerov\u00eda"), grupo1);
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setGeometry(PxDialogo(Panel1, 10), PxDialogo(Panel1, 19), PxDialogo(Panel1, 187),
@@ -32,7 +32,7 @@ TfBuscaATS::TfBuscaATS(Estado& estado, Servicios& servicios, QWidget* padre)
     f.setBold(true);
     Panel1->setFont(f);
 
-    auto* grupo2 = CrearGrupo(this, QStringLiteral("Seleccione Aerovía:"), 6, 60, 186, 249);
+    auto* grupo2 = CrearGrupo(this, QStringLiteral("Seleccione Aerov\u00eda:"), 6, 60, 186, 249);
     ListBox1 = CrearLista(grupo2, QStringLiteral("ListBox1"), grupo2->title(), 8, 16, 169, 225);
     auto* grupo3 = CrearGrupo(this, QStringLiteral("Seleccione Salida:"), 198, 60, 122, 249);
     ListBox2 = CrearLista(grupo3, QStringLiteral("ListBox2"), grupo3->title(), 8, 16, 105, 225);

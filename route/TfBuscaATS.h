@@ -1,5 +1,5 @@
 #pragma once
-// "Seleccionar Aerovía y punto de salida": lists the airways through the
+// "Seleccionar Aerovia y punto de salida": lists the airways through the
 // entry point (EntradaAerovia), then the exit points of the airway selected;
 // a double-click on an exit, or Enter in the exit list, hands AeroviaElegida
 // and the stretch back.

@@ -13,7 +13,7 @@ TfBuscaIFR::TfBuscaIFR(Estado& estado, Servicios& servicios, QWidget* padre)
     : QDialog(padre), estado_(estado), servicios_(servicios)
 {
     PrepararDialogoRuta(*this, QStringLiteral("Seleccionar Punto de Ruta IFR"), 470, 302);
-    auto* grupo1 = CrearGrupo(this, QStringLiteral("Punto de ruta a añadir:"), 8, 8, 454, 49);
+    auto* grupo1 = CrearGrupo(this, QStringLiteral("Punto de ruta a a\u00f1adir:"), 8, 8, 454, 49);
     const QString etiqueta = QStringLiteral("Introducir Vor, Ndb o Fijo:");
     CrearEtiqueta(grupo1, etiqueta, 10, 22);
     Edit1 = CrearCampo(grupo1, QStringLiteral("Edit1"), etiqueta, 5, 190, 18, 57);

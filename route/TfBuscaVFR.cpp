@@ -12,8 +12,8 @@ TfBuscaVFR::TfBuscaVFR(Estado& estado, Servicios& servicios, QWidget* padre)
     : QDialog(padre), estado_(estado), servicios_(servicios)
 {
     PrepararDialogoRuta(*this, QStringLiteral("Seleccionar Punto de Ruta VFR"), 410, 301);
-    auto* grupo1 = CrearGrupo(this, QStringLiteral("Punto de ruta a añadir:"), 8, 8, 394, 49);
-    const QString etiqueta = QStringLiteral("Nombre de punto o Población:");
+    auto* grupo1 = CrearGrupo(this, QStringLiteral("Punto de ruta a a\u00f1adir:"), 8, 8, 394, 49);
+    const QString etiqueta = QStringLiteral("Nombre de punto o Poblaci\u00f3n:");
     CrearEtiqueta(grupo1, etiqueta, 10, 22);
     Edit1 = CrearCampo(grupo1, QStringLiteral("Edit1"), etiqueta, 30, 214, 18, 169);
     auto* grupo2 = CrearGrupo(this, QStringLiteral("Seleccione Poblacion:"), 8, 62, 394, 233);

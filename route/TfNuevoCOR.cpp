@@ -44,9 +44,9 @@ TfNuevoCOR::TfNuevoCOR(Estado& estado, Servicios& servicios, QWidget* padre)
 {
     PrepararDialogoRuta(*this, QStringLiteral("Nuevo Punto por Coordenadas"), 363, 177);
     auto* g =
-        CrearGrupo(this, QStringLiteral("Coordendas del nuevo Punto a añadir:"), 5, 8, 353, 161);
+        CrearGrupo(this, QStringLiteral("Coordendas del nuevo Punto a a\u00f1adir:"), 5, 8, 353, 161);
 
-    const QString ident = QStringLiteral("Identificación:");
+    const QString ident = QStringLiteral("Identificaci\u00f3n:");
     CrearEtiqueta(g, ident, 12, 28);
     Edit10 = CrearCampo(g, QStringLiteral("Edit10"), ident, 5, 110, 24, 60);
 
@@ -55,7 +55,7 @@ TfNuevoCOR::TfNuevoCOR(Estado& estado, Servicios& servicios, QWidget* padre)
     ComboBox1 = Hemisferio(g, QStringLiteral("ComboBox1"), QStringLiteral("Hemisferio de latitud"),
                            {QStringLiteral("N"), QStringLiteral("S")}, 56);
     Edit1 = CampoNumero(g, QStringLiteral("Edit1"), QStringLiteral("Grados de latitud"), 2, 158, 56,
-                        28, QStringLiteral("º"), 188);
+                        28, QStringLiteral("\u00ba"), 188);
     Edit2 = CampoNumero(g, QStringLiteral("Edit2"), QStringLiteral("Minutos de latitud"), 2, 200,
                         56, 28, QStringLiteral("'"), 230);
     Edit3 = CampoNumero(g, QStringLiteral("Edit3"), QStringLiteral("Segundos de latitud"), 2, 242,
@@ -67,7 +67,7 @@ TfNuevoCOR::TfNuevoCOR(Estado& estado, Servicios& servicios, QWidget* padre)
                            QStringLiteral("Hemisferio de longitud"),
                            {QStringLiteral("E"), QStringLiteral("W")}, 88);
     Edit4 = CampoNumero(g, QStringLiteral("Edit4"), QStringLiteral("Grados de longitud"), 3, 158,
-                        88, 34, QStringLiteral("º"), 194);
+                        88, 34, QStringLiteral("\u00ba"), 194);
     Edit5 = CampoNumero(g, QStringLiteral("Edit5"), QStringLiteral("Minutos de longitud"), 2, 206,
                         88, 28, QStringLiteral("'"), 236);
     Edit6 = CampoNumero(g, QStringLiteral("Edit6"), QStringLiteral("Segundos de longitud"), 2, 248,

@@ -31,9 +31,9 @@
 
 namespace {
 
-const QString kSinAeronave = QStringLiteral("No hay ningúna aeronave seleccionada");
+const QString kSinAeronave = QStringLiteral("No hay ning\u00fana aeronave seleccionada");
 const QString kTablaLlena =
-    QStringLiteral("No se pueden añadir más aeronaves: la tabla admite 500 como máximo.");
+    QStringLiteral("No se pueden a\u00f1adir m\u00e1s aeronaves: la tabla admite 500 como m\u00e1ximo.");
 
 Aeronave Avion(const std::string& nombre)
 {
@@ -164,10 +164,10 @@ TEST_F(Dialogos, DisenoDeAmbosDialogos)
     QStringList ordenEdicion = ordenNuevo;
     ordenEdicion.insert(6, "Edit17");
     const Caso casos[] = {
-        {false, QStringLiteral("Añadir una nueva Aeronave"), 96, 11, {367, 570},
+        {false, QStringLiteral("A\u00f1adir una nueva Aeronave"), 96, 11, {367, 570},
          {{8, 8, 353, 177}, {6, 192, 353, 129}, {6, 328, 353, 129}, {6, 464, 353, 81}},
          {152, 552, 65, 17}, 3, ordenNuevo},
-        {true, QStringLiteral("Modificación Datos de Aeronave"), 120, 15, {452, 732},
+        {true, QStringLiteral("Modificaci\u00f3n Datos de Aeronave"), 120, 15, {452, 732},
          {{10, 10, 434, 247}, {7, 266, 435, 159}, {7, 433, 435, 159}, {7, 601, 435, 99}},
          {187, 709, 80, 21}, 5, ordenEdicion},
     };
@@ -211,8 +211,8 @@ TEST_F(Dialogos, DisenoDeAmbosDialogos)
             EXPECT_EQ(d->Edit[n]->objectName(), QStringLiteral("Edit%1").arg(n));
         }
         const std::pair<int, QString> nombres[] = {
-            {1, "Identificación:"}, {2, "Matrícula:"}, {6, "Reservas:"},
-            {10, "TAS en Aproximación:"}, {14, "FLW en Aproximación:"}, {16, "Descensos"}};
+            {1, "Identificaci\u00f3n:"}, {2, "Matr\u00edcula:"}, {6, "Reservas:"},
+            {10, "TAS en Aproximaci\u00f3n:"}, {14, "FLW en Aproximaci\u00f3n:"}, {16, "Descensos"}};
         for (const auto& [n, nombre] : nombres) {
             EXPECT_EQ(d->Edit[n]->accessibleName(), nombre);
             bool conEtiqueta = false;
@@ -247,7 +247,7 @@ TEST_F(Dialogos, AnadirGuardaLoTecleadoYConservaLaEleccion)
         SCOPED_TRACE(elegida);
         Empezar({Avion("B737"), Avion("A320")}, elegida);
         AlAceptar([](FichaAeronave& d) {
-            Teclear(d.Edit[1], QStringLiteral("Mi Avión"));  // case kept
+            Teclear(d.Edit[1], QStringLiteral("Mi Avi\u00f3n"));  // case kept
             Teclear(d.Edit[2], QStringLiteral("ec-abcd"));   // 5 characters at most
             Teclear(d.Edit[3], QStringLiteral("c172/l"));
             Teclear(d.Edit[6], QStringLiteral("12345"));     // 3 in this dialog
@@ -265,7 +265,7 @@ TEST_F(Dialogos, AnadirGuardaLoTecleadoYConservaLaEleccion)
         EXPECT_EQ(Archivo(), Escrito(estado.Aeronaves));
         EXPECT_NE(Archivo().find("[Mi Avi\xF3n]\r\nMatricula=EC-AB\r\n"), std::string::npos);
         ASSERT_EQ(lista.count(), 3);
-        EXPECT_EQ(lista.itemText(2), QStringLiteral("Mi Avión"));
+        EXPECT_EQ(lista.itemText(2), QStringLiteral("Mi Avi\u00f3n"));
         EXPECT_EQ(lista.currentIndex(), elegida);
     }
 }
@@ -432,7 +432,7 @@ TEST_F(Dialogos, LosBotonesDeLaVentanaPrincipalAbrenLosDialogos)
     EXPECT_FALSE(editar->icon().isNull());
     EXPECT_FALSE(anadir->icon().isNull());
     EXPECT_EQ(editar->toolTip(), QStringLiteral("Editar datos de aeronave"));
-    EXPECT_EQ(anadir->accessibleName(), QStringLiteral("Añadir nueva aeronave"));
+    EXPECT_EQ(anadir->accessibleName(), QStringLiteral("A\u00f1adir nueva aeronave"));
 
     editar->click();
     EXPECT_EQ(servicios.mensajes, QStringList{kSinAeronave});

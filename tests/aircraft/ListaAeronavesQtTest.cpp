@@ -16,7 +16,7 @@ TEST(ListaAeronaves, SeLlenaSinElegir)
     LlenarListaAeronaves(lista, e);
     ASSERT_EQ(lista.count(), 3);
     EXPECT_EQ(lista.itemText(0), QStringLiteral("B737-800"));
-    EXPECT_EQ(lista.itemText(1), QStringLiteral("Cessna 172 Águila"));
+    EXPECT_EQ(lista.itemText(1), QStringLiteral("Cessna 172 \u00c1guila"));
     EXPECT_EQ(lista.itemText(2), QString());
     EXPECT_EQ(lista.currentIndex(), -1);
 

@@ -67,7 +67,7 @@ TEST(Plataforma, Cp1252YUtf16)
 TEST(Plataforma, NombresCp1252SeEscribenYLeen)
 {
     Temporal t;
-    // "Cañada €.pla": an accent and a byte whose character is not Latin-1.
+    // "Canada EUR.pla": an accent and a byte whose character is not Latin-1.
     const std::string nombre = "Ca\xF1" "ada \x80.pla";
     EscribirArchivoSeguro(t.Texto() + nombre, [](std::ostream& out) { out << "uno\r\ndos\n"; });
     std::vector<std::string> nombres;

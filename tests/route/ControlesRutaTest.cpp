@@ -151,8 +151,8 @@ TEST_F(BotonesRuta, AeroviaConPuntoDesconocidoAvisa)
     };
     Pulsar(8);
     EXPECT_EQ(Idents(), "CJN/A1    BAGAS/A1    PRADO/ ");
-    const QString aviso = QStringLiteral("Estos puntos de la aerovía no están en la base de "
-                                         "datos de radioayudas y no se han añadido a la ruta: OTRO");
+    const QString aviso = QStringLiteral("Estos puntos de la aerov\u00eda no est\u00e1n en la base de "
+                                         "datos de radioayudas y no se han a\u00f1adido a la ruta: OTRO");
     EXPECT_EQ(servicios.mensajes, QStringList(aviso));
 }
 

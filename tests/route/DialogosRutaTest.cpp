@@ -120,7 +120,7 @@ TEST(TfBuscaVFR, Apariencia)
     ComprobarApariencia(d, "Seleccionar Punto de Ruta VFR", {410, 301});
     EXPECT_EQ(d.Edit1->maxLength(), 30);
     EXPECT_EQ(d.Edit1->width(), 169);
-    EXPECT_EQ(d.Edit1->accessibleName(), "Nombre de punto o Población:");
+    EXPECT_EQ(d.Edit1->accessibleName(), "Nombre de punto o Poblaci\u00f3n:");
     EXPECT_EQ(d.ListBox1->size(), QSize(377, 209));
     EXPECT_EQ(d.ListBox1->accessibleName(), "Seleccione Poblacion:");
 }
@@ -145,7 +145,7 @@ TEST(TfBuscaVFR, BuscaAlSalirDelCampoYEligeConDobleClic)
     // A second search replaces the list, and the choice comes from it.
     d.Edit1->setFocus();
     d.Edit1->clear();
-    Teclear(d.Edit1, QStringLiteral("alcalá"));
+    Teclear(d.Edit1, QStringLiteral("alcal\u00e1"));
     EXPECT_EQ(d.Edit1->text(), "ALCAL\u00C1");
     d.ListBox1->setFocus();
     ASSERT_EQ(d.ListBox1->count(), 1);
@@ -217,7 +217,7 @@ TEST(TfBuscaATS, AeroviasYSalidas)
     e.EntradaAerovia = "CJN";
     FakeServicios s;
     TfBuscaATS d(e, s, nullptr);
-    ComprobarApariencia(d, QStringLiteral("Seleccionar Aerovía y punto de salida"), {327, 321});
+    ComprobarApariencia(d, QStringLiteral("Seleccionar Aerov\u00eda y punto de salida"), {327, 321});
     EXPECT_EQ(d.Panel1->text(), "CJN");
     EXPECT_EQ(d.Panel1->size(), QSize(187, 22));
     EXPECT_EQ(d.ListBox1->size(), QSize(169, 225));
@@ -370,7 +370,7 @@ TEST(TfNuevoCOR, Apariencia)
     TfNuevoCOR d(e, s, nullptr);
     ComprobarApariencia(d, "Nuevo Punto por Coordenadas", {363, 177});
     EXPECT_EQ(d.findChild<QGroupBox*>()->title(),
-              QStringLiteral("Coordendas del nuevo Punto a añadir:"));
+              QStringLiteral("Coordendas del nuevo Punto a a\u00f1adir:"));
     const std::pair<QLineEdit*, int> maximos[] = {{d.Edit10, 5}, {d.Edit1, 2}, {d.Edit2, 2},
                                                   {d.Edit3, 2},  {d.Edit4, 3}, {d.Edit5, 2},
                                                   {d.Edit6, 2}};
@@ -379,7 +379,7 @@ TEST(TfNuevoCOR, Apariencia)
     EXPECT_EQ(d.ComboBox2->itemText(1), "W");
     EXPECT_EQ(d.Button1->size(), QSize(65, 17));
     EXPECT_EQ(d.Button1->focusPolicy(), Qt::ClickFocus);
-    EXPECT_EQ(d.Edit10->accessibleName(), QStringLiteral("Identificación:"));
+    EXPECT_EQ(d.Edit10->accessibleName(), QStringLiteral("Identificaci\u00f3n:"));
     Abrir(d, d.Edit3);
     d.FormActivate();
     EXPECT_EQ(QApplication::focusWidget(), d.Edit10);
@@ -434,8 +434,8 @@ TEST(TfNuevoCOR, CamposEnMayusculas)
     FakeServicios s;
     TfNuevoCOR d(e, s, nullptr);
     d.show();
-    Teclear(d.Edit10, QStringLiteral("abñc"));
-    EXPECT_EQ(d.Edit10->text(), QStringLiteral("ABÑC"));
+    Teclear(d.Edit10, QStringLiteral("ab\u00f1c"));
+    EXPECT_EQ(d.Edit10->text(), QStringLiteral("AB\u00d1C"));
     QTest::keyClicks(d.ComboBox1->lineEdit(), "s");
     EXPECT_EQ(d.ComboBox1->currentText(), "S");
 }
