@@ -17,8 +17,6 @@
 
 #include "qt/Texto.h"
 
-using namespace Colores;
-
 namespace {
 
 // One row of a group box. Widths are in pixels of a 96 dpi layout.
@@ -119,7 +117,7 @@ void FichaAeronave::Construir(const DisenoFicha& d)
     };
 
     QPalette fondo = palette();
-    fondo.setColor(QPalette::Window, kFondoVentana);
+    fondo.setColor(QPalette::Window, ColoresVentana::kFondoVentana);
     setPalette(fondo);
     setAutoFillBackground(true);
 
@@ -127,8 +125,8 @@ void FichaAeronave::Construir(const DisenoFicha& d)
         auto* caja = new QGroupBox(QString::fromUtf8(kTitulosGrupo[g]), this);
         caja->setObjectName(QStringLiteral("GroupBox%1").arg(g));
         QPalette verde = caja->palette();
-        verde.setColor(QPalette::Window, kVerdeDinero);
-        verde.setColor(QPalette::WindowText, kMarino);
+        verde.setColor(QPalette::Window, ColoresVentana::kVerdeDinero);
+        verde.setColor(QPalette::WindowText, ColoresVentana::kMarino);
         caja->setPalette(verde);
         caja->setAutoFillBackground(true);
         caja->setGeometry(rect(d.grupos[g - 1]));

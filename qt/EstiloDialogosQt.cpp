@@ -20,8 +20,6 @@
 
 #include <cmath>
 
-using namespace Colores;
-
 namespace {
 
 class DelegadoLinea : public QStyledItemDelegate {
@@ -97,7 +95,7 @@ void PrepararDialogoRuta(QDialog& d, const QString& titulo, int ancho, int alto)
     alto = PxDialogo(&d, alto);
     d.setFixedSize(ancho, alto);
     d.setAutoFillBackground(true);
-    Color(&d, QPalette::Window, kFondoVentana);
+    Color(&d, QPalette::Window, ColoresVentana::kFondoVentana);
     QScreen* pantalla =
         d.parentWidget() ? d.parentWidget()->screen() : QGuiApplication::primaryScreen();
     if (pantalla) d.move(pantalla->availableGeometry().center() - QPoint(ancho / 2, alto / 2));
@@ -108,7 +106,7 @@ QGroupBox* CrearGrupo(QWidget* padre, const QString& titulo, int x, int y, int a
     auto* g = new QGroupBox(titulo, padre);
     g->setGeometry(PxDialogo(g, x), PxDialogo(g, y), PxDialogo(g, ancho), PxDialogo(g, alto));
     g->setAutoFillBackground(true);
-    Color(g, QPalette::Window, kVerdeDinero);
+    Color(g, QPalette::Window, ColoresVentana::kVerdeDinero);
     QFont f(QStringLiteral("Verdana"));
     f.setPixelSize(static_cast<int>(std::lround(11 * DpiDe(g) / 96.0)));
     g->setFont(f);
@@ -119,7 +117,7 @@ QLabel* CrearEtiqueta(QWidget* padre, const QString& texto, int x, int y, bool n
 {
     auto* l = new QLabel(texto, padre);
     l->move(PxDialogo(l, x), PxDialogo(l, y));
-    Color(l, QPalette::WindowText, kMarino);
+    Color(l, QPalette::WindowText, ColoresVentana::kMarino);
     if (negrita) {
         QFont f = l->font();
         f.setBold(true);

@@ -8,7 +8,7 @@
 
 // The window colours, in a namespace of their own so that they never meet
 // the map's colours of the same names.
-namespace Colores {
+namespace ColoresVentana {
 inline const QColor kMarron(128, 0, 0);
 inline const QColor kRojo(255, 0, 0);
 inline const QColor kVerde(0, 128, 0);
@@ -19,7 +19,7 @@ inline const QColor kVerdeDinero(192, 220, 192);
 // The desktop's active-caption gradient colour as it comes by default; Qt
 // has no role for it.
 inline const QColor kFondoVentana(185, 209, 234);
-}  // namespace Colores
+}  // namespace ColoresVentana
 
 class QWidget;
 

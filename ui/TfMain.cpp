@@ -41,8 +41,6 @@
 #include <utility>
 #include <vector>
 
-using namespace Colores;
-
 namespace {
 
 // Whole-number scaling, halves away from zero.
@@ -93,7 +91,7 @@ TfMain::TfMain(Estado& estadoCompartido, Servicios& serviciosEscritorio, QWidget
 
     setObjectName(QStringLiteral("fMain"));
     setWindowTitle(QStringLiteral("Navirox"));
-    PonerFondo(*this, kFondoVentana);
+    PonerFondo(*this, ColoresVentana::kFondoVentana);
     QFont f = font();
     f.setFamily(QStringLiteral("MS Sans Serif"));
     f.setPixelSize(MulDiv(14, dpi_, 120));
@@ -172,7 +170,7 @@ void TfMain::CrearControles()
         l->setObjectName(QString::fromLatin1(nombre));
         l->setTextFormat(Qt::PlainText);
         l->setFont(fuente(15, false));
-        PonerColorTexto(*l, QPalette::WindowText, kMarino);
+        PonerColorTexto(*l, QPalette::WindowText, ColoresVentana::kMarino);
         l->adjustSize();
         l->move(E(x), E(y));
         return l;
@@ -196,17 +194,17 @@ void TfMain::CrearControles()
         p->setAlignment(Qt::AlignCenter);
         p->setFont(fuente(15, true));
         PonerFondo(*p, Qt::white);
-        PonerColorTexto(*p, QPalette::WindowText, kMarino);
+        PonerColorTexto(*p, QPalette::WindowText, ColoresVentana::kMarino);
         sitio(p, x, y, 229, 27);
         return p;
     };
 
     // Top row: layer switches, map view buttons and the picture export.
-    boton(this, 1, QStringLiteral("APT"), kMarron, 532, 5, 60, 21);
-    boton(this, 2, QStringLiteral("VOR"), kMarron, 601, 5, 60, 21);
-    boton(this, 3, QStringLiteral("NDB"), kMarron, 670, 5, 60, 21);
-    boton(this, 4, QStringLiteral("FIX"), kMarron, 738, 5, 61, 21);
-    boton(this, 5, QStringLiteral("POB"), kMarron, 807, 5, 61, 21);
+    boton(this, 1, QStringLiteral("APT"), ColoresVentana::kMarron, 532, 5, 60, 21);
+    boton(this, 2, QStringLiteral("VOR"), ColoresVentana::kMarron, 601, 5, 60, 21);
+    boton(this, 3, QStringLiteral("NDB"), ColoresVentana::kMarron, 670, 5, 60, 21);
+    boton(this, 4, QStringLiteral("FIX"), ColoresVentana::kMarron, 738, 5, 61, 21);
+    boton(this, 5, QStringLiteral("POB"), ColoresVentana::kMarron, 807, 5, 61, 21);
     // The caption colour tells a sighted user whether a layer is shown; a
     // screen reader hears it as the switch's checked state.
     const char* const capas[5] = {"Aeropuertos", "VOR", "NDB", "Fijos", "Poblaciones"};
@@ -218,7 +216,7 @@ void TfMain::CrearControles()
     for (int i = 0; i < 7; ++i)
         boton(this, 15 + i, {}, {}, xVista[i], 5, 21, 21)
             ->setAccessibleName(QString::fromUtf8(papelVista[i]));
-    boton(this, 6, QStringLiteral("Enviar al visor de windows"), kRojo, 1103, 5, 237, 21);
+    boton(this, 6, QStringLiteral("Enviar al visor de windows"), ColoresVentana::kRojo, 1103, 5, 237, 21);
 
     // The map frame; Image1 is 650 x 650 on a 96 dpi screen.
     Panel11 = panel(this, "Panel11");
@@ -234,7 +232,7 @@ void TfMain::CrearControles()
 
     // Header and route.
     Panel22 = panel(this, "Panel22");
-    PonerFondo(*Panel22, kVerdeDinero);
+    PonerFondo(*Panel22, ColoresVentana::kVerdeDinero);
     Panel22->setAccessibleName(QStringLiteral("Cabecera y ruta"));
     sitio(Panel22, 10, 10, 513, 828);
 
@@ -252,8 +250,8 @@ void TfMain::CrearControles()
         r->setObjectName(QString::fromLatin1(nombre));
         r->setFont(fuente(15, false));
         r->setCursor(Qt::PointingHandCursor);
-        PonerColorTexto(*r, QPalette::WindowText, kMarino);
-        PonerColorTexto(*r, QPalette::ButtonText, kMarino);
+        PonerColorTexto(*r, QPalette::WindowText, ColoresVentana::kMarino);
+        PonerColorTexto(*r, QPalette::ButtonText, ColoresVentana::kMarino);
         sitio(r, x, 79, an, 21);
         return r;
     };
@@ -331,18 +329,18 @@ void TfMain::CrearControles()
                 ListView1->scrollTo(desde.siblingAtColumn(0));
             });
 
-    boton(Panel22, 7, QStringLiteral("A\u00f1adir Punto"), kVerde, 27, 684, 151, 21);
-    boton(Panel22, 8, QStringLiteral("Aerov\u00eda"), kVerde, 185, 684, 151, 21);
-    boton(Panel22, 9, QStringLiteral("Por Coordenadas"), kVerde, 342, 684, 152, 21);
-    boton(Panel22, 10, QStringLiteral("Subir Punto"), kVerdeAzulado, 27, 714, 151, 21);
-    boton(Panel22, 11, QStringLiteral("Bajar Punto"), kVerdeAzulado, 185, 714, 151, 21);
-    boton(Panel22, 12, QStringLiteral("Eliminar Punto"), kRojo, 342, 714, 152, 21);
-    boton(Panel22, 13, QStringLiteral("Visualizar / Imprimir Plan de Vuelo"), kOliva, 27, 743,
+    boton(Panel22, 7, QStringLiteral("A\u00f1adir Punto"), ColoresVentana::kVerde, 27, 684, 151, 21);
+    boton(Panel22, 8, QStringLiteral("Aerov\u00eda"), ColoresVentana::kVerde, 185, 684, 151, 21);
+    boton(Panel22, 9, QStringLiteral("Por Coordenadas"), ColoresVentana::kVerde, 342, 684, 152, 21);
+    boton(Panel22, 10, QStringLiteral("Subir Punto"), ColoresVentana::kVerdeAzulado, 27, 714, 151, 21);
+    boton(Panel22, 11, QStringLiteral("Bajar Punto"), ColoresVentana::kVerdeAzulado, 185, 714, 151, 21);
+    boton(Panel22, 12, QStringLiteral("Eliminar Punto"), ColoresVentana::kRojo, 342, 714, 152, 21);
+    boton(Panel22, 13, QStringLiteral("Visualizar / Imprimir Plan de Vuelo"), ColoresVentana::kOliva, 27, 743,
           467, 21);
     boton(Panel22, 14, QStringLiteral("Exportar Plan de Vuelo al GPS de Flight Simulator"),
-          kOliva, 27, 773, 467, 21);
-    boton(Panel22, 22, QStringLiteral("Guardar"), kMarron, 27, 802, 230, 21);
-    boton(Panel22, 23, QStringLiteral("Cargar"), kMarron, 266, 802, 228, 21);
+          ColoresVentana::kOliva, 27, 773, 467, 21);
+    boton(Panel22, 22, QStringLiteral("Guardar"), ColoresVentana::kMarron, 27, 802, 230, 21);
+    boton(Panel22, 23, QStringLiteral("Cargar"), ColoresVentana::kMarron, 266, 802, 228, 21);
     // The route and output buttons take no focus: the keyboard reaches them
     // through Alt and a letter of their caption, which a screen reader says.
     const std::pair<int, Qt::Key> atajos[] = {
