@@ -1,8 +1,47 @@
 #include "core/Tabla.h"
 
+#include "core/Plataforma.h"
+
 #include <algorithm>
+#include <limits>
 #include <new>
 #include <stdexcept>
+
+template <class T>
+void BloqueCrudo<T>::Crecer(size_t n)
+{
+    if (n > std::numeric_limits<size_t>::max() / sizeof(T) / 2) throw std::bad_alloc();
+    // The platform rounds up (to 2 MB on Linux): all of it is usable.
+    const size_t bytes = TamanoMemoria(n * sizeof(T));
+    p_ = static_cast<T*>(AmpliarMemoria(p_, n_ * sizeof(T), cap_ * sizeof(T), bytes));
+    cap_ = bytes / sizeof(T);
+}
+
+template <class T>
+void BloqueCrudo<T>::Soltar()
+{
+    LiberarMemoria(p_, cap_ * sizeof(T));
+    p_ = nullptr;
+    n_ = cap_ = 0;
+}
+
+template <class T>
+void BloqueCrudo<T>::Copiar(const BloqueCrudo& o)
+{
+    if (o.n_ == 0) return;
+    Crecer(o.n_);
+    std::memcpy(p_, o.p_, o.n_ * sizeof(T));
+    n_ = o.n_;
+}
+
+template <class T>
+void BloqueCrudo<T>::Ajustar()
+{
+    if (p_) DevolverMemoria(p_, n_ * sizeof(T), cap_ * sizeof(T));
+}
+
+template class BloqueCrudo<char>;
+template class BloqueCrudo<uint32_t>;
 
 void TablaTexto::Vaciar()
 {
@@ -13,30 +52,41 @@ void TablaTexto::Vaciar()
 
 void TablaTexto::Reservar(int32_t filas, size_t bytes)
 {
-    if (filas > capacidad_ - cuenta_) filas = capacidad_ - cuenta_;
     if (filas <= 0) return;
-    // Only a hint: the texts never pass 4 GB, and without the room the rows
-    // still go in, the buffers growing as they need.
-    bytes = std::min<size_t>(bytes, UINT32_MAX - texto_.size());
+    // Only a hint: without the room the rows still go in, the buffers
+    // growing as they need.
     try {
-        fin_.reserve(fin_.size() + static_cast<size_t>(filas) * columnas_);
-        texto_.reserve(texto_.size() + bytes);
+        fin_.reserve(fin_.size() + static_cast<size_t>(filas) * static_cast<size_t>(columnas_));
+        texto_.reserve(texto_.size() + std::min<size_t>(bytes, UINT32_MAX));
     } catch (const std::bad_alloc&) {
     }
 }
 
-bool TablaTexto::Agregar(std::initializer_list<std::string_view> campos)
+void TablaTexto::AgregarFila(const std::string_view* campos, int n)
 {
-    if (Llena()) return false;
-    int n = 0;
-    for (std::string_view c : campos) {
-        if (n == columnas_) break;
-        if (texto_.size() + c.size() > UINT32_MAX) throw std::length_error("tabla demasiado grande");
-        texto_.append(c);
-        fin_.push_back(static_cast<uint32_t>(texto_.size()));
-        ++n;
+    if (n > columnas_) n = columnas_;
+    size_t total = 0;
+    for (int i = 0; i < n; ++i) total += campos[i].size();
+    if (total > UINT32_MAX - texto_.size()) throw std::length_error("tabla demasiado grande");
+    if (cuenta_ == std::numeric_limits<int32_t>::max())
+        throw std::length_error("tabla demasiado grande");
+    // One check for room per row, then plain copies.
+    char* t = texto_.Anadir(total);
+    uint32_t* f = fin_.Anadir(static_cast<size_t>(columnas_));
+    auto fin = static_cast<uint32_t>(texto_.size() - total);
+    for (int i = 0; i < n; ++i) {
+        const size_t k = campos[i].size();
+        if (k > 0) std::memcpy(t, campos[i].data(), k);
+        t += k;
+        fin += static_cast<uint32_t>(k);
+        f[i] = fin;
     }
-    for (; n < columnas_; ++n) fin_.push_back(static_cast<uint32_t>(texto_.size()));
+    for (int i = n; i < columnas_; ++i) f[i] = fin;
     ++cuenta_;
-    return true;
+}
+
+void TablaTexto::Ajustar()
+{
+    texto_.Ajustar();
+    fin_.Ajustar();
 }
