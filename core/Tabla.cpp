@@ -43,8 +43,58 @@ void BloqueCrudo<T>::Ajustar()
 template class BloqueCrudo<char>;
 template class BloqueCrudo<uint32_t>;
 
+namespace {
+// FNV-1a: identifiers are a few bytes long.
+uint32_t Hash(std::string_view t)
+{
+    uint32_t h = 2166136261u;
+    for (const char c : t) h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
+    return h;
+}
+}  // namespace
+
+IndiceColumna::IndiceColumna(const TablaTexto& t, int columna) : columna_(columna)
+{
+    size_t n = 16;
+    while (n < 2 * static_cast<size_t>(t.Cuenta())) n *= 2;
+    cubetas_.assign(n, 0);
+    siguiente_.assign(static_cast<size_t>(t.Cuenta()) + 1, 0);
+    std::vector<int32_t> ultima(n, 0);  // last row of each group so far
+    for (int32_t fila = 1; fila <= t.Cuenta(); ++fila) {
+        const std::string_view texto = t.Campo(fila, columna);
+        size_t i = Hash(texto) & (n - 1);
+        while (cubetas_[i] != 0 && t.Campo(cubetas_[i], columna) != texto) i = (i + 1) & (n - 1);
+        if (cubetas_[i] == 0)
+            cubetas_[i] = fila;
+        else
+            siguiente_[static_cast<size_t>(ultima[i])] = fila;
+        ultima[i] = fila;
+    }
+}
+
+int32_t IndiceColumna::Primera(const TablaTexto& t, std::string_view texto) const
+{
+    const size_t n = cubetas_.size();
+    size_t i = Hash(texto) & (n - 1);
+    while (cubetas_[i] != 0) {
+        if (t.Campo(cubetas_[i], columna_) == texto) return cubetas_[i];
+        i = (i + 1) & (n - 1);
+    }
+    return 0;
+}
+
+const IndiceColumna& TablaTexto::Indice(int columna) const
+{
+    if (!indice_ || columnaIndice_ != columna) {
+        indice_ = std::make_shared<const IndiceColumna>(*this, columna);
+        columnaIndice_ = columna;
+    }
+    return *indice_;
+}
+
 void TablaTexto::Vaciar()
 {
+    indice_.reset();
     cuenta_ = 0;
     texto_.clear();
     fin_.clear();
@@ -65,6 +115,7 @@ void TablaTexto::Reservar(int32_t filas, size_t bytes)
 void TablaTexto::AgregarFila(const std::string_view* campos, int n)
 {
     if (n > columnas_) n = columnas_;
+    indice_.reset();
     size_t total = 0;
     for (int i = 0; i < n; ++i) total += campos[i].size();
     if (total > UINT32_MAX - texto_.size()) throw std::length_error("tabla demasiado grande");

@@ -6,8 +6,10 @@
 #include <cstdint>
 #include <cstring>
 #include <initializer_list>
+#include <memory>
 #include <string_view>
 #include <type_traits>
+#include <vector>
 
 // A growing array of plain values in the platform's large memory (huge
 // pages where there are any). Only what is written is ever touched.
@@ -78,6 +80,26 @@ private:
     size_t n_ = 0, cap_ = 0;
 };
 
+class TablaTexto;
+
+// The rows of a table grouped by the text of one column, each group in row
+// order: a search by that text visits its rows only, in the order a walk
+// over the whole table would meet them.
+class IndiceColumna {
+public:
+    IndiceColumna(const TablaTexto& t, int columna);
+    // First row of `t` (the table it was made from) whose text equals
+    // `texto`, or 0 when there is none.
+    int32_t Primera(const TablaTexto& t, std::string_view texto) const;
+    // The next row with the same text after `fila`, or 0.
+    int32_t Siguiente(int32_t fila) const { return siguiente_[static_cast<size_t>(fila)]; }
+
+private:
+    int columna_;
+    std::vector<int32_t> cubetas_;    // open addressing: first row of a text, 0 when free
+    std::vector<int32_t> siguiente_;  // by row: next row of the same text, 0 at the end
+};
+
 class TablaTexto {
 public:
     explicit TablaTexto(int columnas) : columnas_(columnas) {}
@@ -112,6 +134,10 @@ public:
         return std::string_view(texto_.data() + ini, fin_[i] - ini);
     }
 
+    // The index of one column, made on first use and dropped when a row is
+    // added or the table emptied. Not for use by two threads at once.
+    const IndiceColumna& Indice(int columna) const;
+
     // Bytes held, for the benchmarks.
     size_t BytesUsados() const { return texto_.capacity() + fin_.capacity() * sizeof(uint32_t); }
 
@@ -120,6 +146,9 @@ private:
     int32_t cuenta_ = 0;
     BloqueCrudo<char> texto_;
     BloqueCrudo<uint32_t> fin_;  // end offset of every field, row after row
+    // Shared by copies of a table, which hold the same rows.
+    mutable std::shared_ptr<const IndiceColumna> indice_;
+    mutable int columnaIndice_ = 0;
 };
 
 // Column numbers of the navigation tables.

@@ -94,11 +94,13 @@ std::vector<std::string> InsertarTramo(Estado& e)
     for (int32_t k = 0; k < e.TramoCuenta(); ++k) {
         const std::string& ident = e.TramoPuntos[static_cast<size_t>(k)];
         const std::string& lat = e.TramoLatitudes[static_cast<size_t>(k)];
-        int32_t fila = 1;
-        while (fila <= ra.Cuenta() && !(ra.Campo(fila, ColRadioayuda::Ident) == ident &&
-                                        ra.Campo(fila, ColRadioayuda::Latitud) == lat))
-            ++fila;
-        if (fila > ra.Cuenta()) {
+        // The first row of that identifier and latitude: the index gives the
+        // rows of the identifier in table order.
+        const IndiceColumna& indice = ra.Indice(ColRadioayuda::Ident);
+        int32_t fila = indice.Primera(ra, ident);
+        while (fila != 0 && ra.Campo(fila, ColRadioayuda::Latitud) != lat)
+            fila = indice.Siguiente(fila);
+        if (fila == 0) {
             omitidos.push_back(ident);
             continue;
         }

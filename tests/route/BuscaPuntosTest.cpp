@@ -107,4 +107,34 @@ TEST(BuscaPuntos, ListasSinTope)
     EXPECT_EQ(BuscarRadioayudas(r, "ABC").size(), 110u);
 }
 
+// The index by identifier lists the same rows, in table order, as a walk
+// over the whole table; a row added after a search is found by the next.
+TEST(BuscaRadioayudas, IndiceIgualQueRecorrerLaTabla)
+{
+    TablaTexto r(7);
+    const char* idents[] = {"AB", "", "ABC", "AB", "ZZ", "ab", "AB", "ABC"};
+    for (int i = 0; i < 4000; ++i) {
+        const std::string n = std::to_string(i);
+        r.Agregar({idents[i % 8] + std::string(i % 3 == 0 ? "" : n.substr(0, 1)), n, "", "FIX",
+                   n, n, "LE"});
+    }
+    auto recorrido = [&](std::string_view ident) {
+        std::vector<std::string> v;
+        for (int32_t f = 1; f <= r.Cuenta(); ++f)
+            if (r.Campo(f, ColRadioayuda::Ident) == ident)
+                v.emplace_back(r.Campo(f, ColRadioayuda::Nombre));
+        return v;
+    };
+    auto buscado = [&](std::string_view ident) {
+        std::vector<std::string> v;
+        for (const PuntoRuta& p : BuscarRadioayudas(r, ident)) v.push_back(p[ColRuta::Nombre]);
+        return v;
+    };
+    for (const char* ident : {"AB", "AB1", "", "1", "ABC2", "ab", "NADA"})
+        EXPECT_EQ(buscado(ident), recorrido(ident)) << ident;
+    r.Agregar({"NADA", "nueva", "", "FIX", "1", "1", "LE"});
+    EXPECT_EQ(buscado("NADA"), std::vector<std::string>{"nueva"});
+    EXPECT_EQ(buscado("AB"), recorrido("AB"));
+}
+
 }  // namespace
