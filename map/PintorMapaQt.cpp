@@ -1,5 +1,6 @@
 #include "map/PintorMapaQt.h"
 
+#include "core/Errores.h"
 #include "ui/Texto.h"
 
 #include <QCoreApplication>
@@ -7,9 +8,11 @@
 #include <QGuiApplication>
 #include <QPalette>
 #include <QPen>
+#include <QSaveFile>
 
 #include <algorithm>
 #include <cmath>
+#include <new>
 
 namespace {
 
@@ -240,4 +243,35 @@ void PintorMapa::Texto(QPoint p, int puntos, std::string_view texto, QRgb color)
         x += l.avance;
         if (x > ancho_ + 64) break;  // the rest is off the picture
     }
+}
+
+QImage PintarMapa(const Estado& e, QSize tamano, QString& error)
+{
+    error.clear();
+    QImage imagen = ImagenMapaNueva(tamano);
+    {
+        // The painter has finished with the picture before it is handed on.
+        PintorMapa pintor(imagen, ColorSombraEscritorio());
+        try {
+            ConstruirMapa(e, pintor, imagen.width(), imagen.height());
+        } catch (const std::bad_alloc&) {
+            error = QStringLiteral("Out of memory");
+        } catch (const std::exception& ex) {
+            error = DeCp1252(ex.what());
+        }
+    }
+    return imagen;
+}
+
+void GuardarImagenBmp(const QImage& imagen, const QString& ruta)
+{
+    const std::string nombre = ACp1252(ruta);
+    const std::string mensaje = "Cannot create file \"" + nombre + "\"";
+    QSaveFile archivo(ruta);
+    if (!archivo.open(QIODevice::WriteOnly)) throw ErrorArchivo(mensaje, nombre);
+    if (!imagen.save(&archivo, "BMP")) {
+        archivo.cancelWriting();
+        throw ErrorArchivo(mensaje, nombre);
+    }
+    if (!archivo.commit()) throw ErrorArchivo(mensaje, nombre);
 }

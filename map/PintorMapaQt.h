@@ -9,6 +9,8 @@
 #include <QFont>
 #include <QImage>
 #include <QPainter>
+#include <QSize>
+#include <QString>
 
 #include <array>
 #include <memory>
@@ -55,3 +57,13 @@ QColor ColorSombraEscritorio();
 
 // A new white picture for the map, at 96 dpi.
 QImage ImagenMapaNueva(QSize tamano);
+
+// The map of the state on a new white picture of `tamano` (the frame is 650
+// pixels whatever the size). A failure stops the drawing: what was drawn
+// until then stays on the picture and its message goes to `error`.
+QImage PintarMapa(const Estado& e, QSize tamano, QString& error);
+
+// Writes the picture as a Windows bitmap: first to a temporary file beside
+// `ruta`, which then replaces it, so a failure leaves no partial file.
+// Throws ErrorArchivo.
+void GuardarImagenBmp(const QImage& imagen, const QString& ruta);
