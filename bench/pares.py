@@ -1,7 +1,11 @@
 #!/usr/bin/env python3
 """Paired runs of whole processes against a yardstick, for the benchmarks.
 
-    pares.py VECES BYTES NAME=COMMAND... 
+    pares.py VECES BYTES NAME=COMMAND...
+
+With CONTRA=NAME in the environment, the per-round ratios of every command
+to that one are printed as well (the map with layers against the map
+without them, say).
 
 Each round runs every command once, in an order that turns round by round,
 so that the noise of other programs on the machine falls on all of them
@@ -69,6 +73,12 @@ def main():
               f"{percentil(t[nombre], .1):7.1f}-{percentil(t[nombre], .9):<7.1f} "
               f"{statistics.median(r):9.2f} {percentil(r, .1):5.2f}-{percentil(r, .9):<6.2f} "
               f"{mem:11.1f} {mem / mib:10.2f}")
+    contra = os.environ.get("CONTRA")
+    if contra in t:
+        for nombre, _ in ordenes:
+            r = [a / b for a, b in zip(t[nombre], t[contra])]
+            print(f"{nombre} / {contra}: mediana {statistics.median(r):.2f} "
+                  f"(p10-p90 {percentil(r, .1):.2f}-{percentil(r, .9):.2f})")
 
 
 if __name__ == "__main__":

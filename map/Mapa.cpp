@@ -156,6 +156,8 @@ public:
         return derecha < 0 || izquierda >= ancho_ || y + 8 < 0 || y - 20 >= alto_;
     }
 
+    LienzoMapa& Lienzo() { return lienzo_; }
+
 private:
     void Puntos(TipoFigura t, ColorMapa c, std::initializer_list<PuntoMapa> p)
     {
@@ -171,11 +173,10 @@ private:
     int ancho_, alto_;
 };
 
-enum class Simbolo { VOR, NDB, FIX, APT, POB };
+using Simbolo = SimboloMapa;
 
-void DibujarSimbolo(Trazador& t, Simbolo s, PuntoMapa p, std::string_view etiqueta)
+void Figuras(Trazador& t, Simbolo s, PuntoMapa p)
 {
-    if (t.FueraDeImagen(p, etiqueta.size())) return;
     const int32_t X = p.X, Y = p.Y;
     switch (s) {
     case Simbolo::VOR:
@@ -184,29 +185,38 @@ void DibujarSimbolo(Trazador& t, Simbolo s, PuntoMapa p, std::string_view etique
             {{X - 6, Y - 4}, {X + 5, Y - 4}, {X + 5, Y + 4}, {X - 6, Y + 4}, {X - 6, Y - 4}});
         t.Polilinea(kPurpura, {{X - 2, Y + 4}, {X - 6, Y}, {X - 2, Y - 4}});
         t.Polilinea(kPurpura, {{X + 1, Y - 4}, {X + 5, Y}, {X + 1, Y + 4}});
-        t.Texto(kPurpura, {X - 10, Y - 20}, 5, etiqueta);
         break;
     case Simbolo::NDB:
         t.Elipse(kOliva, X - 5, Y - 5, X + 5, Y + 5);
         t.Linea(kOliva, {X, Y - 8}, {X, Y - 4});
         t.Linea(kOliva, {X, Y + 8}, {X, Y + 4});
-        t.Texto(kOliva, {X - 10, Y - 20}, 5, etiqueta);
         break;
     case Simbolo::FIX:
         t.Poligono(kAzul, {{X - 5, Y + 3}, {X + 5, Y + 3}, {X, Y - 5}});
-        t.Texto(kAzul, {X - 15, Y - 20}, 5, etiqueta);
         break;
     case Simbolo::APT:
         t.Elipse(kRojo, X - 6, Y - 6, X + 6, Y + 6);
         t.Linea(kRojo, {X - 12, Y}, {X - 6, Y});
         t.Linea(kRojo, {X + 12, Y}, {X + 6, Y});
-        t.Texto(kRojo, {X - 15, Y - 20}, 5, etiqueta);
         break;
     case Simbolo::POB:
         t.Elipse(kVerde, X - 4, Y - 4, X + 4, Y + 4);
         t.Elipse(kVerde, X - 3, Y - 3, X + 3, Y + 3);
-        t.Texto(kVerde, {X - 15, Y - 20}, 4, etiqueta);
         break;
+    }
+}
+
+void DibujarSimbolo(Trazador& t, Simbolo s, PuntoMapa p, std::string_view etiqueta)
+{
+    if (t.FueraDeImagen(p, etiqueta.size())) return;
+    const int32_t X = p.X, Y = p.Y;
+    if (!t.Lienzo().DibujarSimbolo(s, p)) Figuras(t, s, p);
+    switch (s) {
+    case Simbolo::VOR: t.Texto(kPurpura, {X - 10, Y - 20}, 5, etiqueta); break;
+    case Simbolo::NDB: t.Texto(kOliva, {X - 10, Y - 20}, 5, etiqueta); break;
+    case Simbolo::FIX: t.Texto(kAzul, {X - 15, Y - 20}, 5, etiqueta); break;
+    case Simbolo::APT: t.Texto(kRojo, {X - 15, Y - 20}, 5, etiqueta); break;
+    case Simbolo::POB: t.Texto(kVerde, {X - 15, Y - 20}, 4, etiqueta); break;
     }
 }
 
@@ -261,6 +271,12 @@ PuntoMapa ProyectarTexto(const VistaMapa& v, const std::string& lat, const std::
 }
 
 }  // namespace
+
+void FigurasSimbolo(SimboloMapa s, PuntoMapa p, LienzoMapa& lienzo)
+{
+    Trazador t(lienzo, kLadoMapa, kLadoMapa);
+    Figuras(t, s, p);
+}
 
 void ExtensionMapa(const Estado& e, VistaMapa& v)
 {

@@ -18,9 +18,16 @@
 
 class PintorMapa : public LienzoMapa {
 public:
+    // How the symbols are put on the picture: each drawn once and its pixels
+    // copied wherever it goes (Copias), or drawn shape by shape every time
+    // (Directo). Both give the same pixels; copying is several times faster
+    // on a map with thousands of symbols.
+    enum class Simbolos { Copias, Directo };
+
     // `sombra` is the desktop's dark 3-D shadow colour, for the route line.
-    PintorMapa(QImage& imagen, QColor sombra);
+    PintorMapa(QImage& imagen, QColor sombra, Simbolos simbolos = Simbolos::Copias);
     void Dibujar(const Figura& f) override;
+    bool DibujarSimbolo(SimboloMapa s, PuntoMapa p) override;
 
     // The font of a label of `puntos` points, as the painter uses it.
     static QFont FuenteMapa(int puntos);
@@ -39,6 +46,15 @@ private:
         std::array<Letra, 256> letras;
     };
 
+    // The pixels one symbol sets, relative to its point, with their colours.
+    struct Copia {
+        bool hecha = false;
+        int izquierda = 0, arriba = 0, derecha = 0, abajo = 0;  // box of the pixels, inclusive
+        std::vector<QPoint> donde;
+        std::vector<QRgb> color;
+    };
+    const Copia& CopiaDe(SimboloMapa s);
+
     QColor Color(ColorMapa c) const;
     void Linea(QPoint a, QPoint b, QRgb color);
     void Texto(QPoint p, int puntos, std::string_view texto, QRgb color);
@@ -49,6 +65,8 @@ private:
     qsizetype bpl_;
     QPainter p_;
     QColor sombra_;
+    Simbolos simbolos_;
+    std::array<Copia, 5> copias_;                      // by symbol
     std::array<std::unique_ptr<Fuente>, 8> fuentes_;  // by size in points
 };
 
