@@ -11,6 +11,7 @@
 #include <QSaveFile>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <new>
 
@@ -261,10 +262,18 @@ const PintorMapa::Letra& PintorMapa::LetraDe(Fuente& f, unsigned char c)
         p.setPen(Qt::black);
         p.drawText(QPoint(margen, margen + f.ascenso), texto);
     }
+    l.izquierda = l.arriba = INT_MAX;
+    l.derecha = l.abajo = INT_MIN;
     for (int y = 0; y < im.height(); ++y) {
         const QRgb* fila = reinterpret_cast<const QRgb*>(im.constScanLine(y));
-        for (int x = 0; x < im.width(); ++x)
-            if (fila[x] != qRgb(255, 255, 255)) l.tinta.emplace_back(x - margen, y - margen);
+        for (int x = 0; x < im.width(); ++x) {
+            if (fila[x] == qRgb(255, 255, 255)) continue;
+            l.tinta.emplace_back(x - margen, y - margen);
+            l.izquierda = std::min(l.izquierda, x - margen);
+            l.derecha = std::max(l.derecha, x - margen);
+            l.arriba = std::min(l.arriba, y - margen);
+            l.abajo = std::max(l.abajo, y - margen);
+        }
     }
     return l;
 }
@@ -280,19 +289,43 @@ void PintorMapa::Texto(QPoint p, int puntos, std::string_view texto, QRgb color)
         fuentes_[i]->ascenso = m.ascent();
     }
     Fuente& f = *fuentes_[i];
+    auto letra = [&](char c) -> const Letra& {
+        const Letra& l = f.letras[static_cast<unsigned char>(c)];
+        return l.hecha ? l : LetraDe(f, static_cast<unsigned char>(c));
+    };
+    // Width of the box, and whether every pixel of ink falls on the picture
+    // (then they are written without a check each).
+    const int ancho_ = imagen_.width(), alto_ = imagen_.height();
     int64_t ancho = 0;
-    for (char c : texto)
-        ancho += LetraDe(f, static_cast<unsigned char>(c)).avance;
+    bool dentro = p.y() >= 0 && p.y() + f.alto <= alto_ && p.x() >= 0;
+    for (char c : texto) {
+        const Letra& l = letra(c);
+        if (!l.tinta.empty())
+            dentro = dentro && p.x() + ancho + l.izquierda >= 0 &&
+                     p.x() + ancho + l.derecha < ancho_ && p.y() + l.arriba >= 0 &&
+                     p.y() + l.abajo < alto_;
+        ancho += l.avance;
+    }
     const int anchoCaja = static_cast<int>(std::min<int64_t>(ancho, 1 << 20));
+    dentro = dentro && p.x() + ancho <= ancho_;
     const QRect caja = QRect(p.x(), p.y(), anchoCaja, f.alto).intersected(imagen_.rect());
     for (int y = caja.top(); y <= caja.bottom(); ++y) {
         QRgb* fila = reinterpret_cast<QRgb*>(bits_ + static_cast<qsizetype>(y) * bpl_);
         std::fill(fila + caja.left(), fila + caja.right() + 1, qRgb(255, 255, 255));
     }
-    const int ancho_ = imagen_.width(), alto_ = imagen_.height();
     int x = p.x();
+    if (dentro) {
+        for (char c : texto) {
+            const Letra& l = letra(c);
+            for (const QPoint& t : l.tinta)
+                reinterpret_cast<QRgb*>(bits_ + static_cast<qsizetype>(p.y() + t.y()) *
+                                                    bpl_)[x + t.x()] = color;
+            x += l.avance;
+        }
+        return;
+    }
     for (char c : texto) {
-        const Letra& l = LetraDe(f, static_cast<unsigned char>(c));
+        const Letra& l = letra(c);
         for (const QPoint& t : l.tinta) {
             const int px = x + t.x(), py = p.y() + t.y();
             if (px >= 0 && py >= 0 && px < ancho_ && py < alto_)

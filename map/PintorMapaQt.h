@@ -39,6 +39,7 @@ private:
         bool hecha = false;
         int avance = 0;
         std::vector<QPoint> tinta;
+        int izquierda = 0, derecha = 0, arriba = 0, abajo = 0;  // box of the ink, inclusive
     };
     struct Fuente {
         QFont fuente;
