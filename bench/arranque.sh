@@ -12,9 +12,10 @@ raiz=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$raiz/build}
 veces=${VECES:-15}
 [ -f "$build/libnavirox_qt.a" ] || { echo "no encuentro $build/libnavirox_qt.a: compile primero" >&2; exit 1; }
+salida=${TMPDIR:-/tmp}/navirox-bench-arranque
 c++ -std=c++20 -O2 -fPIC -I"$raiz" "$raiz/bench/arranque.cpp" "$build/libnavirox_qt.a" \
     "$build/libnavirox_core.a" $(pkg-config --cflags --libs Qt6Widgets) -pthread \
-    -o "$build/bench_arranque"
+    -o "$salida"
 for escala in 1 2; do
     datos=${TMPDIR:-/tmp}/navirox-bench-datos/escala-$escala
     if [ ! -f "$datos/ats.txt" ]; then
@@ -25,6 +26,6 @@ d=${TMPDIR:-/tmp}/navirox-bench-datos
 archivos="$d/escala-1/airports.txt $d/escala-1/navaids.txt $d/escala-1/waypoints.txt $d/escala-1/pueblos.txt $d/escala-1/ats.txt"
 CONTRA=muestra python3 "$raiz/bench/pares.py" "$veces" "$(cat $archivos | wc -c)" \
     "wc=wc -l $archivos" \
-    "muestra=$build/bench_arranque $raiz/data" \
-    "completo=$build/bench_arranque $d/escala-1" \
-    "escala2=$build/bench_arranque $d/escala-2"
+    "muestra=$salida $raiz/data" \
+    "completo=$salida $d/escala-1" \
+    "escala2=$salida $d/escala-2"
