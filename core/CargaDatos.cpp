@@ -47,17 +47,31 @@ public:
         if (p_ == fin_) return false;
         const char* ini = p_;
         const char* nl;
+        const char* barra = nullptr;  // first "|" of a line longer than a chunk
+        bool larga = false;
         for (;;) {
             const size_t n = std::min<size_t>(static_cast<size_t>(fin_ - p_), kTramo);
             nl = static_cast<const char*>(std::memchr(p_, '\n', n));
             if (nl || p_ + n == fin_) break;
-            // A line of megabytes: its middle is read once, here, and let go.
+            // A line of megabytes: its middle is read once, here, and let go;
+            // only its useful start is handed out, so it is not read again.
+            larga = true;
+            if (!barra) barra = static_cast<const char*>(std::memchr(p_, '|', n));
             p_ += n;
             Soltar(p_);
         }
         const char* e = nl ? nl : fin_;
+        if (larga && !barra) barra = static_cast<const char*>(std::memchr(p_, '|', e - p_));
         p_ = nl ? nl + 1 : fin_;
         linea = std::string_view(ini, static_cast<size_t>(e - ini));
+        if (larga) {
+            const size_t util = barra ? std::max(kLargoUtil, static_cast<size_t>(barra - ini) + 501)
+                                      : kLargoUtil;
+            if (util < linea.size()) {
+                linea = linea.substr(0, util);
+                return true;
+            }
+        }
         if (!linea.empty() && linea.back() == '\r') linea.remove_suffix(1);
         if (ini - soltado_ >= static_cast<std::ptrdiff_t>(kTramo)) Soltar(ini);
         return true;

@@ -271,6 +271,7 @@ TEST(CargaDatos, MapaYFlujoLeenIgual)
         {"lineas vacias", "\r\n\n\r\n"},
         {"una linea de megas", "1|2|" + std::string(5 << 20, 'X')},
         {"una linea de megas sin separador", std::string(5 << 20, 'X') + "\r\n1|2|B\r\n"},
+        {"primer campo de megas", std::string(3 << 20, '9') + "|2|B|" + std::string(3 << 20, 'C')},
         {"solo CR como fin de linea", [] {
              std::string t;
              for (int i = 0; i < 300000; ++i) t += "1|2|PUEBLO\r";
