@@ -348,9 +348,9 @@ void Radioayudas(Lineas& lector, TablaTexto& t)
         // "11270" -> "112.70", "385" -> "385.", "" -> "."
         const std::string_view f = r.Siguiente();
         const std::string_view f1 = Sub(f, 0, 3), f2 = Sub(f, 3, 2);
-        std::memcpy(frecuencia, f1.data(), f1.size());
+        if (!f1.empty()) std::memcpy(frecuencia, f1.data(), f1.size());
         frecuencia[f1.size()] = '.';
-        std::memcpy(frecuencia + f1.size() + 1, f2.data(), f2.size());
+        if (!f2.empty()) std::memcpy(frecuencia + f1.size() + 1, f2.data(), f2.size());
         r.Saltar();
         const std::string_view tipo = r.Siguiente() == "1" ? "VOR" : "NDB";
         r.Saltar();

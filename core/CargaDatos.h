@@ -7,17 +7,17 @@
 #include <vector>
 
 // A file that had more rows than its table holds: the first rows up to the
-// capacity were kept, the rest skipped.
+// capacity were kept, the rest skipped. Only the aircraft file has a
+// capacity now; the navigation tables grow with their files.
 struct AvisoCapacidad {
     std::string Archivo;  // bare file name, e.g. "navaids.txt"
     int32_t Capacidad = 0;
 };
 
-// Readers of the five navigation files, each on an open stream. They add to
-// the table (the caller empties it first) and report a cut at capacity once
-// per file: rows past the capacity are read, so that a later AIRAC line or a
-// broken airway is still seen, but not stored. LeerAerovias throws
-// ErrorConversion for a leg count or a latitude that is not an integer.
+// Readers of the five navigation files, each on an open stream. They add
+// every row of the file to the table (the caller empties it first); nothing
+// is cut, so `avisos` is left as it is. LeerAerovias throws ErrorConversion
+// for a leg count or a latitude that is not an integer.
 void LeerAeropuertos(std::istream& in, Estado& e, std::vector<AvisoCapacidad>& avisos);
 void LeerRadioayudas(std::istream& in, Estado& e, std::vector<AvisoCapacidad>& avisos);
 void LeerFijos(std::istream& in, Estado& e, std::vector<AvisoCapacidad>& avisos);
@@ -28,7 +28,9 @@ void LeerAerovias(std::istream& in, Estado& e, std::vector<AvisoCapacidad>& avis
 // trailing separator is added), TextoVersion and the map state, and reads the
 // five navigation files and aeronaves.pln from that folder, in that order.
 // Throws ErrorArchivo or ErrorConversion and stops at the failing file; the
-// tables keep the rows read before it.
+// tables keep the rows read before it. The files are mapped into memory
+// where the system allows and read on two threads; the outcome, failures
+// included, is that of reading them one after another.
 void CargarDatos(Estado& e, const std::string& carpetaDatos, std::vector<AvisoCapacidad>& avisos);
 
 // The main window's title: version, program, organisation and AIRAC texts.
