@@ -65,8 +65,11 @@ std::vector<PuntoRuta> BuscarRadioayudas(const TablaTexto& radioayudas, std::str
     std::vector<PuntoRuta> r;
     // The index visits the rows of that identifier only, in table order.
     const IndiceColumna& indice = radioayudas.Indice(ColRadioayuda::Ident);
-    for (int32_t fila = indice.Primera(radioayudas, ident); fila != 0;
-         fila = indice.Siguiente(fila)) {
+    const int32_t primera = indice.Primera(radioayudas, ident);
+    size_t n = 0;
+    for (int32_t fila = primera; fila != 0; fila = indice.Siguiente(fila)) ++n;
+    r.reserve(n);  // an identifier shared by thousands of rows is not copied again and again
+    for (int32_t fila = primera; fila != 0; fila = indice.Siguiente(fila)) {
         auto campo = [&](int col) { return std::string(radioayudas.Campo(fila, col)); };
         r.push_back({campo(ColRadioayuda::Ident), campo(ColRadioayuda::Tipo),
                      campo(ColRadioayuda::Nombre), campo(ColRadioayuda::Frecuencia),
