@@ -7,7 +7,9 @@
 #include "core/Plataforma.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
+#include <cstdint>
 #include <cstring>
 #include <exception>
 #include <filesystem>
@@ -218,12 +220,32 @@ std::string_view Sub(std::string_view t, size_t desde, size_t n = std::string_vi
 // long: a plain loop over the first ones beats a library call per field.
 size_t Barra(std::string_view t)
 {
-    const size_t n = std::min<size_t>(t.size(), 16);
-    for (size_t i = 0; i < n; ++i)
+    // Eight bytes at a time: a byte equal to "|" becomes zero after the
+    // exclusive or, and the classic test finds the first zero byte.
+    constexpr uint64_t kUnos = 0x0101010101010101ull, kAltos = 0x8080808080808080ull;
+    constexpr uint64_t kBarras = kUnos * static_cast<unsigned char>('|');
+    size_t i = 0;
+    for (; i + 8 <= t.size() && i < 32; i += 8) {
+        uint64_t w;
+        std::memcpy(&w, t.data() + i, 8);
+        w ^= kBarras;
+        const uint64_t cero = (w - kUnos) & ~w & kAltos;
+        if (cero) {
+            // The lowest flagged byte is the first "|" (little-endian order);
+            // on other byte orders the bytes are looked at one by one.
+            if constexpr (std::endian::native == std::endian::little)
+                return i + static_cast<size_t>(std::countr_zero(cero)) / 8;
+            break;
+        }
+    }
+    if (i >= 32 && i < t.size()) {
+        const void* p = std::memchr(t.data() + i, '|', t.size() - i);
+        return p ? static_cast<size_t>(static_cast<const char*>(p) - t.data())
+                 : std::string_view::npos;
+    }
+    for (; i < t.size(); ++i)
         if (t[i] == '|') return i;
-    if (n == t.size()) return std::string_view::npos;
-    const void* p = std::memchr(t.data() + n, '|', t.size() - n);
-    return p ? static_cast<size_t>(static_cast<const char*>(p) - t.data()) : std::string_view::npos;
+    return std::string_view::npos;
 }
 
 struct Resto {
