@@ -57,27 +57,45 @@ IndiceColumna::IndiceColumna(const TablaTexto& t, int columna) : columna_(column
 {
     size_t n = 16;
     while (n < 2 * static_cast<size_t>(t.Cuenta())) n *= 2;
-    cubetas_.assign(n, 0);
+    cubetas_.assign(n, Cubeta{});
     siguiente_.assign(static_cast<size_t>(t.Cuenta()) + 1, 0);
-    std::vector<int32_t> ultima(n, 0);  // last row of each group so far
+    // The hashes first, in one pass over the table, so that the slot of a
+    // row some rows ahead can be asked for before it is needed: the slots
+    // are met in random order and would otherwise wait on memory each time.
+    std::vector<uint32_t> hashes(static_cast<size_t>(t.Cuenta()) + 1);
+    for (int32_t fila = 1; fila <= t.Cuenta(); ++fila)
+        hashes[static_cast<size_t>(fila)] = Hash(t.Campo(fila, columna));
+    constexpr int32_t kAdelanto = 16;
     for (int32_t fila = 1; fila <= t.Cuenta(); ++fila) {
+#if defined(__GNUC__)
+        if (fila + kAdelanto <= t.Cuenta())
+            __builtin_prefetch(&cubetas_[hashes[static_cast<size_t>(fila + kAdelanto)] & (n - 1)]);
+#endif
         const std::string_view texto = t.Campo(fila, columna);
-        size_t i = Hash(texto) & (n - 1);
-        while (cubetas_[i] != 0 && t.Campo(cubetas_[i], columna) != texto) i = (i + 1) & (n - 1);
-        if (cubetas_[i] == 0)
-            cubetas_[i] = fila;
-        else
-            siguiente_[static_cast<size_t>(ultima[i])] = fila;
-        ultima[i] = fila;
+        const uint32_t h = hashes[static_cast<size_t>(fila)];
+        size_t i = h & (n - 1);
+        while (cubetas_[i].primera != 0 &&
+               (cubetas_[i].hash != h || t.Campo(cubetas_[i].primera, columna) != texto))
+            i = (i + 1) & (n - 1);
+        Cubeta& c = cubetas_[i];
+        if (c.primera == 0) {
+            c.primera = fila;
+            c.hash = h;
+        } else {
+            siguiente_[static_cast<size_t>(c.ultima)] = fila;
+        }
+        c.ultima = fila;
     }
 }
 
 int32_t IndiceColumna::Primera(const TablaTexto& t, std::string_view texto) const
 {
     const size_t n = cubetas_.size();
-    size_t i = Hash(texto) & (n - 1);
-    while (cubetas_[i] != 0) {
-        if (t.Campo(cubetas_[i], columna_) == texto) return cubetas_[i];
+    const uint32_t h = Hash(texto);
+    size_t i = h & (n - 1);
+    while (cubetas_[i].primera != 0) {
+        if (cubetas_[i].hash == h && t.Campo(cubetas_[i].primera, columna_) == texto)
+            return cubetas_[i].primera;
         i = (i + 1) & (n - 1);
     }
     return 0;

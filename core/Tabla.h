@@ -95,8 +95,14 @@ public:
     int32_t Siguiente(int32_t fila) const { return siguiente_[static_cast<size_t>(fila)]; }
 
 private:
+    // Open addressing; a slot holds the first and last row of one text and
+    // the text's hash, so that a probe rarely has to read the table.
+    struct Cubeta {
+        int32_t primera = 0, ultima = 0;  // 0 when free
+        uint32_t hash = 0;
+    };
     int columna_;
-    std::vector<int32_t> cubetas_;    // open addressing: first row of a text, 0 when free
+    std::vector<Cubeta> cubetas_;
     std::vector<int32_t> siguiente_;  // by row: next row of the same text, 0 at the end
 };
 
