@@ -10,8 +10,9 @@ without them, say).
 Each round runs every command once, in an order that turns round by round,
 so that the noise of other programs on the machine falls on all of them
 alike. Per command: median wall time and its spread (10th to 90th
-percentile), median peak memory, and the median of the per-round ratios to
-the first command (the yardstick). BYTES is the size of the input files,
+percentile), the median of the per-round ratios to the first command (the
+yardstick), median peak memory and median processor time (user and
+system, all threads; less disturbed by other programs than the wall time). BYTES is the size of the input files,
 for the memory ratio. Commands are shell words split on blanks.
 """
 import os
@@ -29,14 +30,17 @@ def correr(argv):
     # rusage of a child of this interpreter would count the interpreter's
     # pages copied before the exec.
     t0 = time.perf_counter()
-    r = subprocess.run(["/usr/bin/time", "-f", "%M", "-o", MEMORIA] + argv,
-                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    p = subprocess.Popen(["/usr/bin/time", "-f", "%M", "-o", MEMORIA] + argv,
+                         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    _, estado, uso = os.wait4(p.pid, 0)
     t1 = time.perf_counter()
-    if r.returncode != 0:
+    if os.waitstatus_to_exitcode(estado) != 0:
         sys.exit("falla: " + " ".join(argv))
     with open(MEMORIA) as f:
         kb = int(f.read().split()[-1])
-    return (t1 - t0) * 1000.0, kb
+    # processor time of the command (and of the small timer around it)
+    cpu = (uso.ru_utime + uso.ru_stime) * 1000.0
+    return (t1 - t0) * 1000.0, kb, cpu
 
 
 def percentil(v, q):
@@ -55,24 +59,26 @@ def main():
         correr(argv)
     t = {n: [] for n, _ in ordenes}
     m = {n: [] for n, _ in ordenes}
+    c = {n: [] for n, _ in ordenes}
     for i in range(veces):
         k = i % len(ordenes)
         for nombre, argv in ordenes[k:] + ordenes[:k]:
-            ms, kb = correr(argv)
+            ms, kb, cpu = correr(argv)
             t[nombre].append(ms)
             m[nombre].append(kb)
+            c[nombre].append(cpu)
     patron = ordenes[0][0]
     mib = bytes_ / 1048576.0
     print(f"{veces} rondas pareadas; archivos {mib:.1f} MiB")
     print(f"{'orden':14} {'mediana ms':>10} {'p10-p90 ms':>15} {'x ' + patron:>9} "
-          f"{'p10-p90 x':>12} {'memoria MiB':>11} {'x archivos':>10}")
+          f"{'p10-p90 x':>12} {'memoria MiB':>11} {'x archivos':>10} {'CPU ms':>7}")
     for nombre, _ in ordenes:
         r = [a / b for a, b in zip(t[nombre], t[patron])]
         mem = statistics.median(m[nombre]) / 1024.0
         print(f"{nombre:14} {statistics.median(t[nombre]):10.1f} "
               f"{percentil(t[nombre], .1):7.1f}-{percentil(t[nombre], .9):<7.1f} "
               f"{statistics.median(r):9.2f} {percentil(r, .1):5.2f}-{percentil(r, .9):<6.2f} "
-              f"{mem:11.1f} {mem / mib:10.2f}")
+              f"{mem:11.1f} {mem / mib:10.2f} {statistics.median(c[nombre]):7.1f}")
     contra = os.environ.get("CONTRA")
     if contra in t:
         for nombre, _ in ordenes:
