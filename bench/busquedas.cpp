@@ -1,7 +1,10 @@
 // Times the route searches on a full database: one beacon identifier search,
-// one town search of a common three-letter text and the airway offer for the
-// point that lies on most airways. Usage: bench_busquedas DATA_FOLDER, a
-// folder with the five navigation files and aeronaves.pln, filled to capacity.
+// one town search of a common three-letter text, the airway offer for the
+// point that lies on most airways, the insertion of a 100-point airway
+// stretch, and the identifier search on a pathological table where 480 000
+// fixes share one identifier. Usage: bench_busquedas DATA_FOLDER, a folder
+// with the five navigation files and aeronaves.pln (bench/busquedas.sh
+// builds and runs it on the synthetic sets).
 #include "core/CargaDatos.h"
 #include "core/Conversion.h"
 #include "route/BuscaPuntos.h"
@@ -95,10 +98,13 @@ int main(int argc, char** argv)
     std::printf("rows: beacons+fixes %d, towns %d, airways %d\n", e.Radioayudas.Cuenta(),
                 e.Poblaciones.Cuenta(), e.Aerovias.Cuenta());
 
+    Estado tramo;
+    tramo.Radioayudas = e.Radioayudas;
     const std::string ident(e.Radioayudas.Campo(e.Radioayudas.Cuenta() / 2, ColRadioayuda::Ident));
     const std::string texto = TextoComun(e.Poblaciones);
     const std::string punto(Recortar(PuntoComun(e.Aerovias)));
 
+    // The first search makes the index: its time is the "worst" figure.
     Medir(("IFR identifier '" + ident + "'"),
           [&] { return BuscarRadioayudas(e.Radioayudas, ident).size(); });
     Medir(("town text '" + texto + "'"),
@@ -107,5 +113,39 @@ int main(int argc, char** argv)
           [&] { return BuscarPoblaciones(e.Poblaciones, "A").size(); });
     Medir(("airways through '" + punto + "'"),
           [&] { return AeroviasDeEntrada(e.Aerovias, punto).size(); });
+
+    // A stretch of 100 airway points, taken from the airways in table order;
+    // its table was copied before any search, so the first insertion makes
+    // the index (the "worst" figure).
+    for (int32_t f = 1; f <= e.Aerovias.Cuenta() && tramo.TramoCuenta() < 100; ++f) {
+        const std::string_view p = e.Aerovias.Campo(f, ColAerovia::Puntos);
+        const std::string_view l = e.Aerovias.Campo(f, ColAerovia::Latitudes);
+        for (size_t k = 0; (k + 1) * 5 <= p.size() && tramo.TramoCuenta() < 100; ++k) {
+            if (p.substr(k * 5, 5) == "00000") break;
+            tramo.TramoPuntos.emplace_back(Recortar(p.substr(k * 5, 5)));
+            tramo.TramoLatitudes.emplace_back(Recortar(l.substr(k * 10, 10)));
+        }
+    }
+    tramo.AeroviaElegida = "UN725";
+    const FilaRuta entrada{"X", "FIX", "X", "", "N40* 00.00'", "W3* 00.00'", "LEM", ""};
+    auto insertar = [&] {
+        tramo.Ruta.assign(1, entrada);
+        const size_t omitidos = InsertarTramo(tramo).size();
+        return tramo.Ruta.size() - 1 + omitidos;
+    };
+    Medir("stretch of 100 airway points", insertar);
+
+    // 20 000 beacons and 480 000 fixes of one identifier.
+    TablaTexto mismo(7);
+    for (int32_t f = 1; f <= 20000; ++f)
+        mismo.Agregar({"B" + std::to_string(f), "N", "112.70", "VOR", "40000000", "-3000000", "LEM"});
+    for (int32_t f = 1; f <= 480000; ++f)
+        mismo.Agregar({"MISMO", "MISMO", "", "FIX", std::to_string(40000000 + f), "-3000000", "LEM"});
+    Medir("pathological: first search (index made)",
+          [&] { return BuscarRadioayudas(TablaTexto(mismo), "B777").size(); });
+    Medir("pathological: another identifier",
+          [&] { return BuscarRadioayudas(mismo, "B777").size(); });
+    Medir("pathological: the shared identifier",
+          [&] { return BuscarRadioayudas(mismo, "MISMO").size(); });
     return 0;
 }

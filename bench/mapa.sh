@@ -1,24 +1,24 @@
 #!/bin/sh
-# Cost of the map layers on a full-size database: draws a Madrid - Barcelona
-# route with all five layers on and with none, and prints time and memory of
-# each run. The difference is what the layers cost; the run without layers
-# is mostly the loading of the data ("datos" alone is timed too). The last
-# run zooms far out, so that every row of every layer lands on the picture.
+# Cost of the map layers: "navirox-cli mapa" on a Madrid - Barcelona route
+# with no layer, with all five, and with all five zoomed far out (every row of
+# every layer on the picture), side by side with "wc -l" on the same five
+# files and with "datos" (the load alone), in paired rounds (bench/pares.py),
+# on the full-capacity synthetic set and on the set scaled by 2. The ratio
+# that matters is "lejos / sin-capas".
 #
-#   bench/mapa.sh [BUILD_DIR]     (default: build)
+#   bench/mapa.sh [BUILD_DIR]     (default: build; needs navirox-cli and its map module)
+#
+# VECES (default 15) sets the rounds, ESCALAS (default "1 2") the scales.
 set -eu
 raiz=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$raiz/build}
 cli=$build/navirox-cli
+veces=${VECES:-15}
+escalas=${ESCALAS:-1 2}
 trabajo=${TMPDIR:-/tmp}/navirox-bench-mapa
-datos=$trabajo/datos
 
 [ -x "$cli" ] || { echo "no encuentro $cli: compile primero" >&2; exit 1; }
 mkdir -p "$trabajo"
-if [ ! -f "$datos/navaids.txt" ]; then
-    python3 "$raiz/../shared/tools/gen_navdata.py" "$datos"
-fi
-
 plan=$trabajo/ruta.PLA
 printf '%s\r\n' "[Navirox v5.01a]" \
     "LEMD#MADRID BARAJAS#N40* 29.61'#W3* 34.01'#1998#" \
@@ -28,21 +28,19 @@ printf '%s\r\n' "[Navirox v5.01a]" \
     "CJN#VOR#CASTEJON#115.60#N40* 22.26'#W2* 32.79'#LEM##" \
     "PUNTO#FIX#PUNTO##N41* 00.00'#E0* 30.00'#LEC##" > "$plan"
 
-medir() {
-    etiqueta=$1
-    shift
-    /usr/bin/time -v "$cli" mapa "$plan" "$trabajo/$etiqueta.bmp" --datos "$datos" "$@" \
-        2>"$trabajo/$etiqueta.time" >/dev/null
-    t=$(sed -n 's/.*Elapsed (wall clock) time.*: //p' "$trabajo/$etiqueta.time")
-    m=$(sed -n 's/.*Maximum resident set size (kbytes): //p' "$trabajo/$etiqueta.time")
-    echo "$etiqueta: tiempo $t, memoria max. ${m} kB"
-}
-
-"$cli" datos --datos "$datos"
-/usr/bin/time -f "solo carga (datos): tiempo %e s, memoria max. %M kB" \
-    "$cli" datos --datos "$datos" >/dev/null
-for i in 1 2 3; do
-    medir sin-capas
-    medir cinco-capas --capas APT,VOR,NDB,FIX,POB
+for escala in $escalas; do
+    datos=${TMPDIR:-/tmp}/navirox-bench-datos/escala-$escala
+    if [ ! -f "$datos/ats.txt" ]; then
+        python3 "$raiz/../shared/tools/gen_navdata.py" "$datos" --scale "$escala" >/dev/null
+    fi
+    archivos="$datos/airports.txt $datos/navaids.txt $datos/waypoints.txt $datos/pueblos.txt $datos/ats.txt"
+    total=$(cat $archivos | wc -c)
+    echo "== escala $escala: $datos"
+    m="$cli mapa $plan"
+    CONTRA=sin-capas python3 "$raiz/bench/pares.py" "$veces" "$total" \
+        "wc=wc -l $archivos" \
+        "datos=$cli datos --datos $datos" \
+        "sin-capas=$m $trabajo/sin.bmp --datos $datos" \
+        "cinco-capas=$m $trabajo/capas.bmp --datos $datos --capas APT,VOR,NDB,FIX,POB" \
+        "lejos=$m $trabajo/lejos.bmp --datos $datos --capas APT,VOR,NDB,FIX,POB --zoom 100000"
 done
-medir cinco-capas-lejos --capas APT,VOR,NDB,FIX,POB --zoom 100000

@@ -1,20 +1,24 @@
 // navirox-cli mapa: draws the map of a plan file as the main window does on a
-// 96 dpi screen (650 x 650 pixels) and writes it as a Windows bitmap.
+// 96 dpi screen (650 x 650 pixels) and writes it as a Windows bitmap. This
+// file is the map module, which navirox-cli loads only for this command.
 #include "cli/Comandos.h"
 #include "cli/Comun.h"
 
 #include "core/Conversion.h"
+#include "map/Mapa.h"
+#include "map/PintorMapaQt.h"
+
+#include <QGuiApplication>
+#include <QString>
 
 #include <iostream>
 #include <optional>
 #include <string_view>
 
-#ifdef NAVIROX_CON_QT
-#include "map/ControlesMapaQt.h"
-#include "map/Mapa.h"
-
-#include <QGuiApplication>
-#include <QString>
+#if defined(_WIN32)
+#define NAVIROX_EXPORTA __declspec(dllexport)
+#else
+#define NAVIROX_EXPORTA __attribute__((visibility("default")))
 #endif
 
 namespace {
@@ -89,11 +93,6 @@ int ComandoMapa(const std::vector<std::string>& args, const std::string& carpeta
         std::cerr << kUso;
         return 2;
     }
-#ifndef NAVIROX_CON_QT
-    static_cast<void>(carpetaExe);
-    std::cerr << "navirox-cli se compil\xC3\xB3 sin Qt: la orden mapa no est\xC3\xA1 disponible\n";
-    return 1;
-#else
     // Qt paints the picture and its labels; no display is needed.
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     static int argc = 1;
@@ -122,5 +121,18 @@ int ComandoMapa(const std::vector<std::string>& args, const std::string& carpeta
     }
     GuardarImagenBmp(imagen, QString::fromLocal8Bit(a->salida.c_str()));
     return 0;
-#endif
+}
+
+// The module's entry: the command's arguments after "mapa" and the folder of
+// the executable. Failures the command does not report itself are reported
+// here, so that no exception crosses into the program that loaded it.
+extern "C" NAVIROX_EXPORTA int NaviroxComandoMapa(int n, const char* const* args,
+                                                  const char* carpetaExe)
+{
+    try {
+        return ComandoMapa(std::vector<std::string>(args, args + n), carpetaExe);
+    } catch (const std::exception& e) {
+        std::cerr << Utf8DeCp1252(e.what()) << '\n';
+        return 1;
+    }
 }

@@ -2,10 +2,49 @@
 // batch use by a virtual airline. Texts on stdout and stderr are UTF-8.
 #include "cli/Comandos.h"
 #include "cli/Comun.h"
+#include "cli/Modulo.h"
 
 #include "core/Plataforma.h"
 
+#include <filesystem>
 #include <iostream>
+
+namespace {
+
+// The map command, from the map module beside the executable: only this
+// command loads Qt.
+int ComandoMapaDelModulo(const std::vector<std::string>& args, const std::string& carpeta)
+{
+#ifndef NAVIROX_MODULO_MAPA
+    (void)args;
+    (void)carpeta;
+    std::cerr << "navirox-cli se compil\xC3\xB3 sin Qt: la orden mapa no est\xC3\xA1 disponible\n";
+    return 1;
+#else
+    // Beside the executable in the build folder and on Windows; in the
+    // library folder of a Linux install.
+    std::string ruta = (std::filesystem::path(carpeta) / NAVIROX_MODULO_MAPA).string();
+    std::error_code ec;
+    if (!std::filesystem::exists(ruta, ec)) {
+        const std::string instalado = (std::filesystem::path(carpeta) / ".." / NAVIROX_DIR_MODULO
+                                       / NAVIROX_MODULO_MAPA).lexically_normal().string();
+        if (std::filesystem::exists(instalado, ec)) ruta = instalado;
+    }
+    const Modulo modulo(ruta);
+    using Entrada = int (*)(int, const char* const*, const char*);
+    const auto entrada = reinterpret_cast<Entrada>(modulo.Simbolo("NaviroxComandoMapa"));
+    if (!entrada) {
+        std::cerr << "No se puede cargar el m\xC3\xB3" "dulo de mapas " << ruta << ": "
+                  << modulo.Error() << '\n';
+        return 1;
+    }
+    std::vector<const char*> v;
+    for (const std::string& a : args) v.push_back(a.c_str());
+    return entrada(static_cast<int>(v.size()), v.data(), carpeta.c_str());
+#endif
+}
+
+}  // namespace
 
 int main(int argc, char** argv)
 {
@@ -31,7 +70,7 @@ int main(int argc, char** argv)
         if (orden == "datos") return ComandoDatos(args, carpeta);
         if (orden == "informe") return ComandoInforme(args, carpeta);
         if (orden == "exportar") return ComandoExportar(args, carpeta);
-        if (orden == "mapa") return ComandoMapa(args, carpeta);
+        if (orden == "mapa") return ComandoMapaDelModulo(args, carpeta);
         if (orden == "ruta") return ComandoRuta(args, carpeta);
         if (orden == "importar") return ComandoImportar(args);
     } catch (const std::exception& e) {

@@ -4,24 +4,107 @@
 #include "core/Archivos.h"
 #include "core/Conversion.h"
 #include "core/Errores.h"
+#include "core/Memoria.h"
+#include "core/Plataforma.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
+#include <cstdint>
 #include <cstring>
+#include <exception>
 #include <filesystem>
 #include <initializer_list>
 #include <memory>
 #include <string_view>
+#include <system_error>
+#include <thread>
 
 namespace {
 
-// Reads a stream line by line in large blocks. A line is handed out as a view
-// into the block and is valid until the next call; CR LF or a lone LF ends a
-// line and a last line without an end is still a line. Half a million lines
-// are read without one allocation per line, through the same block.
-class LectorLineas {
+// How much of a line the readers can look at: the first field whole (the
+// text before the first "|"), then 500 characters of the rest; an airport
+// line starts at its third character. Whatever lies past this in a longer
+// line can never reach a table, so it is skipped without being kept.
+constexpr size_t kLargoUtil = 502;
+size_t PrefijoUtil(std::string_view linea)
+{
+    const size_t p = linea.find('|');
+    return p == std::string_view::npos ? kLargoUtil : std::max(kLargoUtil, p + 1 + 500);
+}
+
+// Lines of a file mapped into memory: a line is a view into the mapping, so
+// nothing is copied or buffered, whatever its length. Pages already read are
+// let go every megabyte, so the file is never resident all at once.
+class LineasMemoria {
 public:
-    explicit LectorLineas(std::istream& in) : in_(in)
+    LineasMemoria(std::string_view datos, ArchivoMapeado* archivo)
+        : base_(datos.data()), p_(datos.data()), fin_(datos.data() + datos.size()), archivo_(archivo)
+    {
+    }
+
+    size_t Bytes() const { return static_cast<size_t>(fin_ - base_); }
+
+    bool Siguiente(std::string_view& linea)
+    {
+        if (p_ == fin_) return false;
+        const char* ini = p_;
+        const char* nl;
+        const char* barra = nullptr;  // first "|" of a line longer than a chunk
+        bool larga = false;
+        for (;;) {
+            const size_t n = std::min<size_t>(static_cast<size_t>(fin_ - p_), kTramo);
+            nl = static_cast<const char*>(std::memchr(p_, '\n', n));
+            if (nl || p_ + n == fin_) break;
+            // A line of megabytes: its middle is read once, here, and let go;
+            // only its useful start is handed out, so it is not read again.
+            larga = true;
+            if (!barra) barra = static_cast<const char*>(std::memchr(p_, '|', n));
+            p_ += n;
+            Soltar(p_);
+        }
+        const char* e = nl ? nl : fin_;
+        if (larga && !barra) barra = static_cast<const char*>(std::memchr(p_, '|', e - p_));
+        p_ = nl ? nl + 1 : fin_;
+        linea = std::string_view(ini, static_cast<size_t>(e - ini));
+        if (larga) {
+            const size_t util = barra ? std::max(kLargoUtil, static_cast<size_t>(barra - ini) + 501)
+                                      : kLargoUtil;
+            if (util < linea.size()) {
+                linea = linea.substr(0, util);
+                return true;
+            }
+        }
+        if (!linea.empty() && linea.back() == '\r') linea.remove_suffix(1);
+        if (ini - soltado_ >= static_cast<std::ptrdiff_t>(kTramo)) Soltar(ini);
+        return true;
+    }
+
+private:
+    static constexpr size_t kTramo = size_t{1} << 20;
+
+    void Soltar(const char* hasta)
+    {
+        if (archivo_) archivo_->Soltar(static_cast<size_t>(hasta - base_));
+        soltado_ = hasta;
+    }
+
+    const char* base_;
+    const char* p_;
+    const char* fin_;
+    const char* soltado_ = base_;
+    ArchivoMapeado* archivo_;
+};
+
+// Lines of a stream, read in blocks. A line is handed out as a view into the
+// block and is valid until the next call; CR LF or a lone LF ends a line and
+// a last line without an end is still a line. A line longer than the block
+// is handed out cut to what the readers can use (PrefijoUtil) and its rest
+// is skipped without being kept; the block only grows while a line's first
+// field has not ended, as that field is kept whole.
+class LineasFlujo {
+public:
+    explicit LineasFlujo(std::istream& in) : in_(in)
     {
         const auto pos = in.tellg();
         if (pos >= 0 && in.seekg(0, std::ios::end)) {
@@ -30,18 +113,17 @@ public:
             in.seekg(pos);
         }
         in.clear(in.rdstate() & std::ios::badbit);
-        // A small file gets a small block; the block grows for a longer line.
+        // A small file gets a small block.
         constexpr size_t kBloque = 1 << 20;
         buf_.resize(bytes_ > 0 ? std::clamp<size_t>(bytes_ + 1, 4096, kBloque) : kBloque);
     }
 
-    // Size of the stream in bytes when it can tell, otherwise 0. It bounds
-    // the rows (every row takes at least one byte) and the text of a table.
+    // Size of the stream in bytes when it can tell, otherwise 0.
     size_t Bytes() const { return bytes_; }
-    int32_t FilasPosibles() const { return static_cast<int32_t>(std::min<size_t>(bytes_, INT32_MAX)); }
 
     bool Siguiente(std::string_view& linea)
     {
+        if (saltando_ && !SaltarResto()) return false;
         size_t desde = ini_;
         for (;;) {
             const void* p = std::memchr(buf_.data() + desde, '\n', fin_ - desde);
@@ -58,6 +140,18 @@ public:
                 ini_ = fin_;
                 return true;
             }
+            if (ini_ == 0 && fin_ == buf_.size()) {
+                const std::string_view hecho(buf_.data(), fin_);
+                const size_t util = hecho.find('|') == std::string_view::npos ? 0 : PrefijoUtil(hecho);
+                if (util > 0 && util <= fin_) {
+                    // Only the useful start of an overlong line is handed out.
+                    linea = hecho.substr(0, util);
+                    ini_ = fin_ = 0;
+                    saltando_ = true;
+                    return true;
+                }
+                buf_.resize(buf_.size() * 2);
+            }
             Rellenar(desde);
         }
     }
@@ -69,8 +163,29 @@ private:
         if (!linea.empty() && linea.back() == '\r') linea.remove_suffix(1);
     }
 
-    // Moves the unfinished line to the front and reads the next block after
-    // it; a line longer than the block makes the block grow.
+    // Reads and drops the rest of an overlong line, up to its line end; false
+    // when the file ends first.
+    bool SaltarResto()
+    {
+        saltando_ = false;
+        for (;;) {
+            if (ini_ == fin_) {
+                if (finArchivo_) return false;
+                ini_ = fin_ = 0;
+                size_t desde = 0;
+                Rellenar(desde);
+                continue;
+            }
+            const void* p = std::memchr(buf_.data() + ini_, '\n', fin_ - ini_);
+            if (p) {
+                ini_ = static_cast<size_t>(static_cast<const char*>(p) - buf_.data()) + 1;
+                return true;
+            }
+            ini_ = fin_;
+        }
+    }
+
+    // Moves the unfinished line to the front and reads the next block after it.
     void Rellenar(size_t& desde)
     {
         if (ini_ > 0) {
@@ -79,7 +194,6 @@ private:
             fin_ -= ini_;
             ini_ = 0;
         }
-        if (fin_ == buf_.size()) buf_.resize(buf_.size() * 2);
         in_.read(buf_.data() + fin_, static_cast<std::streamsize>(buf_.size() - fin_));
         const auto n = in_.gcount();
         if (in_.bad()) throw ErrorArchivo("Read error", "");
@@ -90,7 +204,7 @@ private:
     std::istream& in_;
     std::vector<char> buf_;
     size_t ini_ = 0, fin_ = 0, bytes_ = 0;
-    bool finArchivo_ = false;
+    bool finArchivo_ = false, saltando_ = false;
 };
 
 // The unread rest of a line, read field by field. Every "next field" and
@@ -103,6 +217,38 @@ std::string_view Sub(std::string_view t, size_t desde, size_t n = std::string_vi
     return desde >= t.size() ? std::string_view() : t.substr(desde, n);
 }
 
+// Position of the first "|", or npos. Fields are mostly a few characters
+// long: a plain loop over the first ones beats a library call per field.
+size_t Barra(std::string_view t)
+{
+    // Eight bytes at a time: a byte equal to "|" becomes zero after the
+    // exclusive or, and the classic test finds the first zero byte.
+    constexpr uint64_t kUnos = 0x0101010101010101ull, kAltos = 0x8080808080808080ull;
+    constexpr uint64_t kBarras = kUnos * static_cast<unsigned char>('|');
+    size_t i = 0;
+    for (; i + 8 <= t.size() && i < 32; i += 8) {
+        uint64_t w;
+        std::memcpy(&w, t.data() + i, 8);
+        w ^= kBarras;
+        const uint64_t cero = (w - kUnos) & ~w & kAltos;
+        if (cero) {
+            // The lowest flagged byte is the first "|" (little-endian order);
+            // on other byte orders the bytes are looked at one by one.
+            if constexpr (std::endian::native == std::endian::little)
+                return i + static_cast<size_t>(std::countr_zero(cero)) / 8;
+            break;
+        }
+    }
+    if (i >= 32 && i < t.size()) {
+        const void* p = std::memchr(t.data() + i, '|', t.size() - i);
+        return p ? static_cast<size_t>(static_cast<const char*>(p) - t.data())
+                 : std::string_view::npos;
+    }
+    for (; i < t.size(); ++i)
+        if (t[i] == '|') return i;
+    return std::string_view::npos;
+}
+
 struct Resto {
     std::string_view r;
 
@@ -110,7 +256,7 @@ struct Resto {
     // rest keeps its text.
     std::string_view Siguiente()
     {
-        const size_t p = r.find('|');
+        const size_t p = Barra(r);
         if (p == std::string_view::npos) {
             r = Sub(r, 0, kLargoResto);
             return {};
@@ -122,7 +268,7 @@ struct Resto {
 
     void Saltar()
     {
-        const size_t p = r.find('|');
+        const size_t p = Barra(r);
         r = p == std::string_view::npos ? Sub(r, 0, kLargoResto) : Sub(r, p + 1, kLargoResto);
     }
 
@@ -132,32 +278,11 @@ struct Resto {
     // runs to the next "|" or to the end of the line.
     std::string_view Final()
     {
-        const size_t p = r.find('|');
+        const size_t p = Barra(r);
         const std::string_view v = r.substr(0, p);
         r = p == std::string_view::npos ? std::string_view() : Sub(r, p + 1, kLargoResto);
         return v;
     }
-};
-
-// Adds rows to a table up to its capacity; the first row that does not fit
-// is reported once for the file, the later ones are dropped silently.
-class Cupo {
-public:
-    Cupo(TablaTexto& tabla, const char* archivo, std::vector<AvisoCapacidad>& avisos)
-        : tabla_(tabla), archivo_(archivo), avisos_(avisos) {}
-
-    void Agregar(std::initializer_list<std::string_view> campos)
-    {
-        if (tabla_.Agregar(campos) || avisado_) return;
-        avisos_.push_back({archivo_, tabla_.Capacidad()});
-        avisado_ = true;
-    }
-
-private:
-    TablaTexto& tabla_;
-    const char* archivo_;
-    std::vector<AvisoCapacidad>& avisos_;
-    bool avisado_ = false;
 };
 
 // Appends a text padded with blanks on the right to n characters; a longer
@@ -172,106 +297,129 @@ void AnexarRelleno(std::string& s, std::string_view t, size_t n)
 // as plain decimal text (no sign for north, no leading zeros), padded to 10.
 void AnexarLatitud(std::string& s, std::string_view texto)
 {
+    // Most latitudes are already written that way: optional minus, no
+    // leading zero, at most 9 digits (so within 32 bits), and not "-0".
+    const size_t signo = !texto.empty() && texto[0] == '-';
+    const size_t cifras = texto.size() - signo;
+    bool plana = cifras >= 1 && cifras <= 9 && (texto[signo] != '0' || (cifras == 1 && !signo));
+    for (size_t i = signo; plana && i < texto.size(); ++i) plana = texto[i] >= '0' && texto[i] <= '9';
+    if (plana) {
+        AnexarRelleno(s, texto, 10);
+        return;
+    }
     char buf[16];
     const auto r = std::to_chars(buf, buf + sizeof buf, TextoAEntero(texto));
     AnexarRelleno(s, std::string_view(buf, static_cast<size_t>(r.ptr - buf)), 10);
 }
 
+// Room for the rows a file of `bytes` is likely to give, so that the table
+// is written in place without growing; `porFila` is a short line's length in
+// bytes and `texto` the table's text per byte of file, in eighths.
+void Prever(TablaTexto& t, size_t bytes, size_t porFila, size_t texto)
+{
+    t.Reservar(static_cast<int32_t>(std::min<size_t>(bytes / porFila + 16, INT32_MAX)),
+               bytes / 8 * texto + 4096);
+}
+
+// The AIRAC texts as the airport file leaves them.
+struct Airac {
+    std::string ciclo, detalle;
+};
+
 // An airport line, or what follows the two fields of the AIRAC line: the
 // fields start at its third character.
-void LineaAeropuerto(std::string_view linea, Cupo& cupo)
+void LineaAeropuerto(std::string_view linea, TablaTexto& t)
 {
     Resto r{Sub(linea, 2, kLargoResto)};
     const std::string_view ident = r.Siguiente();
     const std::string_view nombre = r.Siguiente();
     const std::string_view lat = r.Siguiente();
     const std::string_view lon = r.Siguiente();
-    cupo.Agregar({ident, nombre, lat, lon, r.Tomar(100)});
+    t.Agregar({ident, nombre, lat, lon, r.Tomar(100)});
 }
 
-}  // namespace
-
-void LeerAeropuertos(std::istream& in, Estado& e, std::vector<AvisoCapacidad>& avisos)
+template <class Lineas>
+void Aeropuertos(Lineas& lector, TablaTexto& t, Airac& airac)
 {
-    Cupo cupo(e.Aeropuertos, "airports.txt", avisos);
-    LectorLineas lector(in);
-    e.Aeropuertos.Reservar(lector.FilasPosibles(), lector.Bytes());
+    Prever(t, lector.Bytes(), 32, 8);
     std::string_view linea;
     while (lector.Siguiente(linea)) {
         if (linea.empty()) continue;
         if (linea[0] == 'A') {
-            LineaAeropuerto(linea, cupo);
+            LineaAeropuerto(linea, t);
         } else if (linea[0] == 'X') {
             Resto r{Sub(linea, 2, kLargoResto)};
-            e.Airac = r.Siguiente();
-            e.AiracDetalle = r.Siguiente();
-            if (!r.r.empty() && r.r[0] == 'A') LineaAeropuerto(r.r, cupo);
+            airac.ciclo = r.Siguiente();
+            airac.detalle = r.Siguiente();
+            if (!r.r.empty() && r.r[0] == 'A') LineaAeropuerto(r.r, t);
         }
     }
+    t.Ajustar();
 }
 
-void LeerRadioayudas(std::istream& in, Estado& e, std::vector<AvisoCapacidad>& avisos)
+template <class Lineas>
+void Radioayudas(Lineas& lector, TablaTexto& t)
 {
-    Cupo cupo(e.Radioayudas, "navaids.txt", avisos);
-    LectorLineas lector(in);
     // the frequency gains a point and the type grows from "1" to "VOR"
-    e.Radioayudas.Reservar(lector.FilasPosibles(), lector.Bytes() + lector.Bytes() / 8);
+    Prever(t, lector.Bytes(), 24, 9);
     std::string_view linea;
-    std::string frecuencia;
+    char frecuencia[6];
     while (lector.Siguiente(linea)) {
         Resto r{linea};
         const std::string_view ident = r.Siguiente();
         const std::string_view nombre = r.Siguiente();
         // "11270" -> "112.70", "385" -> "385.", "" -> "."
         const std::string_view f = r.Siguiente();
-        frecuencia.assign(Sub(f, 0, 3));
-        frecuencia += '.';
-        frecuencia.append(Sub(f, 3, 2));
+        const std::string_view f1 = Sub(f, 0, 3), f2 = Sub(f, 3, 2);
+        if (!f1.empty()) std::memcpy(frecuencia, f1.data(), f1.size());
+        frecuencia[f1.size()] = '.';
+        if (!f2.empty()) std::memcpy(frecuencia + f1.size() + 1, f2.data(), f2.size());
         r.Saltar();
         const std::string_view tipo = r.Siguiente() == "1" ? "VOR" : "NDB";
         r.Saltar();
         const std::string_view lat = r.Siguiente();
         const std::string_view lon = r.Siguiente();
         r.Saltar();
-        cupo.Agregar({ident, nombre, frecuencia, tipo, lat, lon, r.Tomar(3)});
+        t.Agregar({ident, nombre, std::string_view(frecuencia, f1.size() + 1 + f2.size()), tipo,
+                   lat, lon, r.Tomar(3)});
     }
+    t.Ajustar();
 }
 
-void LeerFijos(std::istream& in, Estado& e, std::vector<AvisoCapacidad>& avisos)
+template <class Lineas>
+void Fijos(Lineas& lector, TablaTexto& t)
 {
-    Cupo cupo(e.Radioayudas, "waypoints.txt", avisos);
-    LectorLineas lector(in);
     // the identifier is stored twice, as identifier and as name
-    e.Radioayudas.Reservar(lector.FilasPosibles(), lector.Bytes() + lector.Bytes() / 4);
+    Prever(t, lector.Bytes(), 20, 10);
     std::string_view linea;
     while (lector.Siguiente(linea)) {
         Resto r{linea};
         const std::string_view ident = r.Siguiente();
         const std::string_view lat = r.Siguiente();
         const std::string_view lon = r.Siguiente();
-        cupo.Agregar({ident, ident, {}, "FIX", lat, lon, r.Tomar(3)});
+        t.Agregar({ident, ident, {}, "FIX", lat, lon, r.Tomar(3)});
     }
+    t.Ajustar();
 }
 
-void LeerPoblaciones(std::istream& in, Estado& e, std::vector<AvisoCapacidad>& avisos)
+template <class Lineas>
+void Poblaciones(Lineas& lector, TablaTexto& t)
 {
-    Cupo cupo(e.Poblaciones, "pueblos.txt", avisos);
-    LectorLineas lector(in);
-    e.Poblaciones.Reservar(lector.FilasPosibles(), lector.Bytes());
+    Prever(t, lector.Bytes(), 24, 8);
     std::string_view linea;
     while (lector.Siguiente(linea)) {
         Resto r{linea};
         const std::string_view lat = r.Siguiente();
         const std::string_view lon = r.Siguiente();
-        cupo.Agregar({r.Tomar(kLargoResto), lat, lon});  // the name keeps any "|"
+        t.Agregar({r.Tomar(kLargoResto), lat, lon});  // the name keeps any "|"
     }
+    t.Ajustar();
 }
 
-void LeerAerovias(std::istream& in, Estado& e, std::vector<AvisoCapacidad>& avisos)
+template <class Lineas>
+void Aerovias(Lineas& lector, TablaTexto& t)
 {
-    Cupo cupo(e.Aerovias, "ats.txt", avisos);
-    LectorLineas lector(in);
-    e.Aerovias.Reservar(lector.FilasPosibles(), lector.Bytes());
+    Prever(t, lector.Bytes(), 256, 4);
     std::string_view linea;
     std::string descripcion, puntos, latitudes;
     while (lector.Siguiente(linea)) {
@@ -311,8 +459,97 @@ void LeerAerovias(std::istream& in, Estado& e, std::vector<AvisoCapacidad>& avis
         puntos += "00000";
         AnexarLatitud(latitudes, r.Final());
         AnexarRelleno(descripcion, fin, 5);
-        cupo.Agregar({descripcion, puntos, latitudes});
+        t.Agregar({descripcion, puntos, latitudes});
     }
+    t.Ajustar();
+}
+
+// Reads one file of the folder with `leer(lineas)`: mapped into memory where
+// the system allows it, else as a stream (which also gives the user's text
+// when the file cannot be opened).
+template <class F>
+void LeerArchivo(const std::string& ruta, F&& leer)
+{
+    if (const auto mapa = ArchivoMapeado::Abrir(ruta)) {
+        LineasMemoria lineas(mapa->Datos(), mapa.get());
+        leer(lineas);
+        return;
+    }
+    const auto in = AbrirLectura(ruta);
+    LineasFlujo lineas(*in);
+    leer(lineas);
+}
+
+// The five files in the order they are read, each with the error it gave.
+enum Archivo { kAeropuertos, kRadioayudas, kFijos, kPoblaciones, kAerovias, kArchivos };
+constexpr const char* kNombres[kArchivos] = {"airports.txt", "navaids.txt", "waypoints.txt",
+                                             "pueblos.txt", "ats.txt"};
+
+struct Carga {
+    std::string carpeta;
+    TablaTexto aeropuertos{5}, radioayudas{7}, poblaciones{3}, aerovias{3};
+    Airac airac;
+    std::exception_ptr error[kArchivos];
+    bool leido[kArchivos] = {};  // begun, whether or not it ended well
+
+    // Reads the files of one thread in order; the first failure stops that
+    // thread, as later files of its list could not matter.
+    void Leer(std::initializer_list<Archivo> archivos)
+    {
+        for (const Archivo a : archivos) {
+            leido[a] = true;
+            try {
+                LeerArchivo(carpeta + kNombres[a], [&](auto& lineas) {
+                    switch (a) {
+                    case kAeropuertos: Aeropuertos(lineas, aeropuertos, airac); break;
+                    case kRadioayudas: Radioayudas(lineas, radioayudas); break;
+                    case kFijos: Fijos(lineas, radioayudas); break;
+                    case kPoblaciones: Poblaciones(lineas, poblaciones); break;
+                    case kAerovias: Aerovias(lineas, aerovias); break;
+                    case kArchivos: break;
+                    }
+                });
+            } catch (...) {
+                error[a] = std::current_exception();
+                return;
+            }
+        }
+    }
+};
+
+}  // namespace
+
+void LeerAeropuertos(std::istream& in, Estado& e, std::vector<AvisoCapacidad>&)
+{
+    LineasFlujo lineas(in);
+    Airac a{e.Airac, e.AiracDetalle};
+    Aeropuertos(lineas, e.Aeropuertos, a);
+    e.Airac = a.ciclo;
+    e.AiracDetalle = a.detalle;
+}
+
+void LeerRadioayudas(std::istream& in, Estado& e, std::vector<AvisoCapacidad>&)
+{
+    LineasFlujo lineas(in);
+    Radioayudas(lineas, e.Radioayudas);
+}
+
+void LeerFijos(std::istream& in, Estado& e, std::vector<AvisoCapacidad>&)
+{
+    LineasFlujo lineas(in);
+    Fijos(lineas, e.Radioayudas);
+}
+
+void LeerPoblaciones(std::istream& in, Estado& e, std::vector<AvisoCapacidad>&)
+{
+    LineasFlujo lineas(in);
+    Poblaciones(lineas, e.Poblaciones);
+}
+
+void LeerAerovias(std::istream& in, Estado& e, std::vector<AvisoCapacidad>&)
+{
+    LineasFlujo lineas(in);
+    Aerovias(lineas, e.Aerovias);
 }
 
 void CargarDatos(Estado& e, const std::string& carpetaDatos, std::vector<AvisoCapacidad>& avisos,
@@ -328,19 +565,44 @@ void CargarDatos(Estado& e, const std::string& carpetaDatos, std::vector<AvisoCa
     e.Airac.clear();
     e.AiracDetalle.clear();
 
-    auto leer = [&](const char* archivo, auto lector) {
-        const auto in = AbrirLectura(e.CarpetaDatos + archivo);
-        lector(*in, e, avisos);
-    };
-    e.Aeropuertos.Vaciar();
-    leer("airports.txt", LeerAeropuertos);
-    e.Radioayudas.Vaciar();  // beacons and fixes share the table and its count
-    leer("navaids.txt", LeerRadioayudas);
-    leer("waypoints.txt", LeerFijos);
-    e.Poblaciones.Vaciar();
-    leer("pueblos.txt", LeerPoblaciones);
-    e.Aerovias.Vaciar();
-    leer("ats.txt", LeerAerovias);
+    // Two threads, each on tables of its own: beacons and fixes (one table,
+    // in file order) on a second thread, the other three files here. The
+    // outcome is then taken file by file in the sequential order, so a
+    // failure is that of the first failing file, and the tables after it
+    // stay as they were, exactly as a load of one file after another.
+    Carga c;
+    c.carpeta = e.CarpetaDatos;
+    bool enParalelo = true;
+    std::thread segundo;
+    try {
+#ifdef NAVIROX_SIN_HILOS  // benchmark variant
+        throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again));
+#endif
+        segundo = std::thread([&c] { c.Leer({kRadioayudas, kFijos}); });
+    } catch (const std::system_error&) {
+        enParalelo = false;  // no threads to be had: one after another
+    }
+    c.Leer({kAeropuertos, kPoblaciones, kAerovias});
+    if (enParalelo)
+        segundo.join();
+    else if (!c.error[kAeropuertos])
+        c.Leer({kRadioayudas, kFijos});
+
+    for (int a = 0; a < kArchivos; ++a) {
+        if (!c.leido[a]) break;  // never begun: an earlier file of its thread failed
+        switch (a) {
+        case kAeropuertos:
+            e.Aeropuertos = std::move(c.aeropuertos);
+            e.Airac = std::move(c.airac.ciclo);
+            e.AiracDetalle = std::move(c.airac.detalle);
+            break;
+        case kRadioayudas: e.Radioayudas = std::move(c.radioayudas); break;
+        case kFijos: break;  // the same table as the beacons
+        case kPoblaciones: e.Poblaciones = std::move(c.poblaciones); break;
+        case kAerovias: e.Aerovias = std::move(c.aerovias); break;
+        }
+        if (c.error[a]) std::rethrow_exception(c.error[a]);
+    }
     e.ArchivoAeronaves = archivoAeronaves.empty() ? e.CarpetaDatos + "aeronaves.pln" : archivoAeronaves;
     LeerAeronavesArchivo(e.ArchivoAeronaves, e.Aeronaves, avisos);
 }

@@ -6,11 +6,10 @@
 #include <string>
 #include <vector>
 
-// Readers of the five navigation files, each on an open stream. They add to
-// the table (the caller empties it first) and report a cut at capacity once
-// per file: rows past the capacity are read, so that a later AIRAC line or a
-// broken airway is still seen, but not stored. LeerAerovias throws
-// ErrorConversion for a leg count or a latitude that is not an integer.
+// Readers of the five navigation files, each on an open stream. They add
+// every row of the file to the table (the caller empties it first); nothing
+// is cut, so `avisos` is left as it is. LeerAerovias throws ErrorConversion
+// for a leg count or a latitude that is not an integer.
 void LeerAeropuertos(std::istream& in, Estado& e, std::vector<AvisoCapacidad>& avisos);
 void LeerRadioayudas(std::istream& in, Estado& e, std::vector<AvisoCapacidad>& avisos);
 void LeerFijos(std::istream& in, Estado& e, std::vector<AvisoCapacidad>& avisos);
@@ -23,7 +22,9 @@ void LeerAerovias(std::istream& in, Estado& e, std::vector<AvisoCapacidad>& avis
 // aircraft file is `archivoAeronaves`, or aeronaves.pln of that folder when
 // empty; ArchivoAeronaves keeps the name used.
 // Throws ErrorArchivo or ErrorConversion and stops at the failing file; the
-// tables keep the rows read before it.
+// tables keep the rows read before it. The files are mapped into memory
+// where the system allows and read on two threads; the outcome, failures
+// included, is that of reading them one after another.
 void CargarDatos(Estado& e, const std::string& carpetaDatos, std::vector<AvisoCapacidad>& avisos,
                  const std::string& archivoAeronaves = {});
 

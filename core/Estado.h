@@ -55,10 +55,10 @@ struct Estado {
     // executable's folder.
     bool TituloConCarpeta = false;
 
-    TablaTexto Aeropuertos{5, kCapacidadAeropuertos};
-    TablaTexto Radioayudas{7, kCapacidadRadioayudas};
-    TablaTexto Poblaciones{3, kCapacidadPoblaciones};
-    TablaTexto Aerovias{3, kCapacidadAerovias};
+    TablaTexto Aeropuertos{5};
+    TablaTexto Radioayudas{7};
+    TablaTexto Poblaciones{3};
+    TablaTexto Aerovias{3};
     std::vector<Aeronave> Aeronaves;  // row r of the table is Aeronaves[r - 1]
 
     RegistroAeropuerto Salida, Destino;

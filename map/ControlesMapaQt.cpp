@@ -15,7 +15,6 @@
 #include <QLabel>
 #include <QPalette>
 #include <QPixmap>
-#include <QSaveFile>
 #include <QToolButton>
 
 #include <cmath>
@@ -31,37 +30,6 @@ void PonerColorTitulo(QAbstractButton* boton, const QColor& color)
 QColor ColorTitulo(const QAbstractButton* boton)
 {
     return boton ? boton->palette().color(QPalette::Active, QPalette::ButtonText) : QColor();
-}
-
-QImage PintarMapa(const Estado& e, QSize tamano, QString& error)
-{
-    error.clear();
-    QImage imagen = ImagenMapaNueva(tamano);
-    {
-        // The painter has finished with the picture before it is handed on.
-        PintorMapa pintor(imagen, ColorSombraEscritorio());
-        try {
-            ConstruirMapa(e, pintor, imagen.width(), imagen.height());
-        } catch (const std::bad_alloc&) {
-            error = QStringLiteral("Out of memory");
-        } catch (const std::exception& ex) {
-            error = DeCp1252(ex.what());
-        }
-    }
-    return imagen;
-}
-
-void GuardarImagenBmp(const QImage& imagen, const QString& ruta)
-{
-    const std::string nombre = ACp1252(ruta);
-    const std::string mensaje = "Cannot create file \"" + nombre + "\"";
-    QSaveFile archivo(ruta);
-    if (!archivo.open(QIODevice::WriteOnly)) throw ErrorArchivo(mensaje, nombre);
-    if (!imagen.save(&archivo, "BMP")) {
-        archivo.cancelWriting();
-        throw ErrorArchivo(mensaje, nombre);
-    }
-    if (!archivo.commit()) throw ErrorArchivo(mensaje, nombre);
 }
 
 ControlesMapa::ControlesMapa(Estado& estado, Servicios& servicios, Ventana& ventana,

@@ -25,16 +25,6 @@ inline const QColor kTituloCapaApagada{0, 0, 128};
 void PonerColorTitulo(QAbstractButton* boton, const QColor& color);
 QColor ColorTitulo(const QAbstractButton* boton);
 
-// The map of the state on a new white picture of `tamano` (the frame is 650
-// pixels whatever the size). A failure stops the drawing: what was drawn
-// until then stays on the picture and its message goes to `error`.
-QImage PintarMapa(const Estado& e, QSize tamano, QString& error);
-
-// Writes the picture as a Windows bitmap: first to a temporary file beside
-// `ruta`, which then replaces it, so a failure leaves no partial file.
-// Throws ErrorArchivo.
-void GuardarImagenBmp(const QImage& imagen, const QString& ruta);
-
 inline constexpr const char* kArchivoImagenMapa = "plan_de_vuelo.bmp";
 
 class ControlesMapa {

@@ -76,13 +76,33 @@ float GradosDeAlmacenada(int32_t v)
 
 }  // namespace
 
+namespace {
+// TextoAEntero, with a quick way for the plain decimal texts the tables
+// hold: an optional minus and up to nine digits.
+int32_t EnteroTabla(std::string_view t)
+{
+    const size_t signo = !t.empty() && t[0] == '-';
+    if (t.size() > signo && t.size() - signo <= 9) {
+        int32_t v = 0;
+        size_t k = signo;
+        for (; k < t.size(); ++k) {
+            const unsigned d = static_cast<unsigned char>(t[k]) - unsigned{'0'};
+            if (d > 9) break;
+            v = v * 10 + static_cast<int32_t>(d);
+        }
+        if (k == t.size()) return signo ? -v : v;
+    }
+    return TextoAEntero(t);
+}
+}  // namespace
+
 float LatitudTablaMapa(std::string_view almacenada)
 {
-    return GradosDeAlmacenada(TextoAEntero(almacenada));
+    return GradosDeAlmacenada(EnteroTabla(almacenada));
 }
 float LongitudTablaMapa(std::string_view almacenada)
 {
-    return GradosDeAlmacenada(TextoAEntero(almacenada));
+    return GradosDeAlmacenada(EnteroTabla(almacenada));
 }
 
 namespace {
@@ -94,12 +114,12 @@ float LongitudTabla(std::string_view almacenada) { return LongitudTablaMapa(alma
 // the text is read as an integer once either way.
 float LatitudFijo(std::string_view almacenada)
 {
-    const int32_t v = TextoAEntero(almacenada);
+    const int32_t v = EnteroTabla(almacenada);
     return v == 0 ? 0.0f : GradosDeAlmacenada(v);
 }
 float LongitudFijo(std::string_view almacenada)
 {
-    const int32_t v = TextoAEntero(almacenada);
+    const int32_t v = EnteroTabla(almacenada);
     return v == 0 ? 0.0f : GradosDeAlmacenada(v);
 }
 
@@ -156,6 +176,8 @@ public:
         return derecha < 0 || izquierda >= ancho_ || y + 8 < 0 || y - 20 >= alto_;
     }
 
+    LienzoMapa& Lienzo() { return lienzo_; }
+
 private:
     void Puntos(TipoFigura t, ColorMapa c, std::initializer_list<PuntoMapa> p)
     {
@@ -171,11 +193,10 @@ private:
     int ancho_, alto_;
 };
 
-enum class Simbolo { VOR, NDB, FIX, APT, POB };
+using Simbolo = SimboloMapa;
 
-void DibujarSimbolo(Trazador& t, Simbolo s, PuntoMapa p, std::string_view etiqueta)
+void Figuras(Trazador& t, Simbolo s, PuntoMapa p)
 {
-    if (t.FueraDeImagen(p, etiqueta.size())) return;
     const int32_t X = p.X, Y = p.Y;
     switch (s) {
     case Simbolo::VOR:
@@ -184,29 +205,38 @@ void DibujarSimbolo(Trazador& t, Simbolo s, PuntoMapa p, std::string_view etique
             {{X - 6, Y - 4}, {X + 5, Y - 4}, {X + 5, Y + 4}, {X - 6, Y + 4}, {X - 6, Y - 4}});
         t.Polilinea(kPurpura, {{X - 2, Y + 4}, {X - 6, Y}, {X - 2, Y - 4}});
         t.Polilinea(kPurpura, {{X + 1, Y - 4}, {X + 5, Y}, {X + 1, Y + 4}});
-        t.Texto(kPurpura, {X - 10, Y - 20}, 5, etiqueta);
         break;
     case Simbolo::NDB:
         t.Elipse(kOliva, X - 5, Y - 5, X + 5, Y + 5);
         t.Linea(kOliva, {X, Y - 8}, {X, Y - 4});
         t.Linea(kOliva, {X, Y + 8}, {X, Y + 4});
-        t.Texto(kOliva, {X - 10, Y - 20}, 5, etiqueta);
         break;
     case Simbolo::FIX:
         t.Poligono(kAzul, {{X - 5, Y + 3}, {X + 5, Y + 3}, {X, Y - 5}});
-        t.Texto(kAzul, {X - 15, Y - 20}, 5, etiqueta);
         break;
     case Simbolo::APT:
         t.Elipse(kRojo, X - 6, Y - 6, X + 6, Y + 6);
         t.Linea(kRojo, {X - 12, Y}, {X - 6, Y});
         t.Linea(kRojo, {X + 12, Y}, {X + 6, Y});
-        t.Texto(kRojo, {X - 15, Y - 20}, 5, etiqueta);
         break;
     case Simbolo::POB:
         t.Elipse(kVerde, X - 4, Y - 4, X + 4, Y + 4);
         t.Elipse(kVerde, X - 3, Y - 3, X + 3, Y + 3);
-        t.Texto(kVerde, {X - 15, Y - 20}, 4, etiqueta);
         break;
+    }
+}
+
+void DibujarSimbolo(Trazador& t, Simbolo s, PuntoMapa p, std::string_view etiqueta)
+{
+    if (t.FueraDeImagen(p, etiqueta.size())) return;
+    const int32_t X = p.X, Y = p.Y;
+    if (!t.Lienzo().DibujarSimbolo(s, p)) Figuras(t, s, p);
+    switch (s) {
+    case Simbolo::VOR: t.Texto(kPurpura, {X - 10, Y - 20}, 5, etiqueta); break;
+    case Simbolo::NDB: t.Texto(kOliva, {X - 10, Y - 20}, 5, etiqueta); break;
+    case Simbolo::FIX: t.Texto(kAzul, {X - 15, Y - 20}, 5, etiqueta); break;
+    case Simbolo::APT: t.Texto(kRojo, {X - 15, Y - 20}, 5, etiqueta); break;
+    case Simbolo::POB: t.Texto(kVerde, {X - 15, Y - 20}, 4, etiqueta); break;
     }
 }
 
@@ -261,6 +291,12 @@ PuntoMapa ProyectarTexto(const VistaMapa& v, const std::string& lat, const std::
 }
 
 }  // namespace
+
+void FigurasSimbolo(SimboloMapa s, PuntoMapa p, LienzoMapa& lienzo)
+{
+    Trazador t(lienzo, kLadoMapa, kLadoMapa);
+    Figuras(t, s, p);
+}
 
 void ExtensionMapa(const Estado& e, VistaMapa& v)
 {

@@ -94,11 +94,21 @@ struct Figura {
     std::string_view Texto;  // Windows-1252 bytes; valid only while Dibujar runs
 };
 
+// The five symbols of the map, each in its own colour.
+enum class SimboloMapa : uint8_t { VOR, NDB, FIX, APT, POB };
+
 class LienzoMapa {
 public:
     virtual ~LienzoMapa() = default;
     virtual void Dibujar(const Figura& f) = 0;
+    // A canvas that can put a whole symbol (without its label) at the point
+    // at once, pixel for pixel as its shapes would come out, does so and
+    // answers true; otherwise the shapes come one by one through Dibujar.
+    virtual bool DibujarSimbolo(SimboloMapa, PuntoMapa) { return false; }
 };
+
+// The shapes of a symbol at `p`, without its label, in drawing order.
+void FigurasSimbolo(SimboloMapa s, PuntoMapa p, LienzoMapa& lienzo);
 
 // The stamp written at the bottom of the frame.
 std::string TextoSelloMapa(const Estado& e);

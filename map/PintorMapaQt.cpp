@@ -1,14 +1,19 @@
 #include "map/PintorMapaQt.h"
 
+#include "core/Errores.h"
 #include "map/LetraMapa.h"
+#include "qt/Texto.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QPalette>
 #include <QPen>
+#include <QSaveFile>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
+#include <new>
 
 namespace {
 
@@ -73,9 +78,9 @@ QImage ImagenMapaNueva(QSize tamano)
     return imagen;
 }
 
-PintorMapa::PintorMapa(QImage& imagen, QColor sombra)
+PintorMapa::PintorMapa(QImage& imagen, QColor sombra, Simbolos simbolos)
     : imagen_(EnRgb32(imagen)), bits_(imagen.bits()), bpl_(imagen.bytesPerLine()), p_(&imagen),
-      sombra_(sombra)
+      sombra_(sombra), simbolos_(simbolos)
 {
     p_.setRenderHint(QPainter::Antialiasing, false);
     p_.setRenderHint(QPainter::TextAntialiasing, false);
@@ -158,9 +163,98 @@ void PintorMapa::Dibujar(const Figura& f)
     }
 }
 
+// A symbol is drawn shape by shape on two small pictures of different
+// background colours; the pixels that came out the same on both are those
+// the symbol sets, in their final colours (fills included, as nothing is
+// blended). Drawing needs whole pixels only, so a copy put at another point
+// matches a drawing made there.
+const PintorMapa::Copia& PintorMapa::CopiaDe(SimboloMapa s)
+{
+    Copia& c = copias_[static_cast<size_t>(s)];
+    if (c.hecha) return c;
+    c.hecha = true;
+    constexpr int kLado = 64, kCentro = 32;  // far more than a symbol's 25 x 17 pixels
+    QImage a(kLado, kLado, QImage::Format_RGB32), b(kLado, kLado, QImage::Format_RGB32);
+    a.fill(QColor(1, 2, 3));
+    b.fill(QColor(201, 13, 99));
+    for (QImage* im : {&a, &b}) {
+        PintorMapa directo(*im, sombra_, Simbolos::Directo);
+        FigurasSimbolo(s, {kCentro, kCentro}, directo);
+    }
+    c.izquierda = c.arriba = kLado;
+    c.derecha = c.abajo = -kLado;
+    for (int y = 0; y < kLado; ++y) {
+        const QRgb* fa = reinterpret_cast<const QRgb*>(a.constScanLine(y));
+        const QRgb* fb = reinterpret_cast<const QRgb*>(b.constScanLine(y));
+        for (int x = 0; x < kLado; ++x) {
+            if (fa[x] != fb[x]) continue;
+            c.donde.emplace_back(x - kCentro, y - kCentro);
+            c.color.push_back(fa[x]);
+            c.izquierda = std::min(c.izquierda, x - kCentro);
+            c.derecha = std::max(c.derecha, x - kCentro);
+            c.arriba = std::min(c.arriba, y - kCentro);
+            c.abajo = std::max(c.abajo, y - kCentro);
+        }
+    }
+    return c;
+}
+
+bool PintorMapa::DibujarSimbolo(SimboloMapa s, PuntoMapa p)
+{
+    if (simbolos_ != Simbolos::Copias) return false;
+    const Copia& c = CopiaDe(s);
+    const int ancho = imagen_.width(), alto = imagen_.height();
+    const int64_t x = p.X, y = p.Y;
+    const size_t n = c.donde.size();
+    if (x + c.izquierda >= 0 && y + c.arriba >= 0 && x + c.derecha < ancho && y + c.abajo < alto) {
+        for (size_t i = 0; i < n; ++i)
+            reinterpret_cast<QRgb*>(bits_ + (y + c.donde[i].y()) * bpl_)[x + c.donde[i].x()] =
+                c.color[i];
+        return true;
+    }
+    // Across an edge of the picture: only what falls on it.
+    for (size_t i = 0; i < n; ++i) {
+        const int64_t px = x + c.donde[i].x(), py = y + c.donde[i].y();
+        if (px >= 0 && py >= 0 && px < ancho && py < alto)
+            reinterpret_cast<QRgb*>(bits_ + py * bpl_)[px] = c.color[i];
+    }
+    return true;
+}
+
 // Labels and the stamp are written in the map's own pixel font.
 void PintorMapa::Texto(QPoint p, int puntos, std::string_view texto, QRgb color)
 {
     EscribirRotuloMapa(reinterpret_cast<uint32_t*>(bits_), bpl_, imagen_.width(),
                        imagen_.height(), p.x(), p.y(), puntos, texto, color);
+}
+
+QImage PintarMapa(const Estado& e, QSize tamano, QString& error)
+{
+    error.clear();
+    QImage imagen = ImagenMapaNueva(tamano);
+    {
+        // The painter has finished with the picture before it is handed on.
+        PintorMapa pintor(imagen, ColorSombraEscritorio());
+        try {
+            ConstruirMapa(e, pintor, imagen.width(), imagen.height());
+        } catch (const std::bad_alloc&) {
+            error = QStringLiteral("Out of memory");
+        } catch (const std::exception& ex) {
+            error = DeCp1252(ex.what());
+        }
+    }
+    return imagen;
+}
+
+void GuardarImagenBmp(const QImage& imagen, const QString& ruta)
+{
+    const std::string nombre = ACp1252(ruta);
+    const std::string mensaje = "Cannot create file \"" + nombre + "\"";
+    QSaveFile archivo(ruta);
+    if (!archivo.open(QIODevice::WriteOnly)) throw ErrorArchivo(mensaje, nombre);
+    if (!imagen.save(&archivo, "BMP")) {
+        archivo.cancelWriting();
+        throw ErrorArchivo(mensaje, nombre);
+    }
+    if (!archivo.commit()) throw ErrorArchivo(mensaje, nombre);
 }

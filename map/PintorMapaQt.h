@@ -7,15 +7,33 @@
 #include <QColor>
 #include <QImage>
 #include <QPainter>
+#include <QSize>
+#include <QString>
 
 
 class PintorMapa : public LienzoMapa {
 public:
+    // How the symbols are put on the picture: each drawn once and its pixels
+    // copied wherever it goes (Copias), or drawn shape by shape every time
+    // (Directo). Both give the same pixels; copying is several times faster
+    // on a map with thousands of symbols.
+    enum class Simbolos { Copias, Directo };
+
     // `sombra` is the desktop's dark 3-D shadow colour, for the route line.
-    PintorMapa(QImage& imagen, QColor sombra);
+    PintorMapa(QImage& imagen, QColor sombra, Simbolos simbolos = Simbolos::Copias);
     void Dibujar(const Figura& f) override;
+    bool DibujarSimbolo(SimboloMapa s, PuntoMapa p) override;
 
 private:
+    // The pixels one symbol sets, relative to its point, with their colours.
+    struct Copia {
+        bool hecha = false;
+        int izquierda = 0, arriba = 0, derecha = 0, abajo = 0;  // box of the pixels, inclusive
+        std::vector<QPoint> donde;
+        std::vector<QRgb> color;
+    };
+    const Copia& CopiaDe(SimboloMapa s);
+
     QColor Color(ColorMapa c) const;
     void Linea(QPoint a, QPoint b, QRgb color);
     void Texto(QPoint p, int puntos, std::string_view texto, QRgb color);
@@ -25,6 +43,8 @@ private:
     qsizetype bpl_;
     QPainter p_;
     QColor sombra_;
+    Simbolos simbolos_;
+    std::array<Copia, 5> copias_;                      // by symbol
 };
 
 // The dark 3-D shadow colour of the running desktop; a mid grey without one.
@@ -32,3 +52,13 @@ QColor ColorSombraEscritorio();
 
 // A new white picture for the map, at 96 dpi.
 QImage ImagenMapaNueva(QSize tamano);
+
+// The map of the state on a new white picture of `tamano` (the frame is 650
+// pixels whatever the size). A failure stops the drawing: what was drawn
+// until then stays on the picture and its message goes to `error`.
+QImage PintarMapa(const Estado& e, QSize tamano, QString& error);
+
+// Writes the picture as a Windows bitmap: first to a temporary file beside
+// `ruta`, which then replaces it, so a failure leaves no partial file.
+// Throws ErrorArchivo.
+void GuardarImagenBmp(const QImage& imagen, const QString& ruta);

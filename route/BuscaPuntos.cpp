@@ -63,8 +63,13 @@ PuntoRuta PuntoDePoblacion(const EntradaPoblacion& e)
 std::vector<PuntoRuta> BuscarRadioayudas(const TablaTexto& radioayudas, std::string_view ident)
 {
     std::vector<PuntoRuta> r;
-    for (int32_t fila = 1; fila <= radioayudas.Cuenta(); ++fila) {
-        if (radioayudas.Campo(fila, ColRadioayuda::Ident) != ident) continue;
+    // The index visits the rows of that identifier only, in table order.
+    const IndiceColumna& indice = radioayudas.Indice(ColRadioayuda::Ident);
+    const int32_t primera = indice.Primera(radioayudas, ident);
+    size_t n = 0;
+    for (int32_t fila = primera; fila != 0; fila = indice.Siguiente(fila)) ++n;
+    r.reserve(n);  // an identifier shared by thousands of rows is not copied again and again
+    for (int32_t fila = primera; fila != 0; fila = indice.Siguiente(fila)) {
         auto campo = [&](int col) { return std::string(radioayudas.Campo(fila, col)); };
         r.push_back({campo(ColRadioayuda::Ident), campo(ColRadioayuda::Tipo),
                      campo(ColRadioayuda::Nombre), campo(ColRadioayuda::Frecuencia),

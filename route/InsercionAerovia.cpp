@@ -121,8 +121,11 @@ int32_t FilaDeRadioayuda(const TablaTexto& radioayudas, std::string_view ident,
 {
     // Stored latitudes never begin with a hemisphere letter.
     const bool mostrada = !latitud.empty() && (latitud[0] == 'N' || latitud[0] == 'S');
-    for (int32_t fila = 1; fila <= radioayudas.Cuenta(); ++fila) {
-        if (radioayudas.Campo(fila, ColRadioayuda::Ident) != ident) continue;
+    // The index gives the rows of the identifier in table order, so the
+    // first match is the first row of the table.
+    const IndiceColumna& indice = radioayudas.Indice(ColRadioayuda::Ident);
+    for (int32_t fila = indice.Primera(radioayudas, ident); fila != 0;
+         fila = indice.Siguiente(fila)) {
         const std::string_view almacenada = radioayudas.Campo(fila, ColRadioayuda::Latitud);
         if (almacenada == latitud) return fila;
         // A row whose latitude is not a number cannot be the point shown.

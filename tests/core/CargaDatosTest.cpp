@@ -214,38 +214,135 @@ TEST(CargaDatos, FinesDeLineaYBloques)
     EXPECT_EQ(a.Poblaciones.Campo(50001, ColPoblacion::Nombre), std::string(498, 'N'));
 }
 
-TEST(CargaDatos, CorteEnLaCapacidad)
+// Files past the capacities earlier versions cut at load whole, through
+// the mapped files and both threads of the start-up load, with no notice.
+TEST(CargaDatos, NadaSeCortaPasadaLaCapacidadAntigua)
 {
+    CarpetaTemporal dir("sin-tope");
+    auto escribir = [&](const char* archivo, const std::string& texto) {
+        std::ofstream(dir.ruta / archivo, std::ios::binary) << texto;
+    };
+    std::string aeropuertos = "X|1310|SEP 2013|\r\n", balizas, fijos, pueblos, aerovias;
+    for (int32_t i = 1; i <= kCapacidadAeropuertos + 1; ++i)
+        aeropuertos += "A|A" + std::to_string(i) + "|N|1|2|3\r\n";
+    // beacons and fixes share the table: together one row past it
+    for (int32_t i = 1; i <= 1000; ++i) balizas += "B" + std::to_string(i) + "|N|11270|x|1|x|1|2|x|LEMM\r\n";
+    for (int32_t i = 1001; i <= kCapacidadRadioayudas + 1; ++i)
+        fijos += "F" + std::to_string(i) + "|1|2|LEMD\r\n";
+    for (int32_t i = 1; i <= kCapacidadPoblaciones + 1; ++i)
+        pueblos += "1|2|P" + std::to_string(i) + "\r\n";
+    for (int32_t i = 1; i <= kCapacidadAerovias + 1; ++i)
+        aerovias += "A|R" + std::to_string(i) + "|01\r\nx|P|1|x|Q|2\r\n";
+    escribir("airports.txt", aeropuertos);
+    escribir("navaids.txt", balizas);
+    escribir("waypoints.txt", fijos);
+    escribir("pueblos.txt", pueblos);
+    escribir("ats.txt", aerovias);
+
     Estado e;
-    e.Aeropuertos = TablaTexto(5, 2);
-    e.Radioayudas = TablaTexto(7, 3);
-    e.Aerovias = TablaTexto(3, 1);
     std::vector<AvisoCapacidad> avisos;
-    std::istringstream aeropuertos("A|A1|\nA|A2|\nA|A3|\nA|A4|\nX|1310|SEP 2013|\n");
-    std::istringstream balizas("B1|\nB2|\n");
-    std::istringstream fijos("F1|\nF2|\nF3|\n");
-    std::istringstream aerovias("A|R1|01\nx|P|1|x|Q|2\nA|R2|01\nx|P|1|x|Q|2\nA|R3|01\nx|P|1|x|Q|BAD\n");
-    LeerAeropuertos(aeropuertos, e, avisos);
-    LeerRadioayudas(balizas, e, avisos);
-    LeerFijos(fijos, e, avisos);
-    EXPECT_THROW(LeerAerovias(aerovias, e, avisos), ErrorConversion);  // read past the cut
-    EXPECT_EQ(e.Aeropuertos.Cuenta(), 2);
-    EXPECT_EQ(e.Aeropuertos.Campo(2, ColAeropuerto::Ident), "A2");
-    EXPECT_EQ(e.Airac, "1310");  // lines after the cut are still read
-    EXPECT_EQ(e.Radioayudas.Cuenta(), 3);
-    EXPECT_EQ(e.Radioayudas.Campo(3, ColRadioayuda::Ident), "F1");
-    EXPECT_EQ(e.Aerovias.Cuenta(), 1);
-    ASSERT_EQ(avisos.size(), 3u);
-    EXPECT_EQ(avisos[0].Archivo, "airports.txt");
-    EXPECT_EQ(avisos[0].Capacidad, 2);
-    EXPECT_EQ(avisos[1].Archivo, "waypoints.txt");
-    EXPECT_EQ(avisos[2].Archivo, "ats.txt");
-    EXPECT_EQ(TextoAvisosCapacidad({avisos[0], avisos[1]}),
-              "Algunos archivos de datos tienen m\xE1" "s filas de las que caben en sus tablas; "
-              "solo se han cargado las primeras:\n"
-              "  airports.txt (capacidad: 2 filas)\n"
-              "  waypoints.txt (capacidad: 3 filas)");
-    EXPECT_EQ(TextoAvisosCapacidad({}), "");
+    CargarDatos(e, dir.ruta.string(), avisos);
+    EXPECT_TRUE(avisos.empty());
+    EXPECT_EQ(e.Airac, "1310");
+    ASSERT_EQ(e.Aeropuertos.Cuenta(), kCapacidadAeropuertos + 1);
+    EXPECT_EQ(LeerFila(e.Aeropuertos, kCapacidadAeropuertos + 1),
+              (Fila{"A25001", "N", "1", "2", "3"}));
+    ASSERT_EQ(e.Radioayudas.Cuenta(), kCapacidadRadioayudas + 1);
+    EXPECT_EQ(LeerFila(e.Radioayudas, 1000), (Fila{"B1000", "N", "112.70", "VOR", "1", "2", "LEM"}));
+    EXPECT_EQ(LeerFila(e.Radioayudas, kCapacidadRadioayudas + 1),
+              (Fila{"F500001", "F500001", "", "FIX", "1", "2", "LEM"}));
+    ASSERT_EQ(e.Poblaciones.Cuenta(), kCapacidadPoblaciones + 1);
+    EXPECT_EQ(LeerFila(e.Poblaciones, kCapacidadPoblaciones + 1), (Fila{"P250001", "1", "2"}));
+    ASSERT_EQ(e.Aerovias.Cuenta(), kCapacidadAerovias + 1);
+    EXPECT_EQ(LeerFila(e.Aerovias, kCapacidadAerovias + 1),
+              (Fila{"R25001: P    ->Q    ", "P    Q    00000", "1         2         "}));
+}
+
+// The mapped file and the stream give the same rows whatever the shape of
+// the file: no final line end, CR LF split by a page or block boundary, an
+// empty file, a single line of megabytes.
+TEST(CargaDatos, MapaYFlujoLeenIgual)
+{
+    const std::string linea = "1|2|PUEBLO";
+    std::vector<std::pair<std::string, std::string>> casos = {
+        {"vacio", ""},
+        {"sin fin de linea", "1|2|A\r\n3|4|B"},
+        {"solo CR al final", "1|2|A\r"},
+        {"lineas vacias", "\r\n\n\r\n"},
+        {"una linea de megas", "1|2|" + std::string(5 << 20, 'X')},
+        {"una linea de megas sin separador", std::string(5 << 20, 'X') + "\r\n1|2|B\r\n"},
+        {"primer campo de megas", std::string(3 << 20, '9') + "|2|B|" + std::string(3 << 20, 'C')},
+        {"solo CR como fin de linea", [] {
+             std::string t;
+             for (int i = 0; i < 300000; ++i) t += "1|2|PUEBLO\r";
+             return t;
+         }()},
+    };
+    // CR at the last byte of a 4 KB page and of the stream reader's 1 MB
+    // block, LF at the first byte of the next.
+    for (const size_t limite : {size_t{4096}, size_t{1} << 20, size_t{2} << 20}) {
+        std::string t;
+        while (t.size() + linea.size() + 2 < limite) t += linea + "\r\n";
+        t += std::string(limite - 1 - t.size(), 'Y') + "\r\n4|5|DESPUES\r\n";
+        ASSERT_EQ(t[limite - 1], '\r');
+        casos.emplace_back("CR LF partido en " + std::to_string(limite), t);
+    }
+    for (const auto& [caso, texto] : casos) {
+        CarpetaTemporal dir("forma");
+        std::ofstream(dir.ruta / "pueblos.txt", std::ios::binary | std::ios::trunc) << texto;
+        Estado mapa;
+        std::vector<AvisoCapacidad> avisos;
+        CargarDatos(mapa, dir.ruta.string(), avisos);
+        const Estado flujo = Leer(LeerPoblaciones, texto);
+        EXPECT_EQ(Filas(mapa.Poblaciones), Filas(flujo.Poblaciones)) << caso;
+        if (caso.rfind("CR LF partido", 0) == 0) {
+            ASSERT_GE(flujo.Poblaciones.Cuenta(), 2) << caso;
+            EXPECT_EQ(LeerFila(flujo.Poblaciones, flujo.Poblaciones.Cuenta()),
+                      (Fila{"DESPUES", "4", "5"})) << caso;
+            EXPECT_EQ(flujo.Poblaciones.Campo(flujo.Poblaciones.Cuenta() - 1, ColPoblacion::Nombre)
+                          .back(), 'Y') << caso;
+        }
+    }
+    EXPECT_EQ(Leer(LeerPoblaciones, "").Poblaciones.Cuenta(), 0);
+    EXPECT_EQ(Leer(LeerPoblaciones, "1|2|A\r\n3|4|B").Poblaciones.Cuenta(), 2);
+}
+
+// Both threads of the load meet a bad file: the message is that of the
+// first bad file in the order the files are read, and the tables after it
+// are left as they were.
+TEST(CargaDatos, FalloEnAmbosHilosDaElMensajeEnOrden)
+{
+    struct Caso { const char* quitar; const char* ats; const char* error; int32_t poblaciones; };
+    const Caso casos[] = {
+        // second thread's file missing, the first thread's ats.txt broken
+        {"navaids.txt", "A|UN725|02\r\nx|AAA|4E|x|BBB|1\r\n", "File not found", -1},
+        {"waypoints.txt", "A|UN725|02\r\nx|AAA|4E|x|BBB|1\r\n", "File not found", -1},
+        {"pueblos.txt", "A|UN725|02\r\nx|AAA|4E|x|BBB|1\r\n", "File not found", 0},
+        {"", "A|UN725|02\r\nx|AAA|4E|x|BBB|1\r\n", "'4E' is not a valid integer value", 2},
+    };
+    for (const auto& c : casos) {
+        CarpetaTemporal dir("dos-fallos");
+        if (*c.quitar) fs::remove(dir.ruta / c.quitar);
+        std::ofstream(dir.ruta / "ats.txt", std::ios::binary | std::ios::trunc) << c.ats;
+        Estado e;
+        e.Poblaciones.Agregar({"ANTES", "1", "2"});
+        std::vector<AvisoCapacidad> avisos;
+        try {
+            CargarDatos(e, dir.ruta.string(), avisos);
+            ADD_FAILURE() << c.quitar;
+        } catch (const ErrorNavirox& error) {
+            EXPECT_STREQ(error.what(), c.error) << c.quitar;
+        }
+        EXPECT_EQ(e.Aeropuertos.Cuenta(), 3) << c.quitar;
+        // -1: the towns file comes after the failure and is not taken
+        if (c.poblaciones < 0) {
+            ASSERT_EQ(e.Poblaciones.Cuenta(), 1) << c.quitar;
+            EXPECT_EQ(e.Poblaciones.Campo(1, ColPoblacion::Nombre), "ANTES");
+        } else {
+            EXPECT_EQ(e.Poblaciones.Cuenta(), c.poblaciones) << c.quitar;
+        }
+        EXPECT_TRUE(e.Aeronaves.empty()) << c.quitar;
+    }
 }
 
 TEST(CargaDatos, CargarDatosYTitulo)

@@ -2,6 +2,7 @@
 // export, with the desktop's services faked.
 #include "map/ControlesMapaQt.h"
 #include "map/Mapa.h"
+#include "map/PintorMapaQt.h"
 #include "tests/FakeServicios.h"
 #include "ui/TfMain.h"
 

@@ -170,3 +170,48 @@ TEST(PintorMapa, GuardarBmp)
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files),
               QStringList{QStringLiteral("plan_de_vuelo.bmp")});
 }
+
+// Symbols put from copies of their pixels give the very picture that drawing
+// each shape gives: a dense map of every symbol at every pixel phase, across
+// the picture's edges and overlapping one another, on a picture larger than
+// the frame too.
+TEST(PintorMapa, CopiasDeSimbolosIgualAlDibujoDirecto)
+{
+    Estado e = EstadoPlano();
+    // One degree is about 100 pixels here: steps of 0.0137 degree land the
+    // symbols at every phase of the pixel grid, overlapping.
+    const char* tipos[] = {"VOR", "NDB", "FIX"};
+    for (int i = 0; i < 1500; ++i) {
+        const std::string lat = std::to_string(36000000 + (i * 13700) % 8200000);
+        const std::string lon = std::to_string(-3500000 + (i * 9100) % 13000000);
+        e.Radioayudas.Agregar({"R" + std::to_string(i), "N", "", tipos[i % 3], lat, lon, "X"});
+        if (i % 2 == 0) e.Aeropuertos.Agregar({"A" + std::to_string(i), "N", lat, lon, "0"});
+        if (i % 3 == 0) e.Poblaciones.Agregar({"P" + std::to_string(i), lat, lon});
+    }
+    e.Ruta.push_back({"R1", "VOR", "N", "", "N39* 30.00'", "E2* 00.00'", "X", ""});
+    e.Ruta.push_back({"R2", "NDB", "N", "", "N41* 00.00'", "E3* 00.00'", "X", ""});
+    e.Ruta.push_back({"R3", "FIX", "N", "", "N40* 00.00'", "E6* 05.00'", "X", ""});
+    e.CapaVOR = e.CapaNDB = e.CapaFIX = e.CapaAPT = e.CapaPOB = true;
+    for (const QSize tam : {QSize(650, 650), QSize(800, 800), QSize(500, 500)}) {
+        for (const int32_t zoom : {0, 300}) {
+            e.MapaZoom = zoom;
+            QImage copias = ImagenMapaNueva(tam), directo = ImagenMapaNueva(tam);
+            {
+                PintorMapa p(copias, QColor(105, 105, 105), PintorMapa::Simbolos::Copias);
+                ConstruirMapa(e, p, tam.width(), tam.height());
+            }
+            {
+                PintorMapa p(directo, QColor(105, 105, 105), PintorMapa::Simbolos::Directo);
+                ConstruirMapa(e, p, tam.width(), tam.height());
+            }
+            int distintos = 0, pintados = 0;
+            for (int y = 0; y < tam.height(); ++y)
+                for (int x = 0; x < tam.width(); ++x) {
+                    distintos += copias.pixel(x, y) != directo.pixel(x, y);
+                    pintados += directo.pixel(x, y) != kBlancoQ;
+                }
+            EXPECT_EQ(distintos, 0) << tam.width() << " zoom " << zoom;
+            EXPECT_GT(pintados, tam.width() * tam.height() / 40) << tam.width() << " zoom " << zoom;
+        }
+    }
+}

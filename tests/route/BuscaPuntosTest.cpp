@@ -8,7 +8,7 @@ namespace {
 
 TablaTexto Pueblos()
 {
-    TablaTexto t(3, kCapacidadPoblaciones);
+    TablaTexto t(3);
     t.Agregar({"MADRID", "40493556", "-3566764"});
     t.Agregar({"ALCAL\xC1 DE HENARES", "40000000", "-3000000"});
     t.Agregar({"VILLAMADRIDEJOS", "40001000", "-1"});
@@ -53,14 +53,14 @@ TEST(BuscaPoblaciones, LineaYPunto)
 
 TEST(BuscaPoblaciones, CoordenadaIlegibleDetieneLaBusqueda)
 {
-    TablaTexto t(3, 10);
+    TablaTexto t(3);
     t.Agregar({"ROTA", "4x", "0"});
     EXPECT_THROW(BuscarPoblaciones(t, "ROTA"), ErrorConversion);
 }
 
 TablaTexto Radioayudas()
 {
-    TablaTexto t(7, kCapacidadRadioayudas);
+    TablaTexto t(7);
     t.Agregar({"CJN", "CASTEJON", "115.60", "VOR", "40371667", "-2546667", "LEC"});
     t.Agregar({"CJNXX", "CJNXX", "", "FIX", "40000000", "-2000000", "LEC"});
     t.Agregar({"CJN", "CASTEJON", "420.", "NDB", "40371667", "-2546667", "LEC"});
@@ -99,12 +99,42 @@ TEST(BuscaRadioayudas, LineaYPunto)
 // Far more matches than the dialogs used to hold: every line keeps its entry.
 TEST(BuscaPuntos, ListasSinTope)
 {
-    TablaTexto p(3, kCapacidadPoblaciones);
-    TablaTexto r(7, kCapacidadRadioayudas);
+    TablaTexto p(3);
+    TablaTexto r(7);
     for (int i = 0; i < 25010; ++i) p.Agregar({"SAN PEDRO", "0", "0"});
     for (int i = 0; i < 110; ++i) r.Agregar({"ABC", "ABC", "", "FIX", "0", "0", "LE"});
     EXPECT_EQ(BuscarPoblaciones(p, "PEDRO").size(), 25010u);
     EXPECT_EQ(BuscarRadioayudas(r, "ABC").size(), 110u);
+}
+
+// The index by identifier lists the same rows, in table order, as a walk
+// over the whole table; a row added after a search is found by the next.
+TEST(BuscaRadioayudas, IndiceIgualQueRecorrerLaTabla)
+{
+    TablaTexto r(7);
+    const char* idents[] = {"AB", "", "ABC", "AB", "ZZ", "ab", "AB", "ABC"};
+    for (int i = 0; i < 4000; ++i) {
+        const std::string n = std::to_string(i);
+        r.Agregar({idents[i % 8] + std::string(i % 3 == 0 ? "" : n.substr(0, 1)), n, "", "FIX",
+                   n, n, "LE"});
+    }
+    auto recorrido = [&](std::string_view ident) {
+        std::vector<std::string> v;
+        for (int32_t f = 1; f <= r.Cuenta(); ++f)
+            if (r.Campo(f, ColRadioayuda::Ident) == ident)
+                v.emplace_back(r.Campo(f, ColRadioayuda::Nombre));
+        return v;
+    };
+    auto buscado = [&](std::string_view ident) {
+        std::vector<std::string> v;
+        for (const PuntoRuta& p : BuscarRadioayudas(r, ident)) v.push_back(p[ColRuta::Nombre]);
+        return v;
+    };
+    for (const char* ident : {"AB", "AB1", "", "1", "ABC2", "ab", "NADA"})
+        EXPECT_EQ(buscado(ident), recorrido(ident)) << ident;
+    r.Agregar({"NADA", "nueva", "", "FIX", "1", "1", "LE"});
+    EXPECT_EQ(buscado("NADA"), std::vector<std::string>{"nueva"});
+    EXPECT_EQ(buscado("AB"), recorrido("AB"));
 }
 
 }  // namespace

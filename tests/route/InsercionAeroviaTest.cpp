@@ -58,14 +58,14 @@ TEST(Aerovias, OfrecidasParaLaEntrada)
 
 TEST(Aerovias, FinalComparadoSinMayusculas)
 {
-    TablaTexto a(3, 10);
+    TablaTexto a(3);
     AgregarAerovia(a, "R9", {{"Abc", "1"}, {"ABC", "2"}, {"ABC", "3"}});
     EXPECT_TRUE(AeroviasDeEntrada(a, "Abc").empty());  // "->ABC" read as "->Abc"
 }
 
 TEST(Aerovias, SoloLosPrimeros500Puntos)
 {
-    TablaTexto a(3, 10);
+    TablaTexto a(3);
     std::vector<std::pair<std::string, std::string>> p(500, {"RELL", "1"});
     p.push_back({"LEJOS", "2"});
     p.push_back({"FINAL", "3"});

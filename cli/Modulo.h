@@ -1,0 +1,22 @@
+#pragma once
+// A module (shared library) beside the program, loaded at run time: the
+// commands that need Qt live in one, so that the others start without
+// loading it.
+#include <string>
+
+class Modulo {
+public:
+    // Loads the module at `ruta`; Cargado() tells whether that worked. The
+    // module stays loaded until the process ends: Qt does not like to be
+    // unloaded while its statics are alive.
+    explicit Modulo(const std::string& ruta);
+    bool Cargado() const { return h_ != nullptr; }
+    // Address of an exported function, or null.
+    void* Simbolo(const char* nombre) const;
+    // The system's reason for a failed load, for the user.
+    const std::string& Error() const { return error_; }
+
+private:
+    void* h_ = nullptr;
+    std::string error_;
+};
