@@ -144,6 +144,7 @@ void ControlesMapa::SpeedButton6Click()
 {
     // Before the first drawing there is no picture: nothing is written,
     // and the desktop still shows whatever earlier export is there.
-    if (!imagen_.isNull()) GuardarImagenBmp(imagen_, QString::fromLatin1(kArchivoImagenMapa));
+    if (!imagen_.isNull())
+        GuardarImagenBmp(imagen_, QString::fromLatin1(kArchivoImagenMapa), servicios_.Disco());
     MostrarDocumento(servicios_, ventana_.Widget(), QString::fromLatin1(kArchivoImagenMapa));
 }

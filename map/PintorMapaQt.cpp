@@ -4,11 +4,11 @@
 #include "map/LetraMapa.h"
 #include "qt/Texto.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QPalette>
 #include <QPen>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <climits>
@@ -246,15 +246,16 @@ QImage PintarMapa(const Estado& e, QSize tamano, QString& error)
     return imagen;
 }
 
-void GuardarImagenBmp(const QImage& imagen, const QString& ruta)
+void GuardarImagenBmp(const QImage& imagen, const QString& ruta, const Disco& disco)
 {
-    const std::string nombre = ACp1252(ruta);
-    const std::string mensaje = "Cannot create file \"" + nombre + "\"";
-    QSaveFile archivo(ruta);
-    if (!archivo.open(QIODevice::WriteOnly)) throw ErrorArchivo(mensaje, nombre);
-    if (!imagen.save(&archivo, "BMP")) {
-        archivo.cancelWriting();
-        throw ErrorArchivo(mensaje, nombre);
-    }
-    if (!archivo.commit()) throw ErrorArchivo(mensaje, nombre);
+    const std::string nombre = RutaCore(ruta);
+    // The picture is made in memory first; the file is then written as every
+    // other file of the program is.
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    if (!buffer.open(QIODevice::WriteOnly) || !imagen.save(&buffer, "BMP"))
+        throw ErrorArchivo("Cannot create file \"" + nombre + "\"", nombre);
+    disco.EscribirSeguro(nombre, [&bytes](std::ostream& out) {
+        out.write(bytes.constData(), static_cast<std::streamsize>(bytes.size()));
+    });
 }

@@ -2,6 +2,7 @@
 // Replays the map's shapes on a 32-bit QImage: one-pixel pens without
 // smoothing, white fills, labels on an opaque white background in the map's
 // own pixel font (map/LetraMapa.h), sizes in points.
+#include "core/Archivos.h"
 #include "map/Mapa.h"
 
 #include <QColor>
@@ -58,7 +59,8 @@ QImage ImagenMapaNueva(QSize tamano);
 // until then stays on the picture and its message goes to `error`.
 QImage PintarMapa(const Estado& e, QSize tamano, QString& error);
 
-// Writes the picture as a Windows bitmap: first to a temporary file beside
-// `ruta`, which then replaces it, so a failure leaves no partial file.
-// Throws ErrorArchivo.
-void GuardarImagenBmp(const QImage& imagen, const QString& ruta);
+// Writes the picture as a Windows bitmap through the disk's safe write: a
+// failure leaves no partial file and an older picture as it was. Throws
+// ErrorArchivo.
+void GuardarImagenBmp(const QImage& imagen, const QString& ruta,
+                      const Disco& disco = DiscoLocal());

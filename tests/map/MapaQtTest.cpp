@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QTemporaryDir>
 
@@ -158,6 +159,12 @@ TEST(PintorMapa, GuardarBmp)
     const QImage leida(ruta, "BMP");
     EXPECT_EQ(leida.size(), QSize(650, 650));
     EXPECT_EQ(leida.convertToFormat(QImage::Format_RGB32), im);
+    // A full disk: the earlier picture stays whole.
+    const qint64 antes = QFileInfo(ruta).size();
+    EXPECT_THROW(GuardarImagenBmp(Pintar(EstadoPlano()).mirrored(), ruta, DiscoLleno(100)),
+                 ErrorArchivo);
+    EXPECT_EQ(QImage(ruta, "BMP").convertToFormat(QImage::Format_RGB32), im);
+    EXPECT_EQ(QFileInfo(ruta).size(), antes);
     // A folder in the way: the error names the file and nothing is left behind.
     const QString bloqueada = dir.filePath(QStringLiteral("carpeta"));
     ASSERT_TRUE(QDir().mkdir(bloqueada));
