@@ -14,16 +14,8 @@ namespace {
 // The export example's flight, with CJN and MAMES in the database.
 Estado EstadoSimuladores()
 {
-    Estado e = EstadoEjemplo();
-    e.Salida.Latitud = "N40* 28.32'";
-    e.Salida.Longitud = "W3* 33.63'";
-    e.Destino.Latitud = "N41* 17.85'";
-    e.Destino.Longitud = "E2* 04.70'";
-    e.Ruta[0][ColRuta::Latitud] = "N41* 58.53'";
-    e.Ruta[0][ColRuta::Longitud] = "W1* 40.93'";
+    Estado e = EstadoExportacion();
     e.Ruta[0][ColRuta::Reg] = "LEM";
-    e.Ruta[1][ColRuta::Latitud] = "N41* 46.13'";
-    e.Ruta[1][ColRuta::Longitud] = "E0* 56.45'";
     e.Radioayudas.Agregar({"CJN", "CASTEJON", "115.60", "VOR", "41975500", "-1682167", "LEM"});
     e.Radioayudas.Agregar({"MAMES", "MAMES", "", "FIX", "41768833", "940833", "LEX"});
     return e;

@@ -81,6 +81,21 @@ inline void EscribirBytes(const std::filesystem::path& p, const std::string& tex
     f << texto;
 }
 
+// The flight of the export example, with its own coordinates.
+inline Estado EstadoExportacion()
+{
+    Estado e = EstadoEjemplo();
+    e.Salida.Latitud = "N40* 28.32'";
+    e.Salida.Longitud = "W3* 33.63'";
+    e.Destino.Latitud = "N41* 17.85'";
+    e.Destino.Longitud = "E2* 04.70'";
+    e.Ruta[0][ColRuta::Latitud] = "N41* 58.53'";
+    e.Ruta[0][ColRuta::Longitud] = "W1* 40.93'";
+    e.Ruta[1][ColRuta::Latitud] = "N41* 46.13'";
+    e.Ruta[1][ColRuta::Longitud] = "E0* 56.45'";
+    return e;
+}
+
 // A folder of its own for each test that writes files.
 class CarpetaTemporal {
 public:
