@@ -51,7 +51,7 @@ if(WIN32 AND NAVIROX_GUI)
   get_filename_component(_qt_bin "${_qmake}" DIRECTORY)
   find_program(NAVIROX_WINDEPLOYQT windeployqt HINTS "${_qt_bin}")
   if(NAVIROX_WINDEPLOYQT)
-    install(CODE "execute_process(COMMAND \"${NAVIROX_WINDEPLOYQT}\" --no-translations
+    install(CODE "execute_process(COMMAND \"${NAVIROX_WINDEPLOYQT}\" --translations es
                   --compiler-runtime \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/navirox.exe\"
                   COMMAND_ERROR_IS_FATAL ANY)")
   endif()
