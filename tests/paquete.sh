@@ -2,8 +2,9 @@
 # Builds the .deb (build/paquete/), installs into a temporary prefix and
 # checks the installed program: the menu entry and the AppStream data
 # validate, and navirox-cli, started from the prefix with an empty per-user
-# folder, reads the installed sample database and makes the user's copy of
-# the aircraft file. The same from the unpacked .deb.
+# folder, reads the installed sample database, makes the user's copy of the
+# aircraft file and draws a map through its module. The same from the
+# unpacked .deb.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./setup-deps.sh
@@ -32,5 +33,11 @@ for raiz in "$TMP/prefijo" "$TMP/deb/usr"; do
   cat "$TMP/errores"
   grep -qx "Datos de navegación: $raiz/share/navirox/" "$TMP/errores"
   cmp "$raiz/share/navirox/aeronaves.pln" "$usuario/Celestrovia/Navirox/aeronaves.pln"
+  # The map command finds its module where the install put it.
+  XDG_DATA_HOME="$usuario" "$raiz/bin/navirox-cli" ruta "LEMD N0450F350 CJN LEBL" \
+    --salida "$TMP/ruta.PLA"
+  rm -f "$TMP/mapa.bmp"
+  XDG_DATA_HOME="$usuario" "$raiz/bin/navirox-cli" mapa "$TMP/ruta.PLA" "$TMP/mapa.bmp"
+  test -s "$TMP/mapa.bmp"
 done
 echo "Paquete: $(ls build/paquete/navirox_*.deb)"
