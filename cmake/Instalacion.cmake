@@ -71,6 +71,8 @@ if(NAVIROX_GUI)
   # Qt's libraries alone cannot open a window: the platform plugins are apart.
   set(CPACK_DEBIAN_PACKAGE_DEPENDS qt6-qpa-plugins)
 endif()
+# Qt's own texts (buttons, file dialogs) in Spanish.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-translations-l10n)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 if(WIN32)
   set(CPACK_GENERATOR NSIS)
