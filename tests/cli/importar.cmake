@@ -4,17 +4,24 @@
 if(NOT CMAKE_SCRIPT_MODE_FILE)
   add_test(NAME cli_importar_ourairports
            COMMAND ${CMAKE_COMMAND} -DEXE=$<TARGET_FILE:navirox-cli>
+                   "-DEMULADOR=${CMAKE_CROSSCOMPILING_EMULATOR}"
                    -DFUENTE=${PROJECT_SOURCE_DIR}/tests/import/fixtures/ourairports
                    -DDIR=${CMAKE_CURRENT_BINARY_DIR}/importado -DCODIGO=0
                    "-DSALIDA=airports.txt: 2 filas\n    omitidos cerrados: 1\nnavaids.txt: 2 filas\n    omitidos de otro tipo: 1\n"
                    -DERRORES= -P ${CMAKE_CURRENT_LIST_FILE})
   add_test(NAME cli_importar_carpeta_usuario
            COMMAND ${CMAKE_COMMAND} -DEXE=$<TARGET_FILE:navirox-cli>
+                   "-DEMULADOR=${CMAKE_CROSSCOMPILING_EMULATOR}"
                    -DFUENTE=${PROJECT_SOURCE_DIR}/tests/import/fixtures/ourairports
                    -DUSUARIO=${CMAKE_CURRENT_BINARY_DIR}/usuario -DCODIGO=0
                    "-DSALIDA=airports.txt: 2 filas\n    omitidos cerrados: 1\nnavaids.txt: 2 filas\n    omitidos de otro tipo: 1\n"
                    -DERRORES= -P ${CMAKE_CURRENT_LIST_FILE})
-  if(NOT WIN32)
+  # The per-user folder lives under %APPDATA% on Windows, under
+  # $XDG_DATA_HOME elsewhere.
+  if(WIN32)
+    set_tests_properties(cli_importar_carpeta_usuario PROPERTIES
+                         ENVIRONMENT "APPDATA=${CMAKE_CURRENT_BINARY_DIR}/usuario")
+  else()
     set_tests_properties(cli_importar_carpeta_usuario PROPERTIES
                          ENVIRONMENT "XDG_DATA_HOME=${CMAKE_CURRENT_BINARY_DIR}/usuario")
   endif()
@@ -23,13 +30,25 @@ endif()
 
 if(DIR)
   file(REMOVE_RECURSE ${DIR})
-  execute_process(COMMAND ${EXE} importar --salida ${DIR} --ourairports ${FUENTE}
+  execute_process(COMMAND ${EMULADOR} ${EXE} importar --salida ${DIR} --ourairports ${FUENTE}
                   RESULT_VARIABLE codigo OUTPUT_VARIABLE salida ERROR_VARIABLE errores)
 else()
   file(REMOVE_RECURSE ${USUARIO})
-  execute_process(COMMAND ${EXE} importar --ourairports ${FUENTE}
+  set(orden ${EMULADOR} ${EXE})
+  if(EMULADOR)
+    # Wine gives its programs the APPDATA of its own profile over the one in
+    # the environment: the Windows shell sets the test's folder before the run.
+    set(ENV{NAVIROX_APPDATA} "${USUARIO}")
+    set(orden ${EMULADOR} cmd /c set APPDATA=%NAVIROX_APPDATA%&& ${EXE})
+  endif()
+  execute_process(COMMAND ${orden} importar --ourairports ${FUENTE}
                   RESULT_VARIABLE codigo OUTPUT_VARIABLE salida ERROR_VARIABLE errores)
   set(DIR ${USUARIO}/Celestrovia/Navirox)
+endif()
+if(EMULADOR)
+  # The Windows console's line end.
+  string(REPLACE "\r\n" "\n" salida "${salida}")
+  string(REPLACE "\r\n" "\n" errores "${errores}")
 endif()
 string(REPLACE "\\n" "\n" SALIDA "${SALIDA}")
 string(FIND "${errores}" "${ERRORES}" pos)

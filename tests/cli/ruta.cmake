@@ -8,8 +8,11 @@ if(CMAKE_SCRIPT_MODE_FILE)
   set(salida ${TRABAJO}/${ARCHIVO})
   string(REPLACE "|" ";" argumentos "${ARGUMENTOS}")
   string(REPLACE "@SALIDA@" "${salida}" argumentos "${argumentos}")
-  execute_process(COMMAND ${CLI} ${argumentos} --datos ${DATOS} RESULT_VARIABLE rc ERROR_VARIABLE err
-                  WORKING_DIRECTORY ${TRABAJO})
+  execute_process(COMMAND ${EMULADOR} ${CLI} ${argumentos} --datos ${DATOS} RESULT_VARIABLE rc
+                  ERROR_VARIABLE err WORKING_DIRECTORY ${TRABAJO})
+  if(EMULADOR)
+    string(REPLACE "\r\n" "\n" err "${err}")  # the Windows console's line end
+  endif()
   if(ESPERADO)
     if(NOT rc EQUAL 0)
       message(FATAL_ERROR "salida ${rc}: ${err}")
@@ -43,6 +46,7 @@ set(_fixtures_plan ${PROJECT_SOURCE_DIR}/tests/plan/fixtures)
 function(navirox_prueba_cli_ruta nombre archivo argumentos)
   add_test(NAME ${nombre}
            COMMAND ${CMAKE_COMMAND} -DCLI=$<TARGET_FILE:navirox-cli> -DDATOS=${_fixtures_cli}/ruta
+                   "-DEMULADOR=${CMAKE_CROSSCOMPILING_EMULATOR}"
                    -DTRABAJO=${CMAKE_CURRENT_BINARY_DIR}/${nombre} -DARCHIVO=${archivo}
                    "-DARGUMENTOS=${argumentos}" ${ARGN} -P ${CMAKE_CURRENT_LIST_FILE})
 endfunction()

@@ -152,12 +152,14 @@ TEST(ExportarSimuladores, ExportarComprueba)
     CarpetaTemporal dir("simuladores");
     const Estado e = EstadoSimuladores();
     Cabecera c = CabeceraEjemplo();
+    // Names that differ in more than case: on Windows "a.pln" and "a.PLN" are
+    // one file.
     ExportarPlan(e, c, FormatoExportacion::Fms, dir / "a.fms");
     ExportarPlan(e, c, FormatoExportacion::XmlActual, dir / "a.pln");
-    ExportarPlan(e, c, FormatoExportacion::PlnAntiguo, dir / "a.PLN");
+    ExportarPlan(e, c, FormatoExportacion::PlnAntiguo, dir / "antiguo.PLN");
     EXPECT_EQ(LeerBytes(dir / "a.fms"), Fixture("ejemplo_ifr.fms"));
     EXPECT_EQ(LeerBytes(dir / "a.pln"), Fixture("ejemplo_ifr_xml.pln"));
-    EXPECT_EQ(LeerBytes(dir / "a.PLN"), TextoPLN(e, c));
+    EXPECT_EQ(LeerBytes(dir / "antiguo.PLN"), TextoPLN(e, c));
     // A failed check writes nothing; a level that is not a number leaves the
     // older file as it was.
     c.AltitudFix.clear();
