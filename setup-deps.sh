@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
-# Installs what building Navirox needs on Debian or Ubuntu, when it is missing.
+# Installs what building Navirox needs on Debian or Ubuntu, when it is missing;
+# given package names, those instead (the other scripts' own needs).
 set -euo pipefail
 # qt6-translations-l10n: Qt's own texts (buttons, file dialogs) in Spanish;
 # file and dpkg-dev make the .deb (cpack), the validators check its menu entry.
 PAQUETES=(cmake make g++ qt6-base-dev qt6-translations-l10n libgl-dev libgtest-dev pkg-config
           zlib1g-dev libicu-dev file dpkg-dev desktop-file-utils appstream)
+[ $# -gt 0 ] && PAQUETES=("$@")
 faltan=()
 for p in "${PAQUETES[@]}"; do
   dpkg -s "$p" >/dev/null 2>&1 || faltan+=("$p")

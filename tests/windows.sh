@@ -4,22 +4,7 @@
 # Installs the cross compiler, Wine and the GoogleTest sources when missing.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-PAQUETES=(cmake make g++-mingw-w64-x86-64-posix libz-mingw-w64-dev wine wine64 googletest)
-faltan=()
-for p in "${PAQUETES[@]}"; do
-  dpkg -s "$p" >/dev/null 2>&1 || faltan+=("$p")
-done
-if [ ${#faltan[@]} -gt 0 ]; then
-  if [ "$(id -u)" -eq 0 ]; then
-    apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${faltan[@]}"
-  elif command -v sudo >/dev/null 2>&1; then
-    sudo apt-get update -qq && sudo DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${faltan[@]}"
-  else
-    echo "Faltan paquetes. Instálelos con:" >&2
-    echo "  apt-get install -y ${faltan[*]}" >&2
-    exit 1
-  fi
-fi
+./setup-deps.sh cmake make g++-mingw-w64-x86-64-posix libz-mingw-w64-dev wine wine64 googletest
 
 CARPETA="$PWD/build-windows"
 mkdir -p "$CARPETA"
