@@ -107,6 +107,31 @@ std::string NombreArchivo(const std::string& ruta)
     return p == std::string::npos ? ruta : ruta.substr(p + 1);
 }
 
+// The header of a file read into `l`: the first cycle read becomes the
+// database's, and the file and its licence line join the sources.
+template <typename T>
+Cabecera Empezar(FuenteLineas& f, Leidos<T>& l, std::string& ciclo, ConversorNombres& nombres,
+                 std::initializer_list<int> versiones, int desde = 0)
+{
+    const Cabecera c = LeerCabecera(f, versiones, desde);
+    if (ciclo.empty()) ciclo = c.Ciclo;
+    l.Hay = true;
+    l.Fuentes.push_back({NombreArchivo(f.Nombre()), nombres.Texto(c.Licencia)});
+    return c;
+}
+
+// Hands `cada` every line that is not blank up to the final "99"; a file
+// that ends before it is cut.
+template <typename F> void CadaLinea(FuenteLineas& f, F&& cada)
+{
+    std::string_view linea;
+    for (;;) {
+        if (!f.Siguiente(linea)) Cortado(f);
+        if (EsFinal(linea)) return;
+        if (!EnBlanco(linea)) cada(linea);
+    }
+}
+
 }  // namespace
 
 void FalloLinea(const FuenteLineas& f, const std::string& motivo)
@@ -116,19 +141,12 @@ void FalloLinea(const FuenteLineas& f, const std::string& motivo)
 
 void Importacion::LeerFixDat(FuenteLineas& f)
 {
-    const Cabecera c = LeerCabecera(f, {600, 1100, 1101, 1200});
-    if (d_->Ciclo.empty()) d_->Ciclo = c.Ciclo;
     Leidos<FijoLeido>& l = d_->Fijos;
-    l.Hay = true;
-    l.Fuentes.push_back({NombreArchivo(f.Nombre()), nombres_.Texto(c.Licencia)});
+    const Cabecera c = Empezar(f, l, d_->Ciclo, nombres_, {600, 1100, 1101, 1200});
     const size_t minimo = c.Version == 600 ? 3 : 5;
-    std::string_view linea;
     std::string_view campos[6];
     int64_t contador = 0;
-    for (;;) {
-        if (!f.Siguiente(linea)) Cortado(f);
-        if (EsFinal(linea)) break;
-        if (EnBlanco(linea)) continue;
+    CadaLinea(f, [&](std::string_view linea) {
         Avanzar(f, contador);
         const size_t n = PartirCampos(linea, campos, 6);
         if (n < minimo || f.UltimaSinFin()) FalloLinea(f, "faltan campos");
@@ -141,27 +159,20 @@ void Importacion::LeerFixDat(FuenteLineas& f)
             x.Region = std::string(campos[4]);
         }
         l.Filas.push_back(std::move(x));
-    }
+    });
 }
 
 void Importacion::LeerNavDat(FuenteLineas& f)
 {
-    const Cabecera c = LeerCabecera(f, {810, 1100, 1150, 1200});
-    if (d_->Ciclo.empty()) d_->Ciclo = c.Ciclo;
     Leidos<RadioayudaLeida>& l = d_->RadioayudasXp;
-    l.Hay = true;
-    l.Fuentes.push_back({NombreArchivo(f.Nombre()), nombres_.Texto(c.Licencia)});
+    const Cabecera c = Empezar(f, l, d_->Ciclo, nombres_, {810, 1100, 1150, 1200});
     // 810: type lat lon elevation frequency range variation ident name...
     // 1100 and later add the terminal area and the ICAO region before the name.
     const size_t campos810 = 9, campos1100 = 11;
     const size_t total = c.Version == 810 ? campos810 : campos1100;
-    std::string_view linea;
     std::string_view campos[11];
     int64_t contador = 0;
-    for (;;) {
-        if (!f.Siguiente(linea)) Cortado(f);
-        if (EsFinal(linea)) break;
-        if (EnBlanco(linea)) continue;
+    CadaLinea(f, [&](std::string_view linea) {
         Avanzar(f, contador);
         const size_t n = PartirCampos(linea, campos, total);
         const int codigo = n > 0 ? Entero(campos[0]) : -1;
@@ -177,7 +188,7 @@ void Importacion::LeerNavDat(FuenteLineas& f)
             x.Clase = 3;  // DME or TACAN: an airway may pass it, it is not written
         } else {
             l.Omitidas.Sumar(kOtroTipo);
-            continue;
+            return;
         }
         x.Lat = Latitud(f, campos[1]);
         x.Lon = Longitud(f, campos[2]);
@@ -191,26 +202,19 @@ void Importacion::LeerNavDat(FuenteLineas& f)
         x.Nombre = nombres_.Convertir(QuitarPalabraTipo(nombre));
         if (x.Tipo == 0) l.Omitidas.Sumar(kOtroTipo);
         l.Filas.push_back(std::move(x));
-    }
+    });
 }
 
 void Importacion::LeerAwyDat(FuenteLineas& f)
 {
-    const Cabecera c = LeerCabecera(f, {640, 1100});
-    if (d_->Ciclo.empty()) d_->Ciclo = c.Ciclo;
     Leidos<TramoLeido>& l = d_->Tramos;
-    l.Hay = true;
-    l.Fuentes.push_back({NombreArchivo(f.Nombre()), nombres_.Texto(c.Licencia)});
+    const Cabecera c = Empezar(f, l, d_->Ciclo, nombres_, {640, 1100});
     // 640: ident lat lon ident lat lon level base top names
     // 1100: ident region kind ident region kind direction level base top names
     const size_t total = c.Version == 640 ? 10 : 11;
-    std::string_view linea;
     std::string_view campos[11];
     int64_t contador = 0;
-    for (;;) {
-        if (!f.Siguiente(linea)) Cortado(f);
-        if (EsFinal(linea)) break;
-        if (EnBlanco(linea)) continue;
+    CadaLinea(f, [&](std::string_view linea) {
         Avanzar(f, contador);
         const size_t n = PartirCampos(linea, campos, total);
         if (n < total || f.UltimaSinFin()) FalloLinea(f, "faltan campos");
@@ -229,16 +233,13 @@ void Importacion::LeerAwyDat(FuenteLineas& f)
         }
         t.Nombres = nombres_.Convertir(campos[total - 1]);
         l.Filas.push_back(std::move(t));
-    }
+    });
 }
 
 void Importacion::LeerAptDat(FuenteLineas& f)
 {
-    const Cabecera c = LeerCabecera(f, {}, 1000);
-    if (d_->Ciclo.empty()) d_->Ciclo = c.Ciclo;
     Leidos<AeropuertoLeido>& l = d_->AeropuertosXp;
-    l.Hay = true;
-    l.Fuentes.push_back({NombreArchivo(f.Nombre()), nombres_.Texto(c.Licencia)});
+    Empezar(f, l, d_->Ciclo, nombres_, {}, 1000);
 
     // The airport being read: its header, the datum when given and the sum
     // of its runway ends and helipads for the mean position.
