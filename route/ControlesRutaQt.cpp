@@ -1,5 +1,6 @@
 #include "route/ControlesRutaQt.h"
 
+#include "core/Errores.h"
 #include "qt/Protegido.h"
 #include "qt/Ventana.h"
 #include "route/EdicionRuta.h"
@@ -80,6 +81,8 @@ ControlesRuta::ControlesRuta(Estado& estado, Servicios& servicios, Ventana& vent
 void ControlesRuta::PegarRuta()
 {
     const std::string texto = ACp1252(QGuiApplication::clipboard()->text());
+    if (texto.find_first_not_of(" \t\r\n") == std::string::npos)
+        throw ErrorNavirox("El portapapeles no tiene ninguna ruta que pegar.");
     Cabecera c = ventana_.LeerCabecera();
     const int antes = estado_.UltimaFila();
     if (const auto fallos = PegarTextoRuta(estado_, c, texto, false)) {

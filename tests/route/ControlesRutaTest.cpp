@@ -249,6 +249,12 @@ TEST_F(BotonesRuta, PegarYCopiarRutaConElTeclado)
     pegar("LEMD XYZZY BAGAS LEBL");
     EXPECT_EQ(Idents(), "CJN/A1    BAGAS/A1    PRADO/ BAGAS/ ");
     EXPECT_EQ(FilasVistas(), 4);
+
+    // Nothing to paste: the pilot is told, and the route stays as it was.
+    pegar(" \r\n");
+    ASSERT_EQ(servicios.errores.size(), 1);
+    EXPECT_EQ(servicios.errores[0], QStringLiteral("El portapapeles no tiene ninguna ruta que pegar."));
+    EXPECT_EQ(estado.Ruta.size(), 4u);
 }
 
 }  // namespace
