@@ -59,6 +59,13 @@ navirox_prueba_cli_ruta(cli_ruta_desconocido plan.PLA "ruta|LEMD CJN ZZZZ UN725 
   -DCODIGO=1)
 navirox_prueba_cli_ruta(cli_ruta_aeronave plan.PLA "ruta|LEMD CJN LEBL|--salida|@SALIDA@|--aeronave|A320"
   "-DMENSAJE=No existe la aeronave A320 en aeronaves.pln" -DCODIGO=1)
+# A plan needs both airports: an empty text or one without them writes nothing.
+foreach(texto " " "CJN UN725 MAMES")
+  string(MAKE_C_IDENTIFIER "cli_ruta_sin_aeropuertos_${texto}" nombre)
+  navirox_prueba_cli_ruta(${nombre} plan.PLA "ruta|${texto}|--salida|@SALIDA@"
+    "-DMENSAJE=La ruta tiene que empezar por el aeropuerto de salida y acabar por el de destino."
+    -DCODIGO=1)
+endforeach()
 navirox_prueba_cli_ruta(cli_ruta_uso plan.PLA "ruta|LEMD CJN LEBL"
   "-DMENSAJE=uso: navirox-cli ruta \"TEXTO\" --salida PLAN.PLA [--datos DIR] [--aeronave NOMBRE]" -DCODIGO=2)
 # The format comes from --formato, else from the extension: .fms or the old plan.
