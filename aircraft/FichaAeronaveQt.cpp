@@ -21,10 +21,10 @@ namespace {
 
 // One row of a group box. Widths are in pixels of a 96 dpi layout.
 struct DefCampo {
-    int numero;       // Editn
-    int grupo;        // 1 to 4
+    int numero;            // Editn
+    int grupo;             // 1 to 4
     const char* etiqueta;  // UTF-8
-    int largo;        // characters typed at most (Edit6 depends on the dialog)
+    int largo;             // characters typed at most (Edit6 depends on the dialog)
     const char* unidad;
     int ancho;
     std::string Aeronave::*columna;
@@ -51,8 +51,8 @@ const DefCampo kCampos[] = {
     {16, 4, "Descensos", 4, "Pies/Min.", 60, &Aeronave::Fpm_Descenso},
 };
 
-const char* const kTitulosGrupo[] = {"", "Datos de Aeronave:", "Velocidades:", "Consumos:",
-                                     "Ratios:"};
+const char* const kTitulosGrupo[] = {"",
+                                     "Datos de Aeronave:", "Velocidades:", "Consumos:", "Ratios:"};
 
 }  // namespace
 
@@ -90,9 +90,11 @@ void CampoAeronave::Editado()
 
 FichaAeronave::FichaAeronave(const DisenoFicha& diseno, Estado& estado, Servicios& servicios,
                              QComboBox& lista, QWidget* padre)
-    : QDialog(padre, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                         | Qt::WindowCloseButtonHint),
-      estado_(estado), servicios_(servicios), lista_(lista)
+    : QDialog(padre,
+              Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    , estado_(estado)
+    , servicios_(servicios)
+    , lista_(lista)
 {
     Construir(diseno);
 }
@@ -163,8 +165,7 @@ void FichaAeronave::Construir(const DisenoFicha& d)
             if (*c.unidad) {
                 const double xUnidad = xCampo + c.ancho * f + hueco;
                 auto* unidad = new QLabel(QString::fromUtf8(c.unidad), GroupBox[g]);
-                unidad->setGeometry(px(xUnidad), px(y), px(ancho - xUnidad - hueco),
-                                    px(altoCampo));
+                unidad->setGeometry(px(xUnidad), px(y), px(ancho - xUnidad - hueco), px(altoCampo));
                 unidad->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
                 DescribirUnidad(campo, unidad->text());  // heard with the value
             }

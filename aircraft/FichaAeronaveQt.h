@@ -23,7 +23,8 @@ inline QString TextoSinAeronave()
 // Adding when the table already holds kCapacidadAeronaves rows.
 inline QString TextoTablaLlena()
 {
-    return QStringLiteral("No se pueden a\u00f1adir m\u00e1s aeronaves: la tabla admite %1 como m\u00e1ximo.")
+    return QStringLiteral(
+               "No se pueden a\u00f1adir m\u00e1s aeronaves: la tabla admite %1 como m\u00e1ximo.")
         .arg(kCapacidadAeronaves);
 }
 
@@ -47,13 +48,13 @@ private:
 // Places and sizes of one dialog, in pixels of its layout density.
 struct DisenoFicha {
     QString titulo;
-    int dpiDiseno;               // 96 or 120
-    int letraPx;                 // "Verdana" pixel height in the layout
+    int dpiDiseno;  // 96 or 120
+    int letraPx;    // "Verdana" pixel height in the layout
     QSize cliente;
     std::array<QRect, 4> grupos;  // "Datos de Aeronave:", "Velocidades:", "Consumos:", "Ratios:"
-    QRect boton;                 // "Aceptar"
-    bool conMlw;                 // Edit17 exists
-    int largoReserva;            // characters of Edit6
+    QRect boton;                  // "Aceptar"
+    bool conMlw;                  // Edit17 exists
+    int largoReserva;             // characters of Edit6
 };
 
 class FichaAeronave : public QDialog {
@@ -67,8 +68,8 @@ public:
     double Escala() const { return escala_; }
 
 protected:
-    FichaAeronave(const DisenoFicha& diseno, Estado& estado, Servicios& servicios,
-                  QComboBox& lista, QWidget* padre);
+    FichaAeronave(const DisenoFicha& diseno, Estado& estado, Servicios& servicios, QComboBox& lista,
+                  QWidget* padre);
 
     // The fields' texts as a row; Mlw stays empty without Edit17.
     Aeronave LeerCampos() const;

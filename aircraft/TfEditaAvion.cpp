@@ -25,18 +25,14 @@ DisenoFicha DisenoEdicion()
 
 }  // namespace
 
-TfEditaAvion::TfEditaAvion(Estado& estado, Servicios& servicios, QComboBox& lista,
-                           QWidget* padre)
+TfEditaAvion::TfEditaAvion(Estado& estado, Servicios& servicios, QComboBox& lista, QWidget* padre)
     : FichaAeronave(DisenoEdicion(), estado, servicios, lista, padre)
 {
     setObjectName(QStringLiteral("fEditaAvion"));
     connect(Button1, &QPushButton::clicked, this, &TfEditaAvion::Button1Click);
 }
 
-int TfEditaAvion::FilaElegida() const
-{
-    return FilaAeronave(estado_, lista_.currentIndex());
-}
+int TfEditaAvion::FilaElegida() const { return FilaAeronave(estado_, lista_.currentIndex()); }
 
 void TfEditaAvion::showEvent(QShowEvent* e)
 {

@@ -25,8 +25,7 @@ DisenoFicha DisenoNuevo()
 
 }  // namespace
 
-TfNuevoAvion::TfNuevoAvion(Estado& estado, Servicios& servicios, QComboBox& lista,
-                           QWidget* padre)
+TfNuevoAvion::TfNuevoAvion(Estado& estado, Servicios& servicios, QComboBox& lista, QWidget* padre)
     : FichaAeronave(DisenoNuevo(), estado, servicios, lista, padre)
 {
     setObjectName(QStringLiteral("fNuevoAvion"));

@@ -36,7 +36,7 @@ int ComandoDatos(const std::vector<std::string>& args, const std::string& carpet
     }
     const UbicacionDatos datos = DatosDeOrden(carpeta, carpetaExe);
     if (!carpeta) {
-        std::cerr << Utf8DeCp1252("Datos de navegaci\xF3" "n: ") << RutaTerminal(datos.CarpetaDatos)
+        std::cerr << Utf8DeCp1252("Datos de navegaci\xF3n: ") << RutaTerminal(datos.CarpetaDatos)
                   << "\nArchivo de aeronaves: " << RutaTerminal(datos.ArchivoAeronaves) << '\n';
     }
     Estado e;

@@ -41,18 +41,12 @@ bool LeerCapas(std::string_view lista, ArgumentosMapa& a)
         const size_t coma = lista.find(',');
         const std::string capa = MayusculasCp1252(lista.substr(0, coma));
         lista = coma == std::string_view::npos ? std::string_view() : lista.substr(coma + 1);
-        if (capa == "APT")
-            a.apt = true;
-        else if (capa == "VOR")
-            a.vor = true;
-        else if (capa == "NDB")
-            a.ndb = true;
-        else if (capa == "FIX")
-            a.fix = true;
-        else if (capa == "POB")
-            a.pob = true;
-        else if (!capa.empty())
-            return false;
+        if (capa == "APT") a.apt = true;
+        else if (capa == "VOR") a.vor = true;
+        else if (capa == "NDB") a.ndb = true;
+        else if (capa == "FIX") a.fix = true;
+        else if (capa == "POB") a.pob = true;
+        else if (!capa.empty()) return false;
     }
     return true;
 }

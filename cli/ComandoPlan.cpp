@@ -72,7 +72,8 @@ int ComandoExportar(const std::vector<std::string>& args, const std::string& car
     const auto a = Analizar(resto, false);
     const auto formato = nombreFormato ? FormatoDeNombre(*nombreFormato) : std::nullopt;
     if (!a || a->posicionales.size() != 2 || (nombreFormato && !formato)) {
-        std::cerr << "uso: navirox-cli exportar PLAN.PLA FICHERO [--formato pln|xml|fms] [--datos DIR]\n";
+        std::cerr
+            << "uso: navirox-cli exportar PLAN.PLA FICHERO [--formato pln|xml|fms] [--datos DIR]\n";
         return 2;
     }
     try {

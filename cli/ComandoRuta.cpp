@@ -56,8 +56,9 @@ int ComandoRuta(const std::vector<std::string>& args, const std::string& carpeta
         // A plan file needs both airports; the window can take them from its
         // header, the command only from the text.
         if (!r.Salida || !r.Destino)
-            throw ErrorNavirox("La ruta tiene que empezar por el aeropuerto de salida y acabar por "
-                               "el de destino.");
+            throw ErrorNavirox(
+                "La ruta tiene que empezar por el aeropuerto de salida y acabar por "
+                "el de destino.");
         AplicarRutaLeida(r, e, c);
         // Payload 0 and the descent down to the destination's elevation, so
         // that the report and the exports have every field they need.

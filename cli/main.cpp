@@ -26,15 +26,17 @@ int ComandoMapaDelModulo(const std::vector<std::string>& args, const std::string
     std::string ruta = (std::filesystem::path(carpeta) / NAVIROX_MODULO_MAPA).string();
     std::error_code ec;
     if (!std::filesystem::exists(ruta, ec)) {
-        const std::string instalado = (std::filesystem::path(carpeta) / ".." / NAVIROX_DIR_MODULO
-                                       / NAVIROX_MODULO_MAPA).lexically_normal().string();
+        const std::string instalado =
+            (std::filesystem::path(carpeta) / ".." / NAVIROX_DIR_MODULO / NAVIROX_MODULO_MAPA)
+                .lexically_normal()
+                .string();
         if (std::filesystem::exists(instalado, ec)) ruta = instalado;
     }
     const Modulo modulo(ruta);
     using Entrada = int (*)(int, const char* const*, const char*);
     const auto entrada = reinterpret_cast<Entrada>(modulo.Simbolo("NaviroxComandoMapa"));
     if (!entrada) {
-        std::cerr << "No se puede cargar el m\xC3\xB3" "dulo de mapas " << ruta << ": "
+        std::cerr << "No se puede cargar el m\xC3\263dulo de mapas " << ruta << ": "
                   << modulo.Error() << '\n';
         return 1;
     }
@@ -55,8 +57,10 @@ int main(int argc, char** argv)
         "     navirox-cli mapa PLAN.PLA FICHERO.bmp [--datos DIR] [--capas APT,VOR,NDB,FIX,POB]\n"
         "                      [--zoom N] [--despl-x N] [--despl-y N]\n"
         "     navirox-cli ruta \"TEXTO\" --salida PLAN.PLA [--datos DIR] [--aeronave NOMBRE]\n"
-        "     navirox-cli importar [--salida DIR] [--xplane DIR] [--ourairports DIR] [--pueblos FICHERO]\n"
-        "                      [--zona SUR NORTE OESTE ESTE] [--poblacion-minima N] [--airac TEXTO]\n";
+        "     navirox-cli importar [--salida DIR] [--xplane DIR] [--ourairports DIR] [--pueblos "
+        "FICHERO]\n"
+        "                      [--zona SUR NORTE OESTE ESTE] [--poblacion-minima N] [--airac "
+        "TEXTO]\n";
     PrepararConsola();
     std::vector<std::string> args = ArgumentosPrograma(argc, argv);
     if (args.empty()) {

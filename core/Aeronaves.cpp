@@ -12,26 +12,42 @@ struct Clave {
     std::string Aeronave::*campo;
 };
 const Clave kClaves[] = {
-    {"Tas_Ascenso", &Aeronave::Tas_Ascenso},   {"Tas_Crucero", &Aeronave::Tas_Crucero},
-    {"Tas_Descenso", &Aeronave::Tas_Descenso}, {"Tas_App", &Aeronave::Tas_App},
-    {"Flw_Ascenso", &Aeronave::Flw_Ascenso},   {"Flw_Crucero", &Aeronave::Flw_Crucero},
-    {"Flw_Descenso", &Aeronave::Flw_Descenso}, {"Flw_App", &Aeronave::Flw_App},
-    {"Fpm_Ascenso", &Aeronave::Fpm_Ascenso},   {"Fpm_Descenso", &Aeronave::Fpm_Descenso},
-    {"Matricula", &Aeronave::Matricula},       {"Tipo", &Aeronave::Tipo},
-    {"Mtow", &Aeronave::Mtow},                 {"Dow", &Aeronave::Dow},
-    {"Mlw", &Aeronave::Mlw},                   {"Reserva", &Aeronave::Reserva},
+    {"Tas_Ascenso", &Aeronave::Tas_Ascenso},
+    {"Tas_Crucero", &Aeronave::Tas_Crucero},
+    {"Tas_Descenso", &Aeronave::Tas_Descenso},
+    {"Tas_App", &Aeronave::Tas_App},
+    {"Flw_Ascenso", &Aeronave::Flw_Ascenso},
+    {"Flw_Crucero", &Aeronave::Flw_Crucero},
+    {"Flw_Descenso", &Aeronave::Flw_Descenso},
+    {"Flw_App", &Aeronave::Flw_App},
+    {"Fpm_Ascenso", &Aeronave::Fpm_Ascenso},
+    {"Fpm_Descenso", &Aeronave::Fpm_Descenso},
+    {"Matricula", &Aeronave::Matricula},
+    {"Tipo", &Aeronave::Tipo},
+    {"Mtow", &Aeronave::Mtow},
+    {"Dow", &Aeronave::Dow},
+    {"Mlw", &Aeronave::Mlw},
+    {"Reserva", &Aeronave::Reserva},
 };
 
 // The order of the lines as the file is written.
 const Clave kOrdenEscritura[] = {
-    {"Matricula", &Aeronave::Matricula},       {"Tipo", &Aeronave::Tipo},
-    {"Mtow", &Aeronave::Mtow},                 {"Dow", &Aeronave::Dow},
-    {"Mlw", &Aeronave::Mlw},                   {"Reserva", &Aeronave::Reserva},
-    {"Tas_Ascenso", &Aeronave::Tas_Ascenso},   {"Tas_Crucero", &Aeronave::Tas_Crucero},
-    {"Tas_Descenso", &Aeronave::Tas_Descenso}, {"Tas_App", &Aeronave::Tas_App},
-    {"Flw_Ascenso", &Aeronave::Flw_Ascenso},   {"Flw_Crucero", &Aeronave::Flw_Crucero},
-    {"Flw_Descenso", &Aeronave::Flw_Descenso}, {"Flw_App", &Aeronave::Flw_App},
-    {"Fpm_Ascenso", &Aeronave::Fpm_Ascenso},   {"Fpm_Descenso", &Aeronave::Fpm_Descenso},
+    {"Matricula", &Aeronave::Matricula},
+    {"Tipo", &Aeronave::Tipo},
+    {"Mtow", &Aeronave::Mtow},
+    {"Dow", &Aeronave::Dow},
+    {"Mlw", &Aeronave::Mlw},
+    {"Reserva", &Aeronave::Reserva},
+    {"Tas_Ascenso", &Aeronave::Tas_Ascenso},
+    {"Tas_Crucero", &Aeronave::Tas_Crucero},
+    {"Tas_Descenso", &Aeronave::Tas_Descenso},
+    {"Tas_App", &Aeronave::Tas_App},
+    {"Flw_Ascenso", &Aeronave::Flw_Ascenso},
+    {"Flw_Crucero", &Aeronave::Flw_Crucero},
+    {"Flw_Descenso", &Aeronave::Flw_Descenso},
+    {"Flw_App", &Aeronave::Flw_App},
+    {"Fpm_Ascenso", &Aeronave::Fpm_Ascenso},
+    {"Fpm_Descenso", &Aeronave::Fpm_Descenso},
 };
 
 constexpr size_t kLargoValor = 100;

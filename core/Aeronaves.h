@@ -15,8 +15,7 @@
 // that the file ends before its ";" is kept. Sections past `capacidad` are
 // read but not stored, and reported once in `avisos` as "aeronaves.pln".
 void LeerAeronaves(std::istream& in, std::vector<Aeronave>& tabla,
-                   std::vector<AvisoCapacidad>& avisos,
-                   int32_t capacidad = kCapacidadAeronaves);
+                   std::vector<AvisoCapacidad>& avisos, int32_t capacidad = kCapacidadAeronaves);
 // The same without a report of the cut.
 void LeerAeronaves(std::istream& in, std::vector<Aeronave>& tabla);
 

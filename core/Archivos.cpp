@@ -16,6 +16,7 @@ namespace {
 class BufferLimitado : public std::streambuf {
 public:
     BufferLimitado(std::streambuf* destino, long long limite) : destino_(destino), resto_(limite) {}
+
 protected:
     int_type overflow(int_type c) override
     {
@@ -31,6 +32,7 @@ protected:
         return destino_->sputn(s, k);
     }
     int sync() override { return destino_->pubsync(); }
+
 private:
     std::streambuf* destino_;
     long long resto_;

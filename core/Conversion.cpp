@@ -6,7 +6,9 @@
 #include <cmath>
 
 ErrorConversion::ErrorConversion(const std::string& texto)
-    : ErrorNavirox("'" + texto + "' is not a valid integer value"), texto_(texto) {}
+    : ErrorNavirox("'" + texto + "' is not a valid integer value"), texto_(texto)
+{
+}
 
 namespace {
 int ValorHex(char c)
@@ -86,8 +88,9 @@ std::string MayusculasCp1252(std::string_view texto)
         const auto u = static_cast<unsigned char>(c);
         if (u >= 'a' && u <= 'z') c = static_cast<char>(u - 32);
         else if ((u >= 0xE0 && u <= 0xFE && u != 0xF7)) c = static_cast<char>(u - 32);
-        else if (u == 0x9A || u == 0x9C || u == 0x9E) c = static_cast<char>(u - 16);  // s, oe, z caron
-        else if (u == 0xFF) c = static_cast<char>(0x9F);                              // y diaeresis
+        else if (u == 0x9A || u == 0x9C || u == 0x9E)
+            c = static_cast<char>(u - 16);                // s, oe, z caron
+        else if (u == 0xFF) c = static_cast<char>(0x9F);  // y diaeresis
     }
     return r;
 }
@@ -95,10 +98,9 @@ std::string MayusculasCp1252(std::string_view texto)
 namespace {
 // 0x80 to 0x9F of Windows-1252, the one table of the program.
 constexpr char16_t kCp1252Alto[32] = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
-    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
 }  // namespace
 

@@ -71,7 +71,13 @@ float CoordenadaGrados(std::string_view texto, char negativa)
 
 }  // namespace
 
-std::string LatitudTexto(std::string_view almacenada) { return CoordenadaTexto(almacenada, 'N', 'S'); }
-std::string LongitudTexto(std::string_view almacenada) { return CoordenadaTexto(almacenada, 'E', 'W'); }
+std::string LatitudTexto(std::string_view almacenada)
+{
+    return CoordenadaTexto(almacenada, 'N', 'S');
+}
+std::string LongitudTexto(std::string_view almacenada)
+{
+    return CoordenadaTexto(almacenada, 'E', 'W');
+}
 float LatitudGrados(std::string_view texto) { return CoordenadaGrados(texto, 'S'); }
 float LongitudGrados(std::string_view texto) { return CoordenadaGrados(texto, 'W'); }

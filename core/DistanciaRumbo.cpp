@@ -14,8 +14,8 @@ constexpr float kRadianesAGrados = 57.29578f;
 constexpr double kNmPorGrado = 60.16;
 }  // namespace
 
-std::string DistanciaNM(std::string_view lat1, std::string_view lat2,
-                        std::string_view lon1, std::string_view lon2)
+std::string DistanciaNM(std::string_view lat1, std::string_view lat2, std::string_view lon1,
+                        std::string_view lon2)
 {
     const float f1 = LatitudGrados(lat1);
     const float f2 = LatitudGrados(lat2);
@@ -34,8 +34,8 @@ std::string DistanciaNM(std::string_view lat1, std::string_view lat2,
     return n + "NM";
 }
 
-std::string RumboTexto(std::string_view lat1, std::string_view lat2,
-                       std::string_view lon1, std::string_view lon2)
+std::string RumboTexto(std::string_view lat1, std::string_view lat2, std::string_view lon1,
+                       std::string_view lon2)
 {
     const double f1 = LatitudGrados(lat1);
     const double f2 = LatitudGrados(lat2);

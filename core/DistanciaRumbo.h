@@ -6,10 +6,10 @@
 
 // Great-circle distance in whole nautical miles, blanks in front up to three
 // characters, then "NM" ("  0NM", " 60NM", "261NM", "5414NM").
-std::string DistanciaNM(std::string_view lat1, std::string_view lat2,
-                        std::string_view lon1, std::string_view lon2);
+std::string DistanciaNM(std::string_view lat1, std::string_view lat2, std::string_view lon1,
+                        std::string_view lon2);
 
 // Course on a flat chart in whole degrees, three digits, then the degree sign
 // of Windows-1252 (0xBA): "082\xBA".
-std::string RumboTexto(std::string_view lat1, std::string_view lat2,
-                       std::string_view lon1, std::string_view lon2);
+std::string RumboTexto(std::string_view lat1, std::string_view lat2, std::string_view lon1,
+                       std::string_view lon2);

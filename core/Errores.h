@@ -13,6 +13,7 @@ class ErrorConversion : public ErrorNavirox {
 public:
     explicit ErrorConversion(const std::string& texto);
     const std::string& Texto() const { return texto_; }
+
 private:
     std::string texto_;
 };
@@ -22,8 +23,11 @@ private:
 class ErrorArchivo : public ErrorNavirox {
 public:
     ErrorArchivo(const std::string& mensaje, std::string ruta)
-        : ErrorNavirox(mensaje), ruta_(std::move(ruta)) {}
+        : ErrorNavirox(mensaje), ruta_(std::move(ruta))
+    {
+    }
     const std::string& Ruta() const { return ruta_; }
+
 private:
     std::string ruta_;
 };

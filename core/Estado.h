@@ -17,16 +17,18 @@ struct RegistroAeropuerto {
 };
 
 // One route row: eight texts in the column order of the route list.
-namespace ColRuta { enum { Ident = 0, Tipo, Nombre, Freq, Latitud, Longitud, Reg, ATS }; }
+namespace ColRuta {
+enum { Ident = 0, Tipo, Nombre, Freq, Latitud, Longitud, Reg, ATS };
+}
 using FilaRuta = std::array<std::string, 8>;
 // A point handed over by a dialog: the first seven texts of a row.
 using PuntoRuta = std::array<std::string, 7>;
 
 // One aircraft of the performance file; every value is the text read or typed.
 struct Aeronave {
-    std::string Identificacion, Tas_Ascenso, Tas_Crucero, Tas_Descenso, Tas_App,
-        Flw_Ascenso, Flw_Crucero, Flw_Descenso, Flw_App, Fpm_Ascenso, Fpm_Descenso,
-        Matricula, Tipo, Mtow, Dow, Mlw, Reserva;
+    std::string Identificacion, Tas_Ascenso, Tas_Crucero, Tas_Descenso, Tas_App, Flw_Ascenso,
+        Flw_Crucero, Flw_Descenso, Flw_App, Fpm_Ascenso, Fpm_Descenso, Matricula, Tipo, Mtow, Dow,
+        Mlw, Reserva;
     bool operator==(const Aeronave&) const = default;
 };
 constexpr int32_t kCapacidadAeronaves = 500;

@@ -102,10 +102,8 @@ void* AmpliarMemoria(void* p, size_t usados, size_t viejo, size_t nuevo)
 void LiberarMemoria(void* p, size_t bytes)
 {
     if (!p) return;
-    if (bytes < kUmbralGrande)
-        std::free(p);
-    else
-        munmap(p, bytes);
+    if (bytes < kUmbralGrande) std::free(p);
+    else munmap(p, bytes);
 }
 
 void DevolverMemoria(void* p, size_t desde, size_t hasta)

@@ -83,7 +83,8 @@ std::string CarpetaEjecutable(const char* argv0)
     // Long paths need a bigger buffer than MAX_PATH; grow until the name fits.
     std::wstring nombre(MAX_PATH, L'\0');
     for (;;) {
-        const DWORD n = GetModuleFileNameW(nullptr, nombre.data(), static_cast<DWORD>(nombre.size()));
+        const DWORD n =
+            GetModuleFileNameW(nullptr, nombre.data(), static_cast<DWORD>(nombre.size()));
         if (n == 0) break;
         if (n < nombre.size()) {
             nombre.resize(n);

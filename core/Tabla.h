@@ -16,6 +16,7 @@
 template <class T>
 class BloqueCrudo {
     static_assert(std::is_trivially_copyable_v<T>);
+
 public:
     BloqueCrudo() = default;
     BloqueCrudo(const BloqueCrudo& o) { Copiar(o); }
@@ -166,10 +167,18 @@ struct AvisoCapacidad {
 };
 
 // Column numbers of the navigation tables.
-namespace ColAeropuerto { enum { Ident = 1, Nombre, Latitud, Longitud, Elevacion }; }
-namespace ColRadioayuda { enum { Ident = 1, Nombre, Frecuencia, Tipo, Latitud, Longitud, Region }; }
-namespace ColPoblacion { enum { Nombre = 1, Latitud, Longitud }; }
-namespace ColAerovia { enum { Descripcion = 1, Puntos, Latitudes }; }
+namespace ColAeropuerto {
+enum { Ident = 1, Nombre, Latitud, Longitud, Elevacion };
+}
+namespace ColRadioayuda {
+enum { Ident = 1, Nombre, Frecuencia, Tipo, Latitud, Longitud, Region };
+}
+namespace ColPoblacion {
+enum { Nombre = 1, Latitud, Longitud };
+}
+namespace ColAerovia {
+enum { Descripcion = 1, Puntos, Latitudes };
+}
 
 // The row counts at which earlier versions of the program cut the tables;
 // files that reach past them now load whole. Tests use them to check that.

@@ -31,7 +31,8 @@ bool CopiarArchivo(const std::string& origen, const std::string& destino)
 {
     try {
         const auto in = AbrirLectura(origen);
-        const std::string bytes{std::istreambuf_iterator<char>(*in), std::istreambuf_iterator<char>()};
+        const std::string bytes{std::istreambuf_iterator<char>(*in),
+                                std::istreambuf_iterator<char>()};
         EscribirArchivoSeguro(destino, [&](std::ostream& out) { out << bytes; });
         return true;
     } catch (const std::exception&) {

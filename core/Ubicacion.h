@@ -15,9 +15,9 @@ struct CarpetasPrograma {
 };
 
 struct UbicacionDatos {
-    std::string CarpetaDatos;      // navigation database folder, ending with a separator
-    std::string ArchivoAeronaves;  // full name of aeronaves.pln, read at start and rewritten
-    bool Portable = false;         // everything beside the executable
+    std::string CarpetaDatos;        // navigation database folder, ending with a separator
+    std::string ArchivoAeronaves;    // full name of aeronaves.pln, read at start and rewritten
+    bool Portable = false;           // everything beside the executable
     bool AeronavesCopiadas = false;  // this start made the user's copy of aeronaves.pln
 };
 

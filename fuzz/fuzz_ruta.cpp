@@ -18,8 +18,8 @@ const Estado& Base()
         b.Radioayudas.Agregar({"DUP", "DUP", "", "FIX", "41300000", "2000000", "LEB"});
         b.Radioayudas.Agregar({"DUP", "DUPLO", "385.", "NDB", "40500000", "-3500000", "LEM"});
         b.Radioayudas.Agregar({"ASTRO", "ASTRO", "", "FIX", "41500000", "0", "LEB"});
-        b.Aerovias.Agregar({"UL150: CJN  ->ASTRO", "CJN  DUP  ASTRO00000",
-                            "41975500  41300000  41500000  "});
+        b.Aerovias.Agregar(
+            {"UL150: CJN  ->ASTRO", "CJN  DUP  ASTRO00000", "41975500  41300000  41500000  "});
         b.Poblaciones.Agregar({"EL TARTER", "42579520", "1653620"});
         return b;
     }();

@@ -14,10 +14,10 @@
 namespace {
 
 // clang-format off
-constexpr const char* kSinFijo = " puntos de aerov\xED" "a sin fijo";
-constexpr const char* kTramosLeidos = "tramos le\xED" "dos: ";
+constexpr const char* kSinFijo = " puntos de aerov\355a sin fijo";
+constexpr const char* kTramosLeidos = "tramos le\355dos: ";
 // clang-format on
-constexpr int kMaxTramos = 99;  // the leg count of an airway header has two digits
+constexpr int kMaxTramos = 99;              // the leg count of an airway header has two digits
 constexpr double kRadioCoincidencia = 1.0;  // NM within which an airway point is a beacon or fix
 
 // Distance in nautical miles, flat-earth: good enough within a few miles.
@@ -121,10 +121,8 @@ void AnexarOmisiones(CuentaArchivo& cuenta, const Omisiones& o)
     for (const auto& m : o.Motivos) {
         auto it = std::find_if(cuenta.Omitidas.begin(), cuenta.Omitidas.end(),
                                [&](const auto& p) { return p.first == m.first; });
-        if (it == cuenta.Omitidas.end())
-            cuenta.Omitidas.push_back(m);
-        else
-            it->second += m.second;
+        if (it == cuenta.Omitidas.end()) cuenta.Omitidas.push_back(m);
+        else it->second += m.second;
     }
 }
 
@@ -177,7 +175,7 @@ std::vector<std::vector<int>> Cadenas(const std::vector<Arista>& aristas, bool d
 {
     std::unordered_map<int, std::vector<size_t>> salen;
     std::unordered_map<int, int> grado;  // undirected: degree; directed: out minus in
-    std::vector<int> orden;  // nodes in order of first appearance
+    std::vector<int> orden;              // nodes in order of first appearance
     for (size_t i = 0; i < aristas.size(); ++i) {
         const Arista& a = aristas[i];
         for (const int n : {a.A, a.B})
@@ -595,9 +593,9 @@ ResultadoImportacion Importacion::Componer()
     }
     Anexar(aviso, {""});
     // clang-format off
-    Anexar(aviso, {"Cambios: nombres en may\xFA" "sculas y en Windows-1252, filas sin "
-                   "posici\xF3n o sin nombre omitidas, tramos de aerov\xED" "a encadenados en "
-                   "aerov\xED" "as."});
+    Anexar(aviso, {"Cambios: nombres en may\xFAsculas y en Windows-1252, filas sin "
+                   "posici\xF3n o sin nombre omitidas, tramos de aerov\355a encadenados en "
+                   "aerov\355as."});
     // clang-format on
     Anexar(aviso, {"Estos datos no sirven para la navegaci\xF3n real."});
     r.Archivos.emplace_back("NOTICE.txt", std::move(aviso));

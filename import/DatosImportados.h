@@ -57,7 +57,7 @@ struct ExtremoTramo {
 struct TramoLeido {
     ExtremoTramo A, B;
     std::string Nombres;  // "UN725-UN727"
-    char Sentido = 'N';  // 'N' both ways, 'F' from A to B only, 'B' from B to A only
+    char Sentido = 'N';   // 'N' both ways, 'F' from A to B only, 'B' from B to A only
 };
 
 // One source file read: its bare name and the licence line it states.
@@ -65,7 +65,8 @@ struct FuenteUsada {
     std::string Archivo, Licencia;
 };
 
-template <typename T> struct Leidos {
+template <typename T>
+struct Leidos {
     bool Hay = false;  // the source was read (even if it gave no row)
     std::vector<T> Filas;
     Omisiones Omitidas;

@@ -114,7 +114,7 @@ bool EnBlancoLinea(std::string_view linea)
 
 // clang-format off
 constexpr const char* kLicenciaOurAirports =
-    "OurAirports (ourairports.com): dominio p\xFA" "blico.";
+    "OurAirports (ourairports.com): dominio p\372blico.";
 // clang-format on
 
 }  // namespace

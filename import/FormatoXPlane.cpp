@@ -122,7 +122,8 @@ Cabecera Empezar(FuenteLineas& f, Leidos<T>& l, std::string& ciclo, ConversorNom
 
 // Hands `cada` every line that is not blank up to the final "99"; a file
 // that ends before it is cut.
-template <typename F> void CadaLinea(FuenteLineas& f, F&& cada)
+template <typename F>
+void CadaLinea(FuenteLineas& f, F&& cada)
 {
     std::string_view linea;
     for (;;) {
@@ -351,8 +352,7 @@ void Importacion::LeerAptDat(FuenteLineas& f)
             }
             break;
         }
-        default:
-            break;
+        default: break;
         }
     }
     cerrar();

@@ -13,7 +13,7 @@
 namespace {
 // clang-format off
 constexpr const char* kCortado = "el archivo comprimido est\xE1 cortado";
-constexpr const char* kDanado = "el archivo comprimido est\xE1 da\xF1" "ado";
+constexpr const char* kDanado = "el archivo comprimido est\xE1 da\361ado";
 // clang-format on
 
 std::string TextoLinea(const std::string& archivo, int64_t linea, const std::string& motivo)
@@ -27,7 +27,8 @@ std::string TextoLinea(const std::string& archivo, int64_t linea, const std::str
 ErrorImportacion::ErrorImportacion(const std::string& archivo, int64_t linea,
                                    const std::string& motivo)
     : ErrorNavirox(TextoLinea(archivo, linea, motivo)), archivo_(archivo), linea_(linea)
-{}
+{
+}
 
 bool FuenteLineas::Siguiente(std::string_view& linea)
 {
@@ -79,7 +80,8 @@ class FuenteGzip : public FuenteLineas {
 public:
     FuenteGzip(const std::string& ruta, gzFile f, uint64_t bytes)
         : FuenteLineas(ruta), f_(f), bytes_(bytes)
-    {}
+    {
+    }
     ~FuenteGzip() override { gzclose(f_); }
 
     int Porcentaje() const override

@@ -15,7 +15,8 @@ namespace fs = std::filesystem;
 
 Importacion::Importacion(OpcionesImportacion opciones)
     : opciones_(std::move(opciones)), d_(std::make_unique<Datos>())
-{}
+{
+}
 
 Importacion::~Importacion() = default;
 
@@ -108,8 +109,7 @@ ResultadoImportacion Importar(const RutasImportacion& rutas, const OpcionesImpor
     return imp.Componer();
 }
 
-void EscribirCarpeta(const std::string& carpeta, const ResultadoImportacion& r,
-                     const Disco& disco)
+void EscribirCarpeta(const std::string& carpeta, const ResultadoImportacion& r, const Disco& disco)
 {
     std::error_code ec;
     fs::path destino = fs::absolute(fs::path(carpeta), ec).lexically_normal();
@@ -174,7 +174,7 @@ std::string TextoResumen(const ResultadoImportacion& r)
     std::string t;
     for (const CuentaArchivo& c : r.Cuentas) {
         // clang-format off
-        const char* unidad = c.Archivo == "ats.txt" ? " aerov\xED" "as" : " filas";
+        const char* unidad = c.Archivo == "ats.txt" ? " aerov\355as" : " filas";
         // clang-format on
         t += c.Archivo + ": " + EnteroTexto(c.Escritas) + unidad;
         if (!c.Nota.empty()) t += " (" + c.Nota + ")";

@@ -49,10 +49,8 @@ std::vector<char32_t> Decodificar(std::string_view t)
         bool valido = largo > 0 && i + static_cast<size_t>(largo) <= t.size();
         for (int k = 1; valido && k < largo; ++k) {
             const auto s = static_cast<unsigned char>(t[i + static_cast<size_t>(k)]);
-            if ((s & 0xC0) != 0x80)
-                valido = false;
-            else
-                c = (c << 6) | (s & 0x3F);
+            if ((s & 0xC0) != 0x80) valido = false;
+            else c = (c << 6) | (s & 0x3F);
         }
         const char32_t minimo = largo == 3 ? 0x800 : largo == 4 ? 0x10000 : 0;
         if (valido && c >= minimo && c <= 0x10FFFF && (c < 0xD800 || c > 0xDFFF)) {
@@ -178,10 +176,8 @@ std::optional<int32_t> LeerMicrogrados(std::string_view t, int32_t limite)
     if (i < t.size() && t[i] == '.') {
         ++i;
         while (i < t.size() && t[i] >= '0' && t[i] <= '9') {
-            if (decimales < 6)
-                fraccion = fraccion * 10 + (t[i] - '0');
-            else if (decimales == 6)
-                redondeo = t[i] >= '5';
+            if (decimales < 6) fraccion = fraccion * 10 + (t[i] - '0');
+            else if (decimales == 6) redondeo = t[i] >= '5';
             ++decimales;
             ++cifras;
             ++i;

@@ -32,6 +32,7 @@ public:
         resto_ = resto_.substr(p + 1, 500);
         return campo;
     }
+
 private:
     std::string resto_;
 };
@@ -107,7 +108,7 @@ PlanArchivo LeerPlan(std::istream& in)
     // make us allocate or loop for billions of rows.
     if (ultima >= kMaxFilasPlan)
         throw ErrorArchivo("El plan anuncia " + EnteroTexto(int64_t{ultima} + 1) +
-                               " puntos de ruta; el m\xE1" "ximo es " + EnteroTexto(kMaxFilasPlan),
+                               " puntos de ruta; el m\xE1ximo es " + EnteroTexto(kMaxFilasPlan),
                            "");
     // A count below 0 means an empty route. Lines missing at the end of the
     // file give rows of empty texts.

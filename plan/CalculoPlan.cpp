@@ -13,10 +13,7 @@ namespace {
 
 // Values that no aircraft or route can reach only come from absurd texts;
 // they stop the action instead of wrapping around.
-[[noreturn]] void FueraDeRango()
-{
-    throw ErrorNavirox("Integer overflow");
-}
+[[noreturn]] void FueraDeRango() { throw ErrorNavirox("Integer overflow"); }
 
 int64_t Sumar(int64_t a, int64_t b)
 {
@@ -54,15 +51,12 @@ int64_t MillasDeTexto(const std::string& distancia)
 
 }  // namespace
 
-float TasaPorMinuto(int32_t porHora)
-{
-    return static_cast<float>(porHora / 60.0);
-}
+float TasaPorMinuto(int32_t porHora) { return static_cast<float>(porHora / 60.0); }
 
 const Aeronave& AeronaveElegida(const Estado& e, const Cabecera& c)
 {
     const int32_t fila = FilaAeronave(e, c.Aeronave);
-    if (!fila) throw ErrorNavirox(" No se eligi\xF3" " ninguna aeronave");
+    if (!fila) throw ErrorNavirox(" No se eligi\xF3 ninguna aeronave");
     return e.Aeronaves[static_cast<size_t>(fila - 1)];
 }
 
@@ -118,10 +112,8 @@ TextosRuta TextosDeRuta(const std::vector<FilaRuta>& ruta)
         // leaves it at the last row; otherwise the dangling airway is dropped
         // and the route ends at the last point, flown direct to destination.
         quitarFinal(t.RutaFPL, " ");
-        if (ultimaTomada + 1 < ruta.size())
-            t.RutaFPL += " " + ruta.back()[ColRuta::Ident];
-        else
-            quitarFinal(t.RutaFPL, " " + ultimaAerovia);
+        if (ultimaTomada + 1 < ruta.size()) t.RutaFPL += " " + ruta.back()[ColRuta::Ident];
+        else quitarFinal(t.RutaFPL, " " + ultimaAerovia);
     } else {
         quitarFinal(t.RutaFPL, " DCT ");
     }
@@ -142,7 +134,9 @@ CalculoPlan CalcularPlan(const Estado& e, const Cabecera& c)
 
     // Rates are single-precision per-minute values; products and quotients
     // are taken in double from them and the whole operands, then made whole.
-    auto porMinuto = [](const std::string& v) { return static_cast<double>(TasaPorMinuto(TextoAEntero(v))); };
+    auto porMinuto = [](const std::string& v) {
+        return static_cast<double>(TasaPorMinuto(TextoAEntero(v)));
+    };
 
     // 2. Climb: from the departure elevation up to the flight level (ft).
     const int64_t nivelPies = 100 * static_cast<int64_t>(TextoAEntero(c.Nivel));
@@ -167,7 +161,8 @@ CalculoPlan CalcularPlan(const Estado& e, const Cabecera& c)
     std::string lat = e.Salida.Latitud, lon = e.Salida.Longitud;
     auto tramo = [&](const std::string& ident, const std::string& freq, const std::string& lat2,
                      const std::string& lon2) {
-        TramoPlan t{ident, freq, RumboTexto(lat, lat2, lon, lon2), DistanciaNM(lat, lat2, lon, lon2)};
+        TramoPlan t{ident, freq, RumboTexto(lat, lat2, lon, lon2),
+                    DistanciaNM(lat, lat2, lon, lon2)};
         const int64_t nm = MillasDeTexto(t.Distancia);
         p.NmTotal = Sumar(p.NmTotal, nm);
         p.TramosPlan.push_back(std::move(t));

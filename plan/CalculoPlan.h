@@ -17,10 +17,10 @@ struct TramoPlan {
 };
 
 struct CalculoPlan {
-    std::string TipoVuelo;                // "VFR" or "IFR"
-    std::string RutaFPL;                  // ICAO item 15: "CJN UN725 MAMES"
-    std::string PlanLinea1, PlanLinea2;   // dotted route text, split after 49 characters
-    std::vector<TramoPlan> TramosPlan;    // one per route row, then the destination
+    std::string TipoVuelo;               // "VFR" or "IFR"
+    std::string RutaFPL;                 // ICAO item 15: "CJN UN725 MAMES"
+    std::string PlanLinea1, PlanLinea2;  // dotted route text, split after 49 characters
+    std::vector<TramoPlan> TramosPlan;   // one per route row, then the destination
     int64_t MinAscenso = 0, NmAscenso = 0, LbAscenso = 0;
     int64_t MinCrucero = 0, NmCrucero = 0, LbCrucero = 0;
     int64_t MinDescenso = 0, NmDescenso = 0, LbDescenso = 0;
@@ -28,7 +28,7 @@ struct CalculoPlan {
     int64_t NmTotal = 0, MinTotal = 0;
     int64_t LbViaje = 0, LbTotal = 0;
     int64_t Zfw = 0, Tow = 0, Lw = 0;
-    std::string Eet;                      // MinTotal as hhmm: "0102"
+    std::string Eet;  // MinTotal as hhmm: "0102"
 };
 
 // The whole computation. Throws ErrorConversion for a text that is not a

@@ -47,8 +47,7 @@ void ControlesPlan::SpeedButton13Click()
 
 // The export and the save share their checks, picker and proposed name;
 // only the filter, the extension and the writer differ.
-void ControlesPlan::GuardarComo(const QString& filtro, const char* extension,
-                                Escritor escribir)
+void ControlesPlan::GuardarComo(const QString& filtro, const char* extension, Escritor escribir)
 {
     const Cabecera c = ventana_.LeerCabecera();
     if (auto fallo = ComprobarPlan(c, estado_)) {
@@ -81,8 +80,8 @@ void ControlesPlan::SpeedButton14Click()
         ventana_.Widget(), kTituloDialogo, filtros, extensiones,
         DeCp1252(NombrePropuestoExportacion(estado_, c, formatos.front())), tipo);
     if (nombre.isEmpty()) return;
-    const auto elegido = formatos.at(static_cast<size_t>(std::clamp<int>(
-        tipo, 0, static_cast<int>(formatos.size()) - 1)));
+    const auto elegido = formatos.at(
+        static_cast<size_t>(std::clamp<int>(tipo, 0, static_cast<int>(formatos.size()) - 1)));
     EscribirExportacion(estado_, c, elegido, RutaLocal(nombre), servicios_.Disco());
 }
 
@@ -90,8 +89,8 @@ void ControlesPlan::SpeedButton22Click() { GuardarComo(kFiltroPLA, "PLA", Guarda
 
 void ControlesPlan::SpeedButton23Click()
 {
-    const QString nombre = servicios_.NombreParaAbrir(ventana_.Widget(), kTituloDialogo,
-                                                      kFiltroPLA, QStringLiteral("PLA"));
+    const QString nombre = servicios_.NombreParaAbrir(ventana_.Widget(), kTituloDialogo, kFiltroPLA,
+                                                      QStringLiteral("PLA"));
     if (nombre.isEmpty()) return;
     // The whole file is read and checked first: a file that cannot be
     // loaded leaves the current plan as it was.

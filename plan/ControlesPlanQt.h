@@ -29,8 +29,7 @@ public:
 
 private:
     using Escritor = void (*)(const Estado&, const Cabecera&, const std::string&, const Disco&);
-    void GuardarComo(const QString& filtro, const char* extension,
-                     Escritor escribir);
+    void GuardarComo(const QString& filtro, const char* extension, Escritor escribir);
 
     Estado& estado_;
     Servicios& servicios_;

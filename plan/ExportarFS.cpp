@@ -14,7 +14,7 @@ std::optional<std::string> ComprobarPlan(const Cabecera& c, const Estado& e)
     if (c.ApDestino.empty()) return " No se introdujo aeropuerto de Destino";
     if (c.Nivel.empty()) return " No se introdujo nivel de vuelo";
     if (c.Carga.empty()) return " No se introdujo carga de pago";
-    if (c.AltitudFix.empty()) return " No se introdujo altitud en \xFA" "ltimo fijo";
+    if (c.AltitudFix.empty()) return " No se introdujo altitud en \xFAltimo fijo";
     if (e.UltimaFila() == -1) return " No se introdujo ningun Punto de Ruta";
     return std::nullopt;
 }
@@ -26,12 +26,14 @@ std::string NombrePropuesto(const Estado& e, const Cabecera& c, const std::strin
     std::string matricula;
     if (const int32_t fila = FilaAeronave(e, c.Aeronave))
         matricula = e.Aeronaves[static_cast<size_t>(fila - 1)].Matricula;
-    std::string base = matricula + " " + TextoTipoVuelo(c) + " " + e.Salida.Nombre + " to " + e.Destino.Nombre;
+    std::string base =
+        matricula + " " + TextoTipoVuelo(c) + " " + e.Salida.Nombre + " to " + e.Destino.Nombre;
     // The name comes from data texts: a separator or reserved character in
     // them must not let the proposal point into another folder.
     for (char& ch : base) {
         const unsigned char u = static_cast<unsigned char>(ch);
-        if (u < 0x20 || u == 0x7F || std::string_view("/\\:*?\"<>|").find(ch) != std::string_view::npos)
+        if (u < 0x20 || u == 0x7F ||
+            std::string_view("/\\:*?\"<>|").find(ch) != std::string_view::npos)
             ch = '_';
     }
     return base + "." + extension;
@@ -66,7 +68,8 @@ std::string TextoPLN(const Estado& e, const Cabecera& c)
     linea("destination_id=" + d.Ident + ", " + d.Latitud + ", " + d.Longitud + alt);
     linea("departure_name=" + s.Nombre);
     linea("destination_name=" + d.Nombre);
-    linea("waypoint.0=, " + s.Ident + ", , " + s.Ident + ", A, " + s.Latitud + ", " + s.Longitud + alt);
+    linea("waypoint.0=, " + s.Ident + ", , " + s.Ident + ", A, " + s.Latitud + ", " + s.Longitud +
+          alt);
     int64_t k = 1;
     for (const FilaRuta& f : e.Ruta) {
         const std::string& id = f[ColRuta::Ident];
@@ -75,8 +78,8 @@ std::string TextoPLN(const Estado& e, const Cabecera& c)
               LetraTipoWaypoint(f[ColRuta::Tipo]) + ", " + f[ColRuta::Latitud] + ", " +
               f[ColRuta::Longitud] + alt + " " + f[ColRuta::ATS]);
     }
-    linea("waypoint." + EnteroTexto(k) + "=, " + d.Ident + ", , " + d.Ident + ", A, " + d.Latitud + ", " +
-          d.Longitud + alt);
+    linea("waypoint." + EnteroTexto(k) + "=, " + d.Ident + ", , " + d.Ident + ", A, " + d.Latitud +
+          ", " + d.Longitud + alt);
     return r;
 }
 

@@ -33,8 +33,9 @@ Centesimas LeerCoordenada(std::string_view t, char negativa)
     int64_t grados = 0;
     while (i < t.size() && EsDigito(t[i]) && i <= 3) grados = grados * 10 + (t[i++] - '0');
     const std::string_view resto = i > 1 ? t.substr(i) : std::string_view();
-    if (resto.size() == 8 && resto.substr(0, 2) == "* " && EsDigito(resto[2]) && EsDigito(resto[3]) &&
-        resto[4] == '.' && EsDigito(resto[5]) && EsDigito(resto[6]) && resto[7] == '\'') {
+    if (resto.size() == 8 && resto.substr(0, 2) == "* " && EsDigito(resto[2]) &&
+        EsDigito(resto[3]) && resto[4] == '.' && EsDigito(resto[5]) && EsDigito(resto[6]) &&
+        resto[7] == '\'') {
         const int64_t minutos = (resto[2] - '0') * 10 + (resto[3] - '0');
         const int64_t centMin = (resto[5] - '0') * 10 + (resto[6] - '0');
         r.Valor = grados * 360000 + minutos * 6000 + centMin * 60;
@@ -52,9 +53,9 @@ std::string PosicionUna(std::string_view t, char positiva, char negativa)
 {
     const Centesimas c = LeerCoordenada(t, negativa);
     const int64_t s = c.Valor % 6000;  // hundredths of a second
-    return std::string(1, c.Negativa ? negativa : positiva) + EnteroTexto(c.Valor / 360000) + "\xB0 " +
-           EnteroTexto(c.Valor % 360000 / 6000) + "' " + EnteroTexto(s / 100) + "." + DosCifras(s % 100) +
-           "\"";
+    return std::string(1, c.Negativa ? negativa : positiva) + EnteroTexto(c.Valor / 360000) +
+           "\xB0 " + EnteroTexto(c.Valor % 360000 / 6000) + "' " + EnteroTexto(s / 100) + "." +
+           DosCifras(s % 100) + "\"";
 }
 
 // Signed feet, nine characters with two decimals after the sign: +001998.00.
@@ -131,7 +132,8 @@ std::string PosicionXML(std::string_view latitud, std::string_view longitud, int
 
 std::string GradosDecimales(std::string_view coordenada)
 {
-    const char negativa = !coordenada.empty() && (coordenada[0] == 'W' || coordenada[0] == 'E') ? 'W' : 'S';
+    const char negativa =
+        !coordenada.empty() && (coordenada[0] == 'W' || coordenada[0] == 'E') ? 'W' : 'S';
     const Centesimas c = LeerCoordenada(coordenada, negativa);
     // Millionths of a degree: hundredths of a second * 25 / 9, to the nearest
     // (a ninth is never exactly half).
@@ -164,10 +166,13 @@ std::vector<PuntoExportado> PuntosExportados(const Estado& e, const Cabecera& c)
                 if (ch == ' ') ch = '_';
         } else {
             const std::string_view tipo = e.Radioayudas.Campo(fila, ColRadioayuda::Tipo);
-            p.Clase = tipo == "VOR" ? ClasePunto::VOR : tipo == "NDB" ? ClasePunto::NDB : ClasePunto::Fijo;
+            p.Clase = tipo == "VOR"   ? ClasePunto::VOR
+                      : tipo == "NDB" ? ClasePunto::NDB
+                                      : ClasePunto::Fijo;
             // The database keeps up to three letters of the owning area's
             // code; its first two are the ICAO region.
-            p.Region = std::string(Recortar(e.Radioayudas.Campo(fila, ColRadioayuda::Region)).substr(0, 2));
+            p.Region = std::string(
+                Recortar(e.Radioayudas.Campo(fila, ColRadioayuda::Region)).substr(0, 2));
         }
         r.push_back(std::move(p));
     }
@@ -184,7 +189,9 @@ void EscribirTextoPlanXML(std::ostream& out, const Estado& e, const Cabecera& c)
     const RegistroAeropuerto& d = e.Destino;
     // Built in Windows-1252 and turned into UTF-8 as a whole.
     std::string t;
-    auto linea = [&t](int sangria, const std::string& l) { t += std::string(4 * sangria, ' ') + l + "\r\n"; };
+    auto linea = [&t](int sangria, const std::string& l) {
+        t += std::string(4 * sangria, ' ') + l + "\r\n";
+    };
     linea(0, "<?xml version=\"1.0\" encoding=\"UTF-8\"?>");
     linea(0, "<SimBase.Document Type=\"AceXML\" version=\"1,0\">");
     linea(1, "<Descr>AceXML Document</Descr>");
@@ -210,7 +217,8 @@ void EscribirTextoPlanXML(std::ostream& out, const Estado& e, const Cabecera& c)
     for (const PuntoExportado& p : puntos) {
         linea(2, "<ATCWaypoint id=\"" + EscaparXML(p.Ident) + "\">");
         linea(3, TextoCabeceraXML("ATCWaypointType", TipoWaypointXML(p.Clase)));
-        linea(3, "<WorldPosition>" + PosicionXML(p.Latitud, p.Longitud, p.AltitudPies) + "</WorldPosition>");
+        linea(3, "<WorldPosition>" + PosicionXML(p.Latitud, p.Longitud, p.AltitudPies) +
+                     "</WorldPosition>");
         if (!p.Aerovia.empty()) linea(3, TextoCabeceraXML("ATCAirway", p.Aerovia));
         // User points are found by their position alone.
         if (p.Clase != ClasePunto::Usuario) {
@@ -247,12 +255,13 @@ void EscribirTextoFMS(std::ostream& out, const Estado& e, const Cabecera& c)
     linea("NUMENR " + EnteroTexto(static_cast<int64_t>(puntos.size())));
     for (size_t i = 0; i < puntos.size(); ++i) {
         const PuntoExportado& p = puntos[i];
-        const std::string via = i == 0                  ? "ADEP"
+        const std::string via = i == 0                   ? "ADEP"
                                 : i + 1 == puntos.size() ? "ADES"
                                 : p.Aerovia.empty()      ? "DRCT"
                                                          : p.Aerovia;
-        linea(std::string(TipoFMS(p.Clase)) + " " + p.Ident + " " + via + " " + AltitudFMS(p.AltitudPies) +
-              " " + GradosDecimales(p.Latitud) + " " + GradosDecimales(p.Longitud));
+        linea(std::string(TipoFMS(p.Clase)) + " " + p.Ident + " " + via + " " +
+              AltitudFMS(p.AltitudPies) + " " + GradosDecimales(p.Latitud) + " " +
+              GradosDecimales(p.Longitud));
     }
     out << Utf8DeCp1252(t);
 }
@@ -271,8 +280,7 @@ void EscribirPlanXML(const Estado& e, const Cabecera& c, const std::string& ruta
     disco.EscribirSeguro(ruta, [&texto](std::ostream& out) { out << texto; });
 }
 
-void EscribirFMS(const Estado& e, const Cabecera& c, const std::string& ruta,
-                 const Disco& disco)
+void EscribirFMS(const Estado& e, const Cabecera& c, const std::string& ruta, const Disco& disco)
 {
     const std::string texto = TextoFMS(e, c);
     disco.EscribirSeguro(ruta, [&texto](std::ostream& out) { out << texto; });

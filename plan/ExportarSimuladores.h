@@ -24,8 +24,8 @@ struct PuntoExportado {
     std::string Ident;              // a user point's blanks become "_"
     std::string Latitud, Longitud;  // display form, as the row holds them
     int64_t AltitudPies = 0;
-    std::string Aerovia;            // airway flown to reach the point, trimmed; empty when direct
-    std::string Region;             // two-letter ICAO region of a beacon or fix
+    std::string Aerovia;  // airway flown to reach the point, trimmed; empty when direct
+    std::string Region;   // two-letter ICAO region of a beacon or fix
 };
 
 // The departure, every route row and the destination, in order.

@@ -9,8 +9,14 @@ namespace {
 
 // Field filling counts bytes; a text longer than its field is kept whole and
 // pushes the rest of the line to the right.
-std::string Izq(const std::string& x, int64_t n) { return x + Espacios(n - static_cast<int64_t>(x.size())); }
-std::string Der(const std::string& x, int64_t n) { return Espacios(n - static_cast<int64_t>(x.size())) + x; }
+std::string Izq(const std::string& x, int64_t n)
+{
+    return x + Espacios(n - static_cast<int64_t>(x.size()));
+}
+std::string Der(const std::string& x, int64_t n)
+{
+    return Espacios(n - static_cast<int64_t>(x.size())) + x;
+}
 std::string Der(int64_t x, int64_t n) { return Der(EnteroTexto(x), n); }
 
 const std::string kBorde = "+" + std::string(77, '-') + "+";
@@ -54,11 +60,11 @@ std::string InformePlanDeVuelo(const CalculoPlan& p, const Estado& e, const Cabe
     linea("| VUELO: " + p.TipoVuelo + " | AERONAVE: " + Izq(a.Identificacion, 38) + "| NIVEL: FL" +
           Izq(c.Nivel, 4) + "|");
     linea(kRaya);
-    linea("| AEROPUERTO DE SALIDA:       " + s.Ident + " - " + Izq(s.Nombre, 26) + "| SSR:   " +
-          Izq(c.SSR, 4) + "  |");
+    linea("| AEROPUERTO DE SALIDA:       " + s.Ident + " - " + Izq(s.Nombre, 26) +
+          "| SSR:   " + Izq(c.SSR, 4) + "  |");
     linea(kRaya);
-    linea("| AEROPUERTO DE DESTINO:      " + d.Ident + " - " + Izq(d.Nombre, 26) + "| SLOT:  " +
-          Izq(c.Slot, 4) + "  |");
+    linea("| AEROPUERTO DE DESTINO:      " + d.Ident + " - " + Izq(d.Nombre, 26) +
+          "| SLOT:  " + Izq(c.Slot, 4) + "  |");
     linea(kRaya);
     linea("| PLAN DE VUELO: " + Izq(p.PlanLinea1, 61) + "|");
     linea(kRaya);
@@ -83,14 +89,14 @@ std::string InformePlanDeVuelo(const CalculoPlan& p, const Estado& e, const Cabe
     linea(kRaya);
 
     // Profile.
-    linea("| EOC: " + Der(p.NmAscenso, 3) + " Nm de la salida             | BOD: " + Der(p.NmDescenso, 3) +
-          " Nm antes ultimo fijo        |");
+    linea("| EOC: " + Der(p.NmAscenso, 3) + " Nm de la salida             | BOD: " +
+          Der(p.NmDescenso, 3) + " Nm antes ultimo fijo        |");
     linea(kMediaRaya);
-    linea("| ASCENSO: " + Fase(p.MinAscenso, p.NmAscenso, p.LbAscenso) + " CRUCERO: " +
-          Fase(p.MinCrucero, p.NmCrucero, p.LbCrucero));
+    linea("| ASCENSO: " + Fase(p.MinAscenso, p.NmAscenso, p.LbAscenso) +
+          " CRUCERO: " + Fase(p.MinCrucero, p.NmCrucero, p.LbCrucero));
     linea(kMediaRaya);
-    linea("| DESCENSO:" + Fase(p.MinDescenso, p.NmDescenso, p.LbDescenso) + " APP:     " +
-          Fase(p.MinApp, p.NmApp, p.LbApp));
+    linea("| DESCENSO:" + Fase(p.MinDescenso, p.NmDescenso, p.LbDescenso) +
+          " APP:     " + Fase(p.MinApp, p.NmApp, p.LbApp));
     linea(kRaya);
     linea(kVacia);
     linea(kRaya);
@@ -104,13 +110,14 @@ std::string InformePlanDeVuelo(const CalculoPlan& p, const Estado& e, const Cabe
     linea(kRaya);
     linea(kVacia);
     linea(kRaya);
-    linea("| DOW = " + Der(a.Dow, 6) + " Lb | PayLoad = " + Der(c.Carga, 6) + " Lb | Fuel = " +
-          Der(p.LbTotal, 6) + " Lb | MTOW = " + Der(a.Mtow, 6) + " Lb |");
+    linea("| DOW = " + Der(a.Dow, 6) + " Lb | PayLoad = " + Der(c.Carga, 6) +
+          " Lb | Fuel = " + Der(p.LbTotal, 6) + " Lb | MTOW = " + Der(a.Mtow, 6) + " Lb |");
     const std::string margen(59, ' ');
     linea("|" + std::string(58, '-') + "|  TOW = " + Der(p.Tow, 6) + " Lb |");
     linea(margen + "|  MLW = " + Der(a.Mlw, 6) + " Lb |");
     linea(margen + "|   LW = " + Der(p.Lw, 6) + " Lb |");
-    linea("Plan de Vuelo para Eurocontrol:" + std::string(28, ' ') + "|  ZFW = " + Der(p.Zfw, 6) + " Lb |");
+    linea("Plan de Vuelo para Eurocontrol:" + std::string(28, ' ') + "|  ZFW = " + Der(p.Zfw, 6) +
+          " Lb |");
     linea(margen + "|" + std::string(18, '-') + "|");
 
     // ICAO flight plan message: identification and rules (IFR, general
@@ -128,8 +135,8 @@ std::string InformePlanDeVuelo(const CalculoPlan& p, const Estado& e, const Cabe
         linea(kVacia);
     }
     linea(kRaya);
-    linea("| Nota: los rumbos son geogr\xE1" "ficos, No usar en vuelo real, solo en simulaci\xF3" "n |");
-    linea("|                    Celestrovia, L\xED" "neas A\xE9" "reas Virtuales                     |");
+    linea("| Nota: los rumbos son geogr\341ficos, No usar en vuelo real, solo en simulaci\xF3n |");
+    linea("|                    Celestrovia, L\xEDneas A\xE9reas Virtuales                     |");
     linea(kBorde);
     return r;
 }

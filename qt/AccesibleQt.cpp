@@ -30,9 +30,7 @@ public:
 
 class AccesibleInterruptor : public QAccessibleWidget {
 public:
-    explicit AccesibleInterruptor(QAbstractButton* b) : QAccessibleWidget(b, QAccessible::Button)
-    {
-    }
+    explicit AccesibleInterruptor(QAbstractButton* b) : QAccessibleWidget(b, QAccessible::Button) {}
     QAbstractButton* Boton() const { return static_cast<QAbstractButton*>(widget()); }
     QString text(QAccessible::Text t) const override
     {

@@ -40,6 +40,7 @@ public:
         if (e->type() == QEvent::MouseButtonDblClick) f_();
         return false;
     }
+
 private:
     std::function<void()> f_;
 };
@@ -55,11 +56,11 @@ public:
         const auto* k = static_cast<QKeyEvent*>(e);
         if (k->key() != Qt::Key_Return && k->key() != Qt::Key_Enter) return false;
         auto* lista = static_cast<QListWidget*>(o);
-        if (QListWidgetItem* i = lista->currentItem(); i && !i->isSelected())
-            i->setSelected(true);
+        if (QListWidgetItem* i = lista->currentItem(); i && !i->isSelected()) i->setSelected(true);
         f_();
         return true;  // not passed on to the dialog's default button
     }
+
 private:
     std::function<void()> f_;
 };
@@ -127,8 +128,8 @@ QLabel* CrearEtiqueta(QWidget* padre, const QString& texto, int x, int y, bool n
     return l;
 }
 
-QLineEdit* CrearCampo(QWidget* padre, const QString& diseno, const QString& accesible,
-                      int maximo, int x, int y, int ancho)
+QLineEdit* CrearCampo(QWidget* padre, const QString& diseno, const QString& accesible, int maximo,
+                      int x, int y, int ancho)
 {
     auto* e = new QLineEdit(padre);
     e->setObjectName(diseno);
@@ -185,8 +186,9 @@ void MarcarCampo(QWidget& campo, bool mal)
         campo.setProperty(kDescripcionBase, campo.accessibleDescription());
     const QString base = campo.property(kDescripcionBase).toString();
     const QString aviso = QStringLiteral("valor no v\u00e1lido");
-    const QString descripcion =
-        !mal ? base : base.isEmpty() ? aviso : base + QStringLiteral(", ") + aviso;
+    const QString descripcion = !mal             ? base
+                                : base.isEmpty() ? aviso
+                                                 : base + QStringLiteral(", ") + aviso;
     for (QWidget* w : {&campo, &marcado}) w->setAccessibleDescription(descripcion);
 }
 

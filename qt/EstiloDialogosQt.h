@@ -28,8 +28,8 @@ QGroupBox* CrearGrupo(QWidget* padre, const QString& titulo, int x, int y, int a
 QLabel* CrearEtiqueta(QWidget* padre, const QString& texto, int x, int y, bool negrita = false);
 // An edit field that turns what is typed into capitals, with its length
 // limit; `diseno` is its design name, `accesible` what a screen reader says.
-QLineEdit* CrearCampo(QWidget* padre, const QString& diseno, const QString& accesible,
-                      int maximo, int x, int y, int ancho);
+QLineEdit* CrearCampo(QWidget* padre, const QString& diseno, const QString& accesible, int maximo,
+                      int x, int y, int ancho);
 // A drop-down box that also takes typed text, in capitals; it starts empty.
 QComboBox* CrearDesplegable(QWidget* padre, const QString& diseno, const QString& accesible,
                             const QStringList& elementos, int x, int y, int ancho);
@@ -37,7 +37,6 @@ QComboBox* CrearDesplegable(QWidget* padre, const QString& diseno, const QString
 // sighted user reads above it.
 QListWidget* CrearLista(QWidget* padre, const QString& diseno, const QString& accesible, int x,
                         int y, int ancho, int alto);
-
 
 // Yellow base for a field that failed its check, the normal colour otherwise;
 // a screen reader hears the mark in the field's description. A drop-down box

@@ -33,8 +33,7 @@ template <typename Emisor, typename Senal, typename F>
 QMetaObject::Connection ConectarProtegido(Emisor* emisor, Senal senal, QObject* contexto,
                                           Servicios& servicios, QWidget* padre, F manejador)
 {
-    return QObject::connect(emisor, senal, contexto,
-                            [&servicios, padre, manejador]() mutable {
-                                Protegido(servicios, padre, manejador);
-                            });
+    return QObject::connect(emisor, senal, contexto, [&servicios, padre, manejador]() mutable {
+        Protegido(servicios, padre, manejador);
+    });
 }

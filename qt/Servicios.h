@@ -22,8 +22,8 @@ public:
     // the position of the type chosen.
     virtual QString NombreParaGuardarTipo(QWidget* padre, const QString& titulo,
                                           const QStringList& filtros,
-                                          const QStringList& extensiones,
-                                          const QString& propuesto, int& tipo) = 0;
+                                          const QStringList& extensiones, const QString& propuesto,
+                                          int& tipo) = 0;
     virtual QString NombreParaAbrir(QWidget* padre, const QString& titulo, const QString& filtro,
                                     const QString& extension) = 0;
 

@@ -34,8 +34,8 @@ QString ServiciosQt::NombreParaGuardar(QWidget* padre, const QString& titulo, co
 
 QString ServiciosQt::NombreParaGuardarTipo(QWidget* padre, const QString& titulo,
                                            const QStringList& filtros,
-                                           const QStringList& extensiones,
-                                           const QString& propuesto, int& tipo)
+                                           const QStringList& extensiones, const QString& propuesto,
+                                           int& tipo)
 {
     QFileDialog d(padre, titulo);
     d.setAcceptMode(QFileDialog::AcceptSave);
@@ -80,8 +80,8 @@ void ServiciosQt::Mensaje(QWidget* padre, const QString& texto)
 bool ServiciosQt::Preguntar(QWidget* padre, const QString& texto)
 {
     return QMessageBox::question(padre, QStringLiteral("Navirox"), texto,
-                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
-           == QMessageBox::Yes;
+                                 QMessageBox::Yes | QMessageBox::No,
+                                 QMessageBox::No) == QMessageBox::Yes;
 }
 
 void ServiciosQt::Error(QWidget* padre, const QString& texto)

@@ -43,8 +43,7 @@ std::vector<EntradaPoblacion> BuscarPoblaciones(const TablaTexto& poblaciones,
     for (int32_t fila = 1; fila <= poblaciones.Cuenta(); ++fila) {
         const std::string_view n = poblaciones.Campo(fila, ColPoblacion::Nombre);
         if (!contiene(n)) continue;
-        r.push_back({std::string(n),
-                     LatitudTexto(poblaciones.Campo(fila, ColPoblacion::Latitud)),
+        r.push_back({std::string(n), LatitudTexto(poblaciones.Campo(fila, ColPoblacion::Latitud)),
                      LongitudTexto(poblaciones.Campo(fila, ColPoblacion::Longitud))});
     }
     return r;

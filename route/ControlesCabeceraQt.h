@@ -15,12 +15,12 @@ struct RegistroAeropuerto;
 class ControlesCabecera {
 public:
     struct Controles {
-        QLineEdit* salida;     // Edit1
-        QLabel* nombreSalida;  // Panel1
-        QLineEdit* destino;    // Edit2
-        QLabel* nombreDestino; // Panel2
-        QLineEdit* nivel;      // Edit3
-        QComboBox* aeronave;   // ComboBox1
+        QLineEdit* salida;      // Edit1
+        QLabel* nombreSalida;   // Panel1
+        QLineEdit* destino;     // Edit2
+        QLabel* nombreDestino;  // Panel2
+        QLineEdit* nivel;       // Edit3
+        QComboBox* aeronave;    // ComboBox1
     };
 
     // Starts listening to the focus moves of the application.

@@ -28,11 +28,14 @@ namespace {
 class FiltroTeclas : public QObject {
 public:
     FiltroTeclas(QObject* padre, std::function<bool(QKeyEvent&)> f)
-        : QObject(padre), f_(std::move(f)) {}
+        : QObject(padre), f_(std::move(f))
+    {
+    }
     bool eventFilter(QObject*, QEvent* e) override
     {
         return e->type() == QEvent::KeyPress && f_(*static_cast<QKeyEvent*>(e));
     }
+
 private:
     std::function<bool(QKeyEvent&)> f_;
 };
@@ -87,8 +90,8 @@ void ControlesRuta::PegarRuta()
     const int antes = estado_.UltimaFila();
     if (const auto fallos = PegarTextoRuta(estado_, c, texto, false)) {
         const QString pregunta =
-            DeCp1252(*fallos)
-            + QStringLiteral("\n\n\u00bfA\u00f1adir a la ruta lo que se ha entendido?");
+            DeCp1252(*fallos) +
+            QStringLiteral("\n\n\u00bfA\u00f1adir a la ruta lo que se ha entendido?");
         if (!servicios_.Preguntar(ventana_.Widget(), pregunta)) return;
         PegarTextoRuta(estado_, c, texto, true);
     }

@@ -43,8 +43,7 @@ std::vector<std::string> AeroviasDeEntrada(const TablaTexto& aerovias, std::stri
 }
 
 std::vector<SalidaAerovia> SalidasDeAerovia(const TablaTexto& aerovias,
-                                            std::string_view descripcion,
-                                            std::string_view entrada)
+                                            std::string_view descripcion, std::string_view entrada)
 {
     std::vector<SalidaAerovia> r;
     int32_t fila = 1;
@@ -60,10 +59,8 @@ std::vector<SalidaAerovia> SalidasDeAerovia(const TablaTexto& aerovias,
         // "00000" ends the list; so does the end of the text, in case a list
         // lost its end mark, rather than offering blank points.
         if (h == "00000" || h.empty()) break;
-        if (pasada)
-            r.push_back({std::string(h), std::string(Hueco(latitudes, kHuecoLatitud, k))});
-        else if (Recortar(h) == entrada)
-            pasada = true;
+        if (pasada) r.push_back({std::string(h), std::string(Hueco(latitudes, kHuecoLatitud, k))});
+        else if (Recortar(h) == entrada) pasada = true;
     }
     return r;
 }
@@ -111,9 +108,14 @@ std::vector<std::string> InsertarTramo(Estado& e)
 FilaRuta FilaDeTramo(const TablaTexto& ra, int32_t fila, const std::string& ats)
 {
     auto campo = [&](int col) { return std::string(ra.Campo(fila, col)); };
-    return {campo(ColRadioayuda::Ident), campo(ColRadioayuda::Tipo), campo(ColRadioayuda::Nombre),
-            campo(ColRadioayuda::Frecuencia), LatitudTexto(ra.Campo(fila, ColRadioayuda::Latitud)),
-            LongitudTexto(ra.Campo(fila, ColRadioayuda::Longitud)), campo(ColRadioayuda::Region), ats};
+    return {campo(ColRadioayuda::Ident),
+            campo(ColRadioayuda::Tipo),
+            campo(ColRadioayuda::Nombre),
+            campo(ColRadioayuda::Frecuencia),
+            LatitudTexto(ra.Campo(fila, ColRadioayuda::Latitud)),
+            LongitudTexto(ra.Campo(fila, ColRadioayuda::Longitud)),
+            campo(ColRadioayuda::Region),
+            ats};
 }
 
 int32_t FilaDeRadioayuda(const TablaTexto& radioayudas, std::string_view ident,
@@ -143,15 +145,17 @@ std::vector<PuntoAerovia> PuntosDeAerovia(const TablaTexto& aerovias, int32_t fi
     for (int k = 0; k < kMaxHuecos; ++k) {
         const std::string_view h = Hueco(puntos, kHuecoPunto, k);
         if (h == "00000" || h.empty()) break;
-        r.push_back({std::string(Recortar(h)), std::string(Recortar(Hueco(latitudes, kHuecoLatitud, k)))});
+        r.push_back(
+            {std::string(Recortar(h)), std::string(Recortar(Hueco(latitudes, kHuecoLatitud, k)))});
     }
     return r;
 }
 
 std::string TextoPuntosOmitidos(const std::vector<std::string>& idents)
 {
-    std::string t = "Estos puntos de la aerov\xED" "a no est\xE1n en la base de datos de "
-                    "radioayudas y no se han a\xF1" "adido a la ruta:";
+    std::string t =
+        "Estos puntos de la aerov\355a no est\xE1n en la base de datos de "
+        "radioayudas y no se han a\361adido a la ruta:";
     for (size_t i = 0; i < idents.size(); ++i) t += (i == 0 ? " " : ", ") + idents[i];
     return t;
 }

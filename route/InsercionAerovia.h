@@ -28,8 +28,7 @@ struct SalidaAerovia {
 // Points after the first passage through `entrada` of the first airway whose
 // description equals `descripcion`; empty when there is no such airway.
 std::vector<SalidaAerovia> SalidasDeAerovia(const TablaTexto& aerovias,
-                                            std::string_view descripcion,
-                                            std::string_view entrada);
+                                            std::string_view descripcion, std::string_view entrada);
 
 // The airway's name as the "ATS" column holds it: the first five characters.
 std::string NombreAerovia(std::string_view descripcion);

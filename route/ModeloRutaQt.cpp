@@ -5,8 +5,8 @@
 #include <algorithm>
 
 namespace {
-const char* const kCabeceras[8] = {"Ident.", "Tipo", "Nombre", "Freq.",
-                                   "Latitud", "Longitud", "Reg", "ATS"};
+const char* const kCabeceras[8] = {"Ident.",  "Tipo",     "Nombre", "Freq.",
+                                   "Latitud", "Longitud", "Reg",    "ATS"};
 }  // namespace
 
 ModeloRuta::ModeloRuta(Estado& estado, QObject* padre)
@@ -19,10 +19,7 @@ int ModeloRuta::rowCount(const QModelIndex& padre) const
     return padre.isValid() ? 0 : static_cast<int>(mostradas_.size());
 }
 
-int ModeloRuta::columnCount(const QModelIndex& padre) const
-{
-    return padre.isValid() ? 0 : 8;
-}
+int ModeloRuta::columnCount(const QModelIndex& padre) const { return padre.isValid() ? 0 : 8; }
 
 QVariant ModeloRuta::data(const QModelIndex& indice, int rol) const
 {
@@ -51,8 +48,7 @@ void ModeloRuta::CambiarEnSuSitio(const std::vector<FilaRuta>& filas)
     // a view can bring the moved points into sight.
     const auto primera = std::mismatch(filas.begin(), filas.end(), mostradas_.begin()).first;
     if (primera == filas.end()) return;
-    const auto ultima =
-        std::mismatch(filas.rbegin(), filas.rend(), mostradas_.rbegin()).first;
+    const auto ultima = std::mismatch(filas.rbegin(), filas.rend(), mostradas_.rbegin()).first;
     const int desde = static_cast<int>(primera - filas.begin());
     const int hasta = static_cast<int>(filas.rend() - ultima) - 1;
     std::copy(filas.begin(), filas.end(), mostradas_.begin());
@@ -68,9 +64,9 @@ void ModeloRuta::Actualizar()
     // Rows appended, maybe with the texts of the last row shown changed (an
     // airway stretch names its airway in the entry row).
     const size_t fijas = antes > 0 ? antes - 1 : 0;
-    if (ahora > antes && std::equal(mostradas_.begin(),
-                                    mostradas_.begin() + static_cast<std::ptrdiff_t>(fijas),
-                                    nuevas.begin())) {
+    if (ahora > antes &&
+        std::equal(mostradas_.begin(), mostradas_.begin() + static_cast<std::ptrdiff_t>(fijas),
+                   nuevas.begin())) {
         const std::vector<FilaRuta> previas(nuevas.begin(),
                                             nuevas.begin() + static_cast<std::ptrdiff_t>(antes));
         CambiarEnSuSitio(previas);

@@ -15,9 +15,9 @@ enum { Ident = 0, HemLat, GradLat, MinLat, SegLat, HemLon, GradLon, MinLon, SegL
 using CamposCoordenadas = std::array<std::string, CampoCOR::Cuenta>;
 
 struct ComprobacionCoordenadas {
-    CamposCoordenadas Campos;                 // number fields rewritten as read
+    CamposCoordenadas Campos;                  // number fields rewritten as read
     std::array<bool, CampoCOR::Cuenta> Mal{};  // fields to mark
-    std::optional<PuntoRuta> Punto;           // only when no field is marked
+    std::optional<PuntoRuta> Punto;            // only when no field is marked
 };
 
 // A number field: leading blanks, a sign, then the leading digits; reading

@@ -43,9 +43,11 @@ std::optional<RegistroAeropuerto> Aeropuerto(const TablaTexto& t, std::string_vi
     if (ident.empty()) return std::nullopt;
     for (int32_t f = 1; f <= t.Cuenta(); ++f) {
         if (t.Campo(f, ColAeropuerto::Ident) != ident) continue;
-        if (!LeerEntero(t.Campo(f, ColAeropuerto::Latitud)) || !LeerEntero(t.Campo(f, ColAeropuerto::Longitud)))
+        if (!LeerEntero(t.Campo(f, ColAeropuerto::Latitud)) ||
+            !LeerEntero(t.Campo(f, ColAeropuerto::Longitud)))
             continue;
-        return RegistroAeropuerto{std::string(ident), std::string(t.Campo(f, ColAeropuerto::Nombre)),
+        return RegistroAeropuerto{std::string(ident),
+                                  std::string(t.Campo(f, ColAeropuerto::Nombre)),
                                   LatitudTexto(t.Campo(f, ColAeropuerto::Latitud)),
                                   LongitudTexto(t.Campo(f, ColAeropuerto::Longitud)),
                                   std::string(t.Campo(f, ColAeropuerto::Elevacion))};
@@ -138,16 +140,25 @@ std::optional<PuntoRuta> PuntoDeCoordenadas(const std::string& el)
     const std::string_view t(el);
     const std::string_view lat = t.substr(0, n), lon = t.substr(n + 1, n + 1);
     const char hlat = t[n], hlon = t[2 * n + 2];
-    if (!SoloDigitos(lat) || !SoloDigitos(lon) || (hlat != 'N' && hlat != 'S') || (hlon != 'E' && hlon != 'W'))
+    if (!SoloDigitos(lat) || !SoloDigitos(lon) || (hlat != 'N' && hlat != 'S') ||
+        (hlon != 'E' && hlon != 'W'))
         return std::nullopt;
     auto parte = [](std::string_view s, size_t k) {
         return k < s.size() ? std::string(s.substr(k, 2)) : std::string("0");
     };
     // Minutes and seconds below 60, as written in flight plans.
     for (size_t k = 2; k < n; k += 2)
-        if (TextoAEntero(parte(lat, k)) >= 60 || TextoAEntero(parte(lon, k + 1)) >= 60) return std::nullopt;
-    CamposCoordenadas c{el, std::string(1, hlat), std::string(lat.substr(0, 2)), parte(lat, 2), parte(lat, 4),
-                        std::string(1, hlon), std::string(lon.substr(0, 3)), parte(lon, 3), parte(lon, 5)};
+        if (TextoAEntero(parte(lat, k)) >= 60 || TextoAEntero(parte(lon, k + 1)) >= 60)
+            return std::nullopt;
+    CamposCoordenadas c{el,
+                        std::string(1, hlat),
+                        std::string(lat.substr(0, 2)),
+                        parte(lat, 2),
+                        parte(lat, 4),
+                        std::string(1, hlon),
+                        std::string(lon.substr(0, 3)),
+                        parte(lon, 3),
+                        parte(lon, 5)};
     return ComprobarCoordenadas(c).Punto;
 }
 
@@ -193,10 +204,12 @@ std::vector<PuntoRuta> Poblaciones(const TablaTexto& t, const std::string& el)
         if (nombre.size() != el.size() && el.size() != std::min<size_t>(5, nombre.size())) continue;
         const std::string n = SinBlancos(MayusculasCp1252(nombre));
         if (n != el && n.substr(0, 5) != el) continue;
-        if (!LeerEntero(t.Campo(f, ColPoblacion::Latitud)) || !LeerEntero(t.Campo(f, ColPoblacion::Longitud)))
+        if (!LeerEntero(t.Campo(f, ColPoblacion::Latitud)) ||
+            !LeerEntero(t.Campo(f, ColPoblacion::Longitud)))
             continue;
-        r.push_back(PuntoDePoblacion({std::string(nombre), LatitudTexto(t.Campo(f, ColPoblacion::Latitud)),
-                                      LongitudTexto(t.Campo(f, ColPoblacion::Longitud))}));
+        r.push_back(
+            PuntoDePoblacion({std::string(nombre), LatitudTexto(t.Campo(f, ColPoblacion::Latitud)),
+                              LongitudTexto(t.Campo(f, ColPoblacion::Longitud))}));
     }
     return r;
 }
@@ -231,8 +244,11 @@ public:
             if ((r_.Destino = ElementoAeropuerto(e_.Aeropuertos, el[ultimo]))) fin = ultimo;
         }
         if (r_.Salida) anterior_ = PosicionDe(r_.Salida->Latitud, r_.Salida->Longitud);
-        else if (!e_.Ruta.empty()) anterior_ = PosicionDe(e_.Ruta.back()[ColRuta::Latitud], e_.Ruta.back()[ColRuta::Longitud]);
-        else if (!e_.Salida.Latitud.empty()) anterior_ = PosicionDe(e_.Salida.Latitud, e_.Salida.Longitud);
+        else if (!e_.Ruta.empty())
+            anterior_ =
+                PosicionDe(e_.Ruta.back()[ColRuta::Latitud], e_.Ruta.back()[ColRuta::Longitud]);
+        else if (!e_.Salida.Latitud.empty())
+            anterior_ = PosicionDe(e_.Salida.Latitud, e_.Salida.Longitud);
         for (size_t i = ini; i < fin; ++i) {
             const std::string& x = el[i];
             if (x == "DCT" || x == "SID" || x == "STAR") continue;
@@ -247,15 +263,18 @@ public:
                 const bool une = Aerovia(x, salida);
                 if (une || Candidatos(x).empty()) {
                     if (!une)
-                        r_.Fallos.push_back({FalloRuta::AeroviaNoEnlaza, x,
-                                             r_.Filas.empty() ? "" : r_.Filas.back()[ColRuta::Ident], salida});
+                        r_.Fallos.push_back(
+                            {FalloRuta::AeroviaNoEnlaza, x,
+                             r_.Filas.empty() ? "" : r_.Filas.back()[ColRuta::Ident], salida});
                     ++i;
-                    if (!AplicarGrupo(el[i])) r_.Fallos.push_back({FalloRuta::Desconocido, el[i], "", ""});
+                    if (!AplicarGrupo(el[i]))
+                        r_.Fallos.push_back({FalloRuta::Desconocido, el[i], "", ""});
                     continue;
                 }
             }
             const std::string punto = PuntoDe(x);
-            if (!AplicarGrupo(x) || !Punto(punto)) r_.Fallos.push_back({FalloRuta::Desconocido, x, "", ""});
+            if (!AplicarGrupo(x) || !Punto(punto))
+                r_.Fallos.push_back({FalloRuta::Desconocido, x, "", ""});
         }
     }
 
@@ -361,10 +380,7 @@ private:
 };
 
 // An element as the message shows it: long ones are cut.
-std::string Mostrado(const std::string& t)
-{
-    return t.size() > 30 ? t.substr(0, 30) + "..." : t;
-}
+std::string Mostrado(const std::string& t) { return t.size() > 30 ? t.substr(0, 30) + "..." : t; }
 
 }  // namespace
 
@@ -386,18 +402,19 @@ std::string MensajeFallosRuta(const std::vector<FalloRuta>& fallos)
     std::string desconocidos, aerovias;
     for (const FalloRuta& f : fallos) {
         if (f.Tipo == FalloRuta::Demasiados)
-            return "La ruta tiene m\xE1s de " + EnteroTexto(kMaxElementosRuta) + " elementos y no se ha le\xED" "do.";
+            return "La ruta tiene m\xE1s de " + EnteroTexto(kMaxElementosRuta) +
+                   " elementos y no se ha le\355do.";
         if (f.Tipo == FalloRuta::Desconocido) {
             desconocidos += (desconocidos.empty() ? " " : ", ") + Mostrado(f.Elemento);
         } else {
             aerovias += (aerovias.empty() ? " " : ", ") + Mostrado(f.Elemento) +
-                        (f.Desde.empty() ? " sin punto anterior" : " de " + Mostrado(f.Desde)) + " a " +
-                        Mostrado(f.Hasta);
+                        (f.Desde.empty() ? " sin punto anterior" : " de " + Mostrado(f.Desde)) +
+                        " a " + Mostrado(f.Hasta);
         }
     }
     std::string m = "No se ha podido leer toda la ruta.";
     if (!desconocidos.empty()) m += "\nPuntos o elementos desconocidos:" + desconocidos;
-    if (!aerovias.empty()) m += "\nAerov\xED" "as que no enlazan con el punto anterior:" + aerovias;
+    if (!aerovias.empty()) m += "\nAerov\355as que no enlazan con el punto anterior:" + aerovias;
     return m;
 }
 
@@ -416,7 +433,8 @@ void AplicarRutaLeida(const RutaLeida& r, Estado& e, Cabecera& c)
     e.Ruta.insert(e.Ruta.end(), r.Filas.begin(), r.Filas.end());
 }
 
-std::optional<std::string> PegarTextoRuta(Estado& e, Cabecera& c, std::string_view texto, bool agregarEntendido)
+std::optional<std::string> PegarTextoRuta(Estado& e, Cabecera& c, std::string_view texto,
+                                          bool agregarEntendido)
 {
     const RutaLeida r = LeerTextoRuta(e, c, texto);
     const bool demasiados = !r.Fallos.empty() && r.Fallos.front().Tipo == FalloRuta::Demasiados;

@@ -36,16 +36,16 @@ inline constexpr size_t kMaxElementosRuta = 400;
 
 struct FalloRuta {
     enum Motivo { Desconocido, AeroviaNoEnlaza, Demasiados } Tipo = Desconocido;
-    std::string Elemento;     // the element as written, or the airway
+    std::string Elemento;      // the element as written, or the airway
     std::string Desde, Hasta;  // airway: previous point and exit
     bool operator==(const FalloRuta&) const = default;
 };
 
 struct RutaLeida {
-    std::vector<FilaRuta> Filas;                      // rows to append, in order
+    std::vector<FilaRuta> Filas;                        // rows to append, in order
     std::optional<RegistroAeropuerto> Salida, Destino;  // airports named by the text
-    std::optional<std::string> Nivel;                 // flight level, hundreds of feet
-    bool VFR = false;                                 // an altitude or VFR was given
+    std::optional<std::string> Nivel;                   // flight level, hundreds of feet
+    bool VFR = false;                                   // an altitude or VFR was given
     std::vector<FalloRuta> Fallos;
 };
 

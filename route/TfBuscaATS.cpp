@@ -13,7 +13,8 @@
 TfBuscaATS::TfBuscaATS(Estado& estado, Servicios& servicios, QWidget* padre)
     : QDialog(padre), estado_(estado), servicios_(servicios)
 {
-    PrepararDialogoRuta(*this, QStringLiteral("Seleccionar Aerov\u00eda y punto de salida"), 327, 321);
+    PrepararDialogoRuta(*this, QStringLiteral("Seleccionar Aerov\u00eda y punto de salida"), 327,
+                        321);
     auto* grupo1 =
         CrearGrupo(this, QStringLiteral("Punto de Entrada a la Aerov\u00eda:"), 6, 4, 315, 49);
     Panel1 = new PanelValor(QStringLiteral("Punto de Entrada a la Aerov\u00eda"), grupo1);
@@ -45,7 +46,8 @@ TfBuscaATS::TfBuscaATS(Estado& estado, Servicios& servicios, QWidget* padre)
 
     // A click makes a line current before it selects it, the keyboard the
     // other way round: only the selection tells which airway is chosen.
-    AlCambiarSeleccion(ListBox1, [this] { Protegido(servicios_, this, [this] { ListBox1Click(); }); });
+    AlCambiarSeleccion(ListBox1,
+                       [this] { Protegido(servicios_, this, [this] { ListBox1Click(); }); });
     AlDobleClic(ListBox2, [this] { Protegido(servicios_, this, [this] { ListBox2DblClick(); }); });
     // The line the list opens on is selected too, with its exits listed, so
     // what is highlighted is always what the exit list belongs to.

@@ -22,9 +22,9 @@ public:
     // first one selected and its exits listed.
     TfBuscaATS(Estado& estado, Servicios& servicios, QWidget* padre);
 
-    PanelValor* Panel1 = nullptr;    // the entry point
-    QListWidget* ListBox1 = nullptr; // airways
-    QListWidget* ListBox2 = nullptr; // exit points of the selected airway
+    PanelValor* Panel1 = nullptr;     // the entry point
+    QListWidget* ListBox1 = nullptr;  // airways
+    QListWidget* ListBox2 = nullptr;  // exit points of the selected airway
 
     // The selection of ListBox1 changed, by mouse or keyboard: the exits of
     // the selected airway are listed (none when no line is selected).

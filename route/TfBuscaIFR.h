@@ -21,7 +21,7 @@ public:
     QLineEdit* Edit1 = nullptr;
     QListWidget* ListBox1 = nullptr;
 
-    void Edit1Exit();         // identifier search, list refilled
+    void Edit1Exit();  // identifier search, list refilled
     // Double-click, or Enter in the list: selected point handed over, dialog closed.
     void ListBox1DblClick();
 

@@ -22,7 +22,7 @@ public:
     QLineEdit* Edit1 = nullptr;
     QListWidget* ListBox1 = nullptr;
 
-    void Edit1Exit();         // town search, list refilled
+    void Edit1Exit();  // town search, list refilled
     // Double-click, or Enter in the list: selected town handed over, dialog closed.
     void ListBox1DblClick();
 

@@ -43,8 +43,8 @@ TfNuevoCOR::TfNuevoCOR(Estado& estado, Servicios& servicios, QWidget* padre)
     : QDialog(padre), estado_(estado), servicios_(servicios)
 {
     PrepararDialogoRuta(*this, QStringLiteral("Nuevo Punto por Coordenadas"), 363, 177);
-    auto* g =
-        CrearGrupo(this, QStringLiteral("Coordendas del nuevo Punto a a\u00f1adir:"), 5, 8, 353, 161);
+    auto* g = CrearGrupo(this, QStringLiteral("Coordendas del nuevo Punto a a\u00f1adir:"), 5, 8,
+                         353, 161);
 
     const QString ident = QStringLiteral("Identificaci\u00f3n:");
     CrearEtiqueta(g, ident, 12, 28);
@@ -63,8 +63,7 @@ TfNuevoCOR::TfNuevoCOR(Estado& estado, Servicios& servicios, QWidget* padre)
 
     const QString lon = QStringLiteral("Longitud:");
     CrearEtiqueta(g, lon, 12, 92);
-    ComboBox2 = Hemisferio(g, QStringLiteral("ComboBox2"),
-                           QStringLiteral("Hemisferio de longitud"),
+    ComboBox2 = Hemisferio(g, QStringLiteral("ComboBox2"), QStringLiteral("Hemisferio de longitud"),
                            {QStringLiteral("E"), QStringLiteral("W")}, 88);
     Edit4 = CampoNumero(g, QStringLiteral("Edit4"), QStringLiteral("Grados de longitud"), 3, 158,
                         88, 34, QStringLiteral("\u00ba"), 194);
@@ -79,7 +78,7 @@ TfNuevoCOR::TfNuevoCOR(Estado& estado, Servicios& servicios, QWidget* padre)
     Button1->setGeometry(PxDialogo(Button1, (353 - 65) / 2), PxDialogo(Button1, 130),
                          PxDialogo(Button1, 65), PxDialogo(Button1, 17));
     Button1->setCursor(Qt::PointingHandCursor);
-    Button1->setFocusPolicy(Qt::ClickFocus);  // the tab key passes it by
+    Button1->setFocusPolicy(Qt::ClickFocus);                           // the tab key passes it by
     AtajoDeTeclado(Button1, this, QKeySequence(Qt::ALT | Qt::Key_A));  // but Alt+A reaches it
     Button1->setAutoDefault(false);
     ConectarProtegido(Button1, &QPushButton::clicked, this, servicios_, this,
@@ -104,8 +103,8 @@ void TfNuevoCOR::FormActivate() { Edit10->setFocus(); }
 void TfNuevoCOR::Button1Click()
 {
     using namespace CampoCOR;
-    QWidget* const campos[Cuenta] = {Edit10, ComboBox1, Edit1, Edit2, Edit3,
-                                     ComboBox2, Edit4, Edit5, Edit6};
+    QWidget* const campos[Cuenta] = {Edit10,    ComboBox1, Edit1, Edit2, Edit3,
+                                     ComboBox2, Edit4,     Edit5, Edit6};
     auto texto = [](QWidget* w) {
         if (auto* c = qobject_cast<QComboBox*>(w)) return ACp1252(c->currentText());
         return ACp1252(static_cast<QLineEdit*>(w)->text());

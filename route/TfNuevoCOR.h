@@ -15,16 +15,16 @@ class TfNuevoCOR : public QDialog {
 public:
     TfNuevoCOR(Estado& estado, Servicios& servicios, QWidget* padre);
 
-    QLineEdit* Edit10 = nullptr;    // identification
-    QComboBox* ComboBox1 = nullptr; // N / S
-    QLineEdit* Edit1 = nullptr;     // latitude degrees, minutes, seconds
+    QLineEdit* Edit10 = nullptr;     // identification
+    QComboBox* ComboBox1 = nullptr;  // N / S
+    QLineEdit* Edit1 = nullptr;      // latitude degrees, minutes, seconds
     QLineEdit* Edit2 = nullptr;
     QLineEdit* Edit3 = nullptr;
-    QComboBox* ComboBox2 = nullptr; // E / W
-    QLineEdit* Edit4 = nullptr;     // longitude degrees, minutes, seconds
+    QComboBox* ComboBox2 = nullptr;  // E / W
+    QLineEdit* Edit4 = nullptr;      // longitude degrees, minutes, seconds
     QLineEdit* Edit5 = nullptr;
     QLineEdit* Edit6 = nullptr;
-    QPushButton* Button1 = nullptr; // "Aceptar"
+    QPushButton* Button1 = nullptr;  // "Aceptar"
 
     void FormActivate();  // the focus goes to the identification
     // Rewrites the number fields, marks the bad ones in yellow, or hands the

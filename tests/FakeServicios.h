@@ -25,9 +25,13 @@ public:
     QString NombreParaGuardar(QWidget*, const QString& t, const QString& f, const QString&,
                               const QString& p) override
     {
-        titulosPedidos << t; filtrosPedidos << f; propuestos << p;
+        titulosPedidos << t;
+        filtrosPedidos << f;
+        propuestos << p;
         if (nombresGuardar.empty()) return {};
-        QString n = nombresGuardar.front(); nombresGuardar.pop_front(); return n;
+        QString n = nombresGuardar.front();
+        nombresGuardar.pop_front();
+        return n;
     }
     std::deque<int> tiposGuardar;  // file type chosen with each name; the first when none
     QString NombreParaGuardarTipo(QWidget* w, const QString& t, const QStringList& f,
@@ -42,9 +46,12 @@ public:
     }
     QString NombreParaAbrir(QWidget*, const QString& t, const QString& f, const QString&) override
     {
-        titulosPedidos << t; filtrosPedidos << f;
+        titulosPedidos << t;
+        filtrosPedidos << f;
         if (nombresAbrir.empty()) return {};
-        QString n = nombresAbrir.front(); nombresAbrir.pop_front(); return n;
+        QString n = nombresAbrir.front();
+        nombresAbrir.pop_front();
+        return n;
     }
     void Mensaje(QWidget*, const QString& t) override { mensajes << t; }
     QStringList preguntas;

@@ -14,8 +14,7 @@ inline QPoint CentroDe(QAbstractItemView& v, int fila)
     return v.visualRect(v.model()->index(fila, 0)).center();
 }
 
-inline void Clic(QAbstractItemView& v, int fila,
-                 Qt::KeyboardModifiers teclas = Qt::NoModifier)
+inline void Clic(QAbstractItemView& v, int fila, Qt::KeyboardModifiers teclas = Qt::NoModifier)
 {
     QTest::mouseClick(v.viewport(), Qt::LeftButton, teclas, CentroDe(v, fila));
 }

@@ -36,11 +36,22 @@ Aeronave Completa()
 {
     Aeronave a;
     a.Identificacion = "B737-800";
-    a.Tas_Ascenso = "280"; a.Tas_Crucero = "450"; a.Tas_Descenso = "300"; a.Tas_App = "180";
-    a.Flw_Ascenso = "7000"; a.Flw_Crucero = "5200"; a.Flw_Descenso = "2000"; a.Flw_App = "3000";
-    a.Fpm_Ascenso = "2000"; a.Fpm_Descenso = "2500";
-    a.Matricula = "ECABC"; a.Tipo = "B738/M"; a.Mtow = "174200"; a.Dow = "91300";
-    a.Mlw = "146300"; a.Reserva = "6000";
+    a.Tas_Ascenso = "280";
+    a.Tas_Crucero = "450";
+    a.Tas_Descenso = "300";
+    a.Tas_App = "180";
+    a.Flw_Ascenso = "7000";
+    a.Flw_Crucero = "5200";
+    a.Flw_Descenso = "2000";
+    a.Flw_App = "3000";
+    a.Fpm_Ascenso = "2000";
+    a.Fpm_Descenso = "2500";
+    a.Matricula = "ECABC";
+    a.Tipo = "B738/M";
+    a.Mtow = "174200";
+    a.Dow = "91300";
+    a.Mlw = "146300";
+    a.Reserva = "6000";
     return a;
 }
 
@@ -54,7 +65,10 @@ const char* const kSeccionCompleta =
 
 TEST(Aeronaves, LecturaDeSecciones)
 {
-    struct Caso { std::string texto; std::vector<Aeronave> tabla; };
+    struct Caso {
+        std::string texto;
+        std::vector<Aeronave> tabla;
+    };
     const Caso casos[] = {
         {"[A]\nTas_Ascenso=250\n;\n", {Con("A", &Aeronave::Tas_Ascenso, "250")}},
         {"[A]\r\nTas_Ascenso:250\r\n;\r\n", {Con("A", &Aeronave::Tas_Ascenso, "250")}},
@@ -63,14 +77,25 @@ TEST(Aeronaves, LecturaDeSecciones)
         {"[A]\n Tipo=X\n;\n", {Con("A")}},
         {"[A320]resto]\n;\n[A320\n;\n[]\n;\n", {Con("A320"), Con(""), Con("")}},
         {"Tipo=X\n\n;\n[A]\nTipo=Y\n;\nTipo=Z\n[B]\n;", {Con("A", &Aeronave::Tipo, "Y"), Con("B")}},
-        {"[A]\nTipo=1\nMtow=5\nTipo=2\n;\n", {[] { auto a = Con("A", &Aeronave::Tipo, "2"); a.Mtow = "5"; return a; }()}},
+        {"[A]\nTipo=1\nMtow=5\nTipo=2\n;\n", {[] {
+             auto a = Con("A", &Aeronave::Tipo, "2");
+             a.Mtow = "5";
+             return a;
+         }()}},
         // a second header inside a section starts nothing new
-        {"[A]\nTipo=1\n[B]\nTipo=2\nDow=3\n;\n", {[] { auto a = Con("A", &Aeronave::Tipo, "2"); a.Dow = "3"; return a; }()}},
+        {"[A]\nTipo=1\n[B]\nTipo=2\nDow=3\n;\n", {[] {
+             auto a = Con("A", &Aeronave::Tipo, "2");
+             a.Dow = "3";
+             return a;
+         }()}},
         // "; " does not close a section, and a section cut by the end of the file is kept
-        {"[A]\n; \nTipo=X\n;\n[B]\nTipo=Y", {Con("A", &Aeronave::Tipo, "X"), Con("B", &Aeronave::Tipo, "Y")}},
-        {"[A]\nMatricula=" + std::string(150, 'M') + "\n;\n", {Con("A", &Aeronave::Matricula, std::string(100, 'M'))}},
+        {"[A]\n; \nTipo=X\n;\n[B]\nTipo=Y",
+         {Con("A", &Aeronave::Tipo, "X"), Con("B", &Aeronave::Tipo, "Y")}},
+        {"[A]\nMatricula=" + std::string(150, 'M') + "\n;\n",
+         {Con("A", &Aeronave::Matricula, std::string(100, 'M'))}},
         {"", {}},
-        {"[A\0B]\n\xFF" "Tipo\nTipo=\xD1\0\n;\n"s, {Con(std::string("A\0B", 3), &Aeronave::Tipo, std::string("\xD1\0", 2))}},
+        {"[A\0B]\n\xFFTipo\nTipo=\xD1\0\n;\n"s,
+         {Con(std::string("A\0B", 3), &Aeronave::Tipo, std::string("\xD1\0", 2))}},
     };
     for (const auto& c : casos) EXPECT_EQ(Leer(c.texto), c.tabla) << c.texto;
 }
@@ -86,7 +111,7 @@ TEST(Aeronaves, EscrituraExactaYVuelta)
                              "Flw_Ascenso=\r\nFlw_Crucero=\r\nFlw_Descenso=\r\nFlw_App=\r\n"
                              "Fpm_Ascenso=\r\nFpm_Descenso=\r\n;\r\n");
     Aeronave rara = Completa();
-    rara.Identificacion = "Cessna 172 \xC1" "guila [x";
+    rara.Identificacion = "Cessna 172 \xC1guila [x";
     rara.Tipo = "=;[";
     rara.Reserva = std::string(100, '9');
     const std::vector<Aeronave> tabla{Completa(), vacia, rara};
@@ -98,7 +123,8 @@ TEST(Aeronaves, EscrituraExactaYVuelta)
 TEST(Aeronaves, CorteEnLaCapacidad)
 {
     std::string texto;
-    for (int i = 1; i <= kCapacidadAeronaves + 1; ++i) texto += "[N" + std::to_string(i) + "]\r\nTipo=T\r\n;\r\n";
+    for (int i = 1; i <= kCapacidadAeronaves + 1; ++i)
+        texto += "[N" + std::to_string(i) + "]\r\nTipo=T\r\n;\r\n";
     std::istringstream in(texto);
     std::vector<Aeronave> tabla;
     std::vector<AvisoCapacidad> avisos;
@@ -115,16 +141,18 @@ TEST(Aeronaves, CorteEnLaCapacidad)
     LeerAeronaves(corto, tabla, avisos, 1);
     EXPECT_EQ(tabla, std::vector<Aeronave>{Con("A")});
     EXPECT_EQ(avisos.size(), 1u);
-    EXPECT_EQ(TextoAvisosCapacidad(avisos),
-              "Algunos archivos de datos tienen m\xE1" "s filas de las que caben en sus tablas; "
-              "solo se han cargado las primeras:\n"
-              "  aeronaves.pln (capacidad: 1 filas)\n"
-              "Si guarda una aeronave, las que no se han cargado desaparecer\xE1" "n de aeronaves.pln.");
+    EXPECT_EQ(
+        TextoAvisosCapacidad(avisos),
+        "Algunos archivos de datos tienen m\xE1s filas de las que caben en sus tablas; "
+        "solo se han cargado las primeras:\n"
+        "  aeronaves.pln (capacidad: 1 filas)\n"
+        "Si guarda una aeronave, las que no se han cargado desaparecer\xE1n de aeronaves.pln.");
 }
 
 TEST(Aeronaves, GuardarSinPerderElArchivo)
 {
-    const fs::path dir = fs::temp_directory_path() / ("navirox-aeronaves-" + std::to_string(::getpid()));
+    const fs::path dir =
+        fs::temp_directory_path() / ("navirox-aeronaves-" + std::to_string(::getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir);
     Estado e;

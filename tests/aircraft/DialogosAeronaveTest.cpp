@@ -32,13 +32,13 @@
 namespace {
 
 const QString kSinAeronave = QStringLiteral("No hay ning\u00fana aeronave seleccionada");
-const QString kTablaLlena =
-    QStringLiteral("No se pueden a\u00f1adir m\u00e1s aeronaves: la tabla admite 500 como m\u00e1ximo.");
+const QString kTablaLlena = QStringLiteral(
+    "No se pueden a\u00f1adir m\u00e1s aeronaves: la tabla admite 500 como m\u00e1ximo.");
 
 Aeronave Avion(const std::string& nombre)
 {
-    return {nombre, "280", "450", "300", "180", "7000", "5200", "2000", "3000", "2000", "2500",
-            "ECABC", "B738/M", "174200", "91300", "146300", "6000"};
+    return {nombre, "280",  "450",   "300",    "180",    "7000",  "5200",   "2000", "3000",
+            "2000", "2500", "ECABC", "B738/M", "174200", "91300", "146300", "6000"};
 }
 
 // Undoes the full-disk simulation whatever way the test ends.
@@ -137,10 +137,14 @@ QStringList OrdenTab(FichaAeronave& d)
 
 TEST(EscalaDiseno, TextoDeLaPantallaSobreElDelDiseno)
 {
-    struct Caso { double dpi; int diseno; double escala; };
+    struct Caso {
+        double dpi;
+        int diseno;
+        double escala;
+    };
     const Caso casos[] = {
-        {96, 120, 13.0 / 16}, {120, 120, 1.0}, {144, 120, 19.0 / 16},
-        {96, 96, 1.0}, {120, 96, 16.0 / 13}, {144, 96, 19.0 / 13},
+        {96, 120, 13.0 / 16}, {120, 120, 1.0},      {144, 120, 19.0 / 16},
+        {96, 96, 1.0},        {120, 96, 16.0 / 13}, {144, 96, 19.0 / 13},
     };
     for (const Caso& c : casos)
         EXPECT_DOUBLE_EQ(EscalaDiseno(c.dpi, c.diseno), c.escala) << c.dpi << " " << c.diseno;
@@ -158,18 +162,30 @@ TEST_F(Dialogos, DisenoDeAmbosDialogos)
         int largoReserva;
         QStringList orden;
     };
-    const QStringList ordenNuevo = {"Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6",
-                                    "Edit7", "Edit8", "Edit9", "Edit10", "Edit11", "Edit12",
+    const QStringList ordenNuevo = {"Edit1",  "Edit2",  "Edit3",  "Edit4",  "Edit5",  "Edit6",
+                                    "Edit7",  "Edit8",  "Edit9",  "Edit10", "Edit11", "Edit12",
                                     "Edit13", "Edit14", "Edit15", "Edit16"};
     QStringList ordenEdicion = ordenNuevo;
     ordenEdicion.insert(6, "Edit17");
     const Caso casos[] = {
-        {false, QStringLiteral("A\u00f1adir una nueva Aeronave"), 96, 11, {367, 570},
+        {false,
+         QStringLiteral("A\u00f1adir una nueva Aeronave"),
+         96,
+         11,
+         {367, 570},
          {{8, 8, 353, 177}, {6, 192, 353, 129}, {6, 328, 353, 129}, {6, 464, 353, 81}},
-         {152, 552, 65, 17}, 3, ordenNuevo},
-        {true, QStringLiteral("Modificaci\u00f3n Datos de Aeronave"), 120, 15, {452, 732},
+         {152, 552, 65, 17},
+         3,
+         ordenNuevo},
+        {true,
+         QStringLiteral("Modificaci\u00f3n Datos de Aeronave"),
+         120,
+         15,
+         {452, 732},
          {{10, 10, 434, 247}, {7, 266, 435, 159}, {7, 433, 435, 159}, {7, 601, 435, 99}},
-         {187, 709, 80, 21}, 5, ordenEdicion},
+         {187, 709, 80, 21},
+         5,
+         ordenEdicion},
     };
     Empezar({Avion("B737")}, 0);
     const double dpi = DpiPantalla();
@@ -200,8 +216,8 @@ TEST_F(Dialogos, DisenoDeAmbosDialogos)
         EXPECT_EQ(d->Button1->cursor().shape(), Qt::PointingHandCursor);
         EXPECT_EQ(OrdenTab(*d), c.orden);
 
-        const int largos[18] = {0, 30, 5, 20, 6, 6, c.largoReserva, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4,
-                                6};
+        const int largos[18] = {0, 30, 5, 20, 6, 6, c.largoReserva, 4, 4, 4, 4, 4,
+                                4, 4,  4, 4,  4, 6};
         for (int n = 1; n <= 17; ++n) {
             if (n == 17 && !c.edicion) {
                 EXPECT_EQ(d->Edit[17], nullptr);
@@ -210,9 +226,12 @@ TEST_F(Dialogos, DisenoDeAmbosDialogos)
             EXPECT_EQ(d->Edit[n]->maxLength(), largos[n]) << n;
             EXPECT_EQ(d->Edit[n]->objectName(), QStringLiteral("Edit%1").arg(n));
         }
-        const std::pair<int, QString> nombres[] = {
-            {1, "Identificaci\u00f3n:"}, {2, "Matr\u00edcula:"}, {6, "Reservas:"},
-            {10, "TAS en Aproximaci\u00f3n:"}, {14, "FLW en Aproximaci\u00f3n:"}, {16, "Descensos"}};
+        const std::pair<int, QString> nombres[] = {{1, "Identificaci\u00f3n:"},
+                                                   {2, "Matr\u00edcula:"},
+                                                   {6, "Reservas:"},
+                                                   {10, "TAS en Aproximaci\u00f3n:"},
+                                                   {14, "FLW en Aproximaci\u00f3n:"},
+                                                   {16, "Descensos"}};
         for (const auto& [n, nombre] : nombres) {
             EXPECT_EQ(d->Edit[n]->accessibleName(), nombre);
             bool conEtiqueta = false;
@@ -248,10 +267,10 @@ TEST_F(Dialogos, AnadirGuardaLoTecleadoYConservaLaEleccion)
         Empezar({Avion("B737"), Avion("A320")}, elegida);
         AlAceptar([](FichaAeronave& d) {
             Teclear(d.Edit[1], QStringLiteral("Mi Avi\u00f3n"));  // case kept
-            Teclear(d.Edit[2], QStringLiteral("ec-abcd"));   // 5 characters at most
+            Teclear(d.Edit[2], QStringLiteral("ec-abcd"));        // 5 characters at most
             Teclear(d.Edit[3], QStringLiteral("c172/l"));
-            Teclear(d.Edit[6], QStringLiteral("12345"));     // 3 in this dialog
-            Teclear(d.Edit[16], QStringLiteral("7oo"));      // letters are kept
+            Teclear(d.Edit[6], QStringLiteral("12345"));  // 3 in this dialog
+            Teclear(d.Edit[16], QStringLiteral("7oo"));   // letters are kept
         });
         Nuevo();
         ASSERT_EQ(estado.Aeronaves.size(), 3u);

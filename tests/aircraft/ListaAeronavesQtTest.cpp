@@ -12,7 +12,7 @@ TEST(ListaAeronaves, SeLlenaSinElegir)
     Estado e;
     e.Aeronaves.resize(3);
     e.Aeronaves[0].Identificacion = "B737-800";
-    e.Aeronaves[1].Identificacion = "Cessna 172 \xC1" "guila";
+    e.Aeronaves[1].Identificacion = "Cessna 172 \xC1guila";
     LlenarListaAeronaves(lista, e);
     ASSERT_EQ(lista.count(), 3);
     EXPECT_EQ(lista.itemText(0), QStringLiteral("B737-800"));

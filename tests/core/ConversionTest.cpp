@@ -9,15 +9,33 @@
 
 TEST(Conversion, Enteros)
 {
-    struct Caso { const char* texto; std::optional<int32_t> valor; };
+    struct Caso {
+        const char* texto;
+        std::optional<int32_t> valor;
+    };
     const Caso casos[] = {
-        {"350", 350},  {"  95", 95},       {"-10", -10},      {"+7", 7},
-        {"$1F", 31},   {"x10", 16},        {"0X10", 16},      {"-$10", -16},
-        {"007", 7},    {"2147483647", INT32_MAX}, {"-2147483648", INT32_MIN},
-        {"", std::nullopt},       {" ", std::nullopt},         {"A50", std::nullopt},
-        {"350 ", std::nullopt},   {"3 5", std::nullopt},       {"-", std::nullopt},
-        {"$", std::nullopt},      {"0x", std::nullopt},        {"2147483648", std::nullopt},
-        {"99999999999999999999", std::nullopt},               {"\t5", std::nullopt},
+        {"350", 350},
+        {"  95", 95},
+        {"-10", -10},
+        {"+7", 7},
+        {"$1F", 31},
+        {"x10", 16},
+        {"0X10", 16},
+        {"-$10", -16},
+        {"007", 7},
+        {"2147483647", INT32_MAX},
+        {"-2147483648", INT32_MIN},
+        {"", std::nullopt},
+        {" ", std::nullopt},
+        {"A50", std::nullopt},
+        {"350 ", std::nullopt},
+        {"3 5", std::nullopt},
+        {"-", std::nullopt},
+        {"$", std::nullopt},
+        {"0x", std::nullopt},
+        {"2147483648", std::nullopt},
+        {"99999999999999999999", std::nullopt},
+        {"\t5", std::nullopt},
     };
     for (const auto& c : casos) EXPECT_EQ(LeerEntero(c.texto), c.valor) << '[' << c.texto << ']';
     try {
@@ -38,7 +56,7 @@ TEST(Conversion, RedondeoYEspacios)
     EXPECT_EQ(Espacios(0), "");
     EXPECT_EQ(Espacios(-4), "");
     EXPECT_EQ(Recortar("  UN725 \t"), "UN725");
-    EXPECT_EQ(MayusculasCp1252("bara\xF1" "a"), "BARA\xD1" "A");
+    EXPECT_EQ(MayusculasCp1252("bara\361a"), "BARA\321A");
 }
 
 // Number texts never follow the user's regional settings.
@@ -59,9 +77,11 @@ TEST(Conversion, IndependienteDelLocale)
 // Texts of the terminal and of the simulators' XML files.
 TEST(Conversion, Utf8)
 {
-    const std::pair<const char*, const char*> casos[] = {
-        {"ALCAL\xC1", "ALCAL\xC3\x81"}, {"\x80 5", "\xE2\x82\xAC 5"}, {"\xB0", "\xC2\xB0"},
-        {"\x81", "\xC2\x81"}, {"LEMD", "LEMD"}};
+    const std::pair<const char*, const char*> casos[] = {{"ALCAL\xC1", "ALCAL\xC3\x81"},
+                                                         {"\x80 5", "\xE2\x82\xAC 5"},
+                                                         {"\xB0", "\xC2\xB0"},
+                                                         {"\x81", "\xC2\x81"},
+                                                         {"LEMD", "LEMD"}};
     for (const auto& [cp1252, utf8] : casos) {
         EXPECT_EQ(Utf8DeCp1252(cp1252), utf8);
         EXPECT_EQ(Cp1252DeUtf8(utf8), cp1252);
@@ -69,5 +89,5 @@ TEST(Conversion, Utf8)
     // Not UTF-8: already the code page. A character the code page lacks: "?".
     EXPECT_EQ(Cp1252DeUtf8("ALCAL\xC1"), "ALCAL\xC1");
     EXPECT_EQ(Cp1252DeUtf8("\xE2\x82"), "\xE2\x82");
-    EXPECT_EQ(Cp1252DeUtf8("a\xE4\xB8\xAD" "b"), "a?b");
+    EXPECT_EQ(Cp1252DeUtf8("a\xE4\xB8\255b"), "a?b");
 }

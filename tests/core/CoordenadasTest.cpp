@@ -18,12 +18,20 @@ std::string Siete(float v)
 
 TEST(Coordenadas, TextoDesdeAlmacenada)
 {
-    struct Caso { const char* almacenada; const char* lat; const char* lon; };
+    struct Caso {
+        const char* almacenada;
+        const char* lat;
+        const char* lon;
+    };
     const Caso casos[] = {
-        {"40493556", "N40* 29.61'", "E40* 29.61'"},  {"-3566764", "S3* 34.01'", "W3* 34.01'"},
-        {"-33946111", "S33* 56.77'", "W33* 56.77'"}, {"40001000", "N40* 00.06'", "E40* 00.06'"},
-        {"40000000", "N40* 00.00'", "E40* 00.00'"},  {"40999990", "N40* 60.00'", "E40* 60.00'"},
-        {"0", "N0* 00.00'", "E0* 00.00'"},           {"-1", "S0* 00.00'", "W0* 00.00'"},
+        {"40493556", "N40* 29.61'", "E40* 29.61'"},
+        {"-3566764", "S3* 34.01'", "W3* 34.01'"},
+        {"-33946111", "S33* 56.77'", "W33* 56.77'"},
+        {"40001000", "N40* 00.06'", "E40* 00.06'"},
+        {"40000000", "N40* 00.00'", "E40* 00.00'"},
+        {"40999990", "N40* 60.00'", "E40* 60.00'"},
+        {"0", "N0* 00.00'", "E0* 00.00'"},
+        {"-1", "S0* 00.00'", "W0* 00.00'"},
         {"151177222", "N151* 10.63'", "E151* 10.63'"},
         {"40087500", "N40* 05.25'", "E40* 05.25'"},  // 5.25 minutes exactly
         {"  +40000000", "N40* 00.00'", "E40* 00.00'"},
@@ -37,17 +45,21 @@ TEST(Coordenadas, TextoDesdeAlmacenada)
 TEST(Coordenadas, RedondeoDeCentesimasAlPar)
 {
     // Values whose 32-bit minutes land exactly on half a hundredth.
-    EXPECT_EQ(LatitudTexto("750"), "N0* 00.04'");       // 4.5 -> 4
-    EXPECT_EQ(LatitudTexto("1031250"), "N1* 01.88'");   // 187.5 -> 188
-    EXPECT_EQ(LatitudTexto("2054250"), "N2* 03.26'");   // 325.5 -> 326
-    EXPECT_EQ(LatitudTexto("3070750"), "N3* 04.24'");   // 424.5 -> 424
+    EXPECT_EQ(LatitudTexto("750"), "N0* 00.04'");      // 4.5 -> 4
+    EXPECT_EQ(LatitudTexto("1031250"), "N1* 01.88'");  // 187.5 -> 188
+    EXPECT_EQ(LatitudTexto("2054250"), "N2* 03.26'");  // 325.5 -> 326
+    EXPECT_EQ(LatitudTexto("3070750"), "N3* 04.24'");  // 424.5 -> 424
     // Above 2^24 the integer itself is rounded to a float first.
     EXPECT_EQ(LatitudTexto("16777217"), LatitudTexto("16777216"));
 }
 
 TEST(Coordenadas, GradosDesdeTexto)
 {
-    struct Caso { const char* texto; bool longitud; const char* esperado; };
+    struct Caso {
+        const char* texto;
+        bool longitud;
+        const char* esperado;
+    };
     const Caso casos[] = {
         {"N40* 29.61'", false, "40.4934998"},  {"W3* 34.01'", true, "-3.5668333"},
         {"S33* 56.77'", false, "-33.9461670"}, {"N40* 05.30'", false, "40.0883331"},
@@ -86,7 +98,9 @@ TEST(Coordenadas, ErroresDeConversion)
 
 TEST(DistanciaRumbo, ValoresTrabajados)
 {
-    struct Caso { const char *la1, *lo1, *la2, *lo2, *dist, *rumbo; };
+    struct Caso {
+        const char *la1, *lo1, *la2, *lo2, *dist, *rumbo;
+    };
     const Caso casos[] = {
         {"N40* 29.61'", "W3* 34.01'", "N41* 17.82'", "E2* 04.71'", "261NM", "082\xBA"},
         {"N41* 17.82'", "E2* 04.71'", "N40* 29.61'", "W3* 34.01'", "261NM", "262\xBA"},
@@ -105,8 +119,10 @@ TEST(DistanciaRumbo, ValoresTrabajados)
         {"N0* 00.00'", "E1* 00.00'", "S0* 00.00'", "E0* 00.00'", " 60NM", "270\xBA"},
     };
     for (const auto& c : casos) {
-        EXPECT_EQ(DistanciaNM(c.la1, c.la2, c.lo1, c.lo2), c.dist) << c.la1 << c.lo1 << c.la2 << c.lo2;
-        EXPECT_EQ(RumboTexto(c.la1, c.la2, c.lo1, c.lo2), c.rumbo) << c.la1 << c.lo1 << c.la2 << c.lo2;
+        EXPECT_EQ(DistanciaNM(c.la1, c.la2, c.lo1, c.lo2), c.dist)
+            << c.la1 << c.lo1 << c.la2 << c.lo2;
+        EXPECT_EQ(RumboTexto(c.la1, c.la2, c.lo1, c.lo2), c.rumbo)
+            << c.la1 << c.lo1 << c.la2 << c.lo2;
     }
 }
 

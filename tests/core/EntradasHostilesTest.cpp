@@ -41,13 +41,47 @@ struct Lector {
 TEST(EntradasHostiles, NingunLectorSeCaeNiSeCuelga)
 {
     const std::vector<Lector> lectores = {
-        {"airports", [](std::istream& in) { Estado e; std::vector<AvisoCapacidad> a; LeerAeropuertos(in, e, a); }},
-        {"navaids", [](std::istream& in) { Estado e; std::vector<AvisoCapacidad> a; LeerRadioayudas(in, e, a); }},
-        {"waypoints", [](std::istream& in) { Estado e; std::vector<AvisoCapacidad> a; LeerFijos(in, e, a); }},
-        {"pueblos", [](std::istream& in) { Estado e; std::vector<AvisoCapacidad> a; LeerPoblaciones(in, e, a); }},
-        {"ats", [](std::istream& in) { Estado e; std::vector<AvisoCapacidad> a; LeerAerovias(in, e, a); }},
-        {"aeronaves", [](std::istream& in) { std::vector<Aeronave> v; LeerAeronaves(in, v); }},
-        {"plan", [](std::istream& in) { Estado e; Cabecera c; AplicarPlan(LeerPlan(in), e, c); }},
+        {"airports",
+         [](std::istream& in) {
+             Estado e;
+             std::vector<AvisoCapacidad> a;
+             LeerAeropuertos(in, e, a);
+         }},
+        {"navaids",
+         [](std::istream& in) {
+             Estado e;
+             std::vector<AvisoCapacidad> a;
+             LeerRadioayudas(in, e, a);
+         }},
+        {"waypoints",
+         [](std::istream& in) {
+             Estado e;
+             std::vector<AvisoCapacidad> a;
+             LeerFijos(in, e, a);
+         }},
+        {"pueblos",
+         [](std::istream& in) {
+             Estado e;
+             std::vector<AvisoCapacidad> a;
+             LeerPoblaciones(in, e, a);
+         }},
+        {"ats",
+         [](std::istream& in) {
+             Estado e;
+             std::vector<AvisoCapacidad> a;
+             LeerAerovias(in, e, a);
+         }},
+        {"aeronaves",
+         [](std::istream& in) {
+             std::vector<Aeronave> v;
+             LeerAeronaves(in, v);
+         }},
+        {"plan",
+         [](std::istream& in) {
+             Estado e;
+             Cabecera c;
+             AplicarPlan(LeerPlan(in), e, c);
+         }},
     };
     for (const auto& [caso, texto] : Hostiles()) {
         for (const auto& l : lectores) {

@@ -50,10 +50,15 @@ constexpr bool kWindows = false;
 
 TEST(Plataforma, Cp1252YUtf16)
 {
-    struct Caso { std::string cp1252; std::u16string utf16; };
+    struct Caso {
+        std::string cp1252;
+        std::u16string utf16;
+    };
     const Caso casos[] = {
         {"ABC", u"ABC"},
-        {"Espa\xF1" "a", u"Espa\u00F1" "a"},
+        {"Espa\361a",
+         u"Espa\u00F1"
+         "a"},
         {"\x80 \x9F \xFF", u"\u20AC \u0178 \u00FF"},
         {"\x81", u"\u0081"},  // a hole of the code page stays the same number
     };
@@ -68,7 +73,7 @@ TEST(Plataforma, NombresCp1252SeEscribenYLeen)
 {
     Temporal t;
     // "Canada EUR.pla": an accent and a byte whose character is not Latin-1.
-    const std::string nombre = "Ca\xF1" "ada \x80.pla";
+    const std::string nombre = "Ca\361ada \x80.pla";
     EscribirArchivoSeguro(t.Texto() + nombre, [](std::ostream& out) { out << "uno\r\ndos\n"; });
     std::vector<std::string> nombres;
     for (const auto& entrada : fs::directory_iterator(t.ruta))
@@ -76,7 +81,8 @@ TEST(Plataforma, NombresCp1252SeEscribenYLeen)
     EXPECT_EQ(nombres, std::vector<std::string>{nombre});
 #ifdef _WIN32
     // What Explorer shows: the characters, not the code page's bytes.
-    EXPECT_TRUE(fs::exists(t.ruta / L"Ca\u00F1" L"ada \u20AC.pla"));
+    EXPECT_TRUE(fs::exists(t.ruta / L"Ca\u00F1"
+                                    L"ada \u20AC.pla"));
 #endif
     const auto in = AbrirLectura(t.Texto() + nombre);
     std::string linea;
@@ -99,7 +105,8 @@ TEST(Plataforma, CarpetaConLetraDeUnidadYBarrasInvertidas)
 {
     // The absolute name of the fixture folder as the system writes it:
     // "Z:\...\basico" on Windows, "/.../basico" elsewhere.
-    const std::string carpeta = TextoRuta(fs::absolute(fs::path(NAVIROX_FIXTURES) / "basico").make_preferred());
+    const std::string carpeta =
+        TextoRuta(fs::absolute(fs::path(NAVIROX_FIXTURES) / "basico").make_preferred());
     if (kWindows) {
         ASSERT_GE(carpeta.size(), 3u);
         EXPECT_EQ(carpeta.substr(1, 2), ":\\");
@@ -115,7 +122,9 @@ TEST(Plataforma, CarpetaConLetraDeUnidadYBarrasInvertidas)
 
 TEST(Plataforma, ConSeparador)
 {
-    struct Caso { std::string carpeta, esperado; };
+    struct Caso {
+        std::string carpeta, esperado;
+    };
     const std::string s(1, kSeparador);
     const Caso casos[] = {
         {"", ""},
@@ -140,7 +149,8 @@ TEST(Plataforma, CarpetaDatosUsuario)
         // Unset, or not an absolute name: the home folder's standard place.
         FijarVariable("XDG_DATA_HOME", "relativa");
         if (const char* home = std::getenv("HOME")) {
-            EXPECT_EQ(CarpetaDatosUsuario(), ConSeparador(home) + ".local/share/Celestrovia/Navirox");
+            EXPECT_EQ(CarpetaDatosUsuario(),
+                      ConSeparador(home) + ".local/share/Celestrovia/Navirox");
         }
     }
     FijarVariable(variable, antes ? guardado.c_str() : nullptr);

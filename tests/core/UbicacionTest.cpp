@@ -27,7 +27,8 @@ struct Instalacion {
     fs::path raiz, bin, share, usuario;
     Instalacion()
     {
-        raiz = fs::temp_directory_path() / ("navirox-ubicacion-" + std::to_string(std::random_device{}()));
+        raiz = fs::temp_directory_path() /
+               ("navirox-ubicacion-" + std::to_string(std::random_device{}()));
         bin = raiz / "prefijo" / "bin";
         share = raiz / "prefijo" / "share" / "navirox";
         usuario = raiz / "casa" / "Celestrovia" / "Navirox";  // not made: a first start
@@ -106,7 +107,9 @@ TEST(Ubicacion, BaseDeDatosDelUsuarioGanaALaInstalada)
 
 TEST(Ubicacion, CarpetaPortableSoloSiSePuedeEscribirYTieneLosDatos)
 {
-    struct Caso { bool escribible, conDatos, portable; };
+    struct Caso {
+        bool escribible, conDatos, portable;
+    };
     const Caso casos[] = {{true, true, true}, {false, true, false}, {true, false, false}};
     for (const Caso& c : casos) {
         Instalacion i;

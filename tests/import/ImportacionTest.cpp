@@ -23,7 +23,8 @@ namespace {
 
 const char* kFix1101 =
     "I\n"
-    "1101 Version - data cycle 1710, build 20170915, metadata FixXP1101. Copyright (c) 2017 Prueba.\n"
+    "1101 Version - data cycle 1710, build 20170915, metadata FixXP1101. Copyright (c) 2017 "
+    "Prueba.\n"
     "\n"
     " 40.500000000   -3.500000000  BAGAS ENRT LE 2105430\n"
     " 41.000000000   -3.000000000  PRADO ENRT LE 2105430\n"
@@ -32,7 +33,8 @@ const char* kFix1101 =
 
 const char* kNav1150 =
     "I\n"
-    "1150 Version - data cycle 1710, build 20170915, metadata NavXP1150. Copyright (c) 2017 Prueba.\n"
+    "1150 Version - data cycle 1710, build 20170915, metadata NavXP1150. Copyright (c) 2017 "
+    "Prueba.\n"
     "\n"
     "3  40.37166667  -2.54666667  2000 11560 130   0.0 CJN  ENRT LE CASTEJON VOR-DME\n"
     "12 40.37166667  -2.54666667  2000 11560 130   0.0 CJN  ENRT LE CASTEJON VOR-DME\n"
@@ -44,7 +46,8 @@ const char* kNav1150 =
 // third segment is one-way; the last one names a fix no file has.
 const char* kAwy1100 =
     "I\n"
-    "1100 Version - data cycle 1710, build 20170915, metadata AwyXP1100. Copyright (c) 2017 Prueba.\n"
+    "1100 Version - data cycle 1710, build 20170915, metadata AwyXP1100. Copyright (c) 2017 "
+    "Prueba.\n"
     "\n"
     "CJN   LE  3 BAGAS LE 11 N 2 100 460 UN725-UN727\n"
     "BAGAS LE 11 PRADO LE 11 N 2 100 460 UN725\n"
@@ -74,7 +77,8 @@ const char* kAeropuertosCsv =
     "\"continent\",\"iso_country\",\"iso_region\",\"municipality\",\"keywords\"\n"
     "1,\"LEMD\",\"large_airport\",\"Madrid, Barajas\",40.471926,-3.56264,1998,\"EU\",\"ES\","
     "\"ES-M\",\"Madrid\",\"uno, \"\"dos\"\"\ntres\"\n"
-    "2,\"LEVS\",\"closed\",\"Cuatro Vientos viejo\",40.37,-3.78,2269,\"EU\",\"ES\",\"ES-M\",\"\",\"\"\n"
+    "2,\"LEVS\",\"closed\",\"Cuatro Vientos "
+    "viejo\",40.37,-3.78,2269,\"EU\",\"ES\",\"ES-M\",\"\",\"\"\n"
     "3,\"LEGL\",\"balloonport\",\"Globos\",40.1,-3.1,100,\"EU\",\"ES\",\"ES-M\",\"\",\"\"\n"
     "4,\"ES-0001\",\"heliport\",\"M\xC3\xA1laga helipuerto\",36.7,-4.4,,\"EU\",\"ES\",\"ES-MA\","
     "\"\",\"\"\n";
@@ -117,8 +121,8 @@ const char* kPoi =
 
 // ---- helpers -------------------------------------------------------------
 
-void LeerTexto(Importacion& imp, void (Importacion::*lector)(FuenteLineas&), const std::string& texto,
-               const std::string& nombre = "fuente")
+void LeerTexto(Importacion& imp, void (Importacion::*lector)(FuenteLineas&),
+               const std::string& texto, const std::string& nombre = "fuente")
 {
     std::istringstream in(texto);
     FuenteFlujo f(in, nombre);
@@ -202,6 +206,7 @@ public:
     }
     ~Carpeta() { fs::remove_all(ruta_); }
     const fs::path& Ruta() const { return ruta_; }
+
 private:
     fs::path ruta_;
 };
@@ -211,16 +216,20 @@ private:
 TEST(Importar, NombresEnMayusculasWindows1252)
 {
     ConversorNombres c;
-    struct Caso { const char* entrada; const char* esperado; bool icu; };
+    struct Caso {
+        const char* entrada;
+        const char* esperado;
+        bool icu;
+    };
     const Caso casos[] = {
         {"Barajas", "BARAJAS", false},
         {"M\xC3\xA1laga  Costa del Sol ", "M\xC1LAGA COSTA DEL SOL", false},  // blanks shrunk
         {"a|b\tc", "A B C", false},                                           // no "|" in a field
         {"Ni\xF1o", "NI\xD1O", false},                                        // a Windows-1252 byte
-        {"\xC5\x93uvre \xC5\xA0ibenik", "\x8C" "UVRE \x8A" "IBENIK", false},  // bytes 0x80-0x9F
+        {"\xC5\x93uvre \xC5\xA0ibenik", "\x8CUVRE \x8AIBENIK", false},        // bytes 0x80-0x9F
         {"\xD0\x9C\xD0\xBE\xD1\x81\xD0\xBA\xD0\xB2\xD0\xB0", "MOSKVA", true},  // Cyrillic
-        {"\xC5\x81\xC3\xB3" "d\xC5\xBA", "L\xD3" "DZ", true},                   // stroke, acute
-        {"\xCE\x91\xCE\xB8\xCE\xAE\xCE\xBD\xCE\xB1", "ATHENA", true},              // Greek
+        {"\xC5\x81\xC3\263d\xC5\xBA", "L\323DZ", true},                        // stroke, acute
+        {"\xCE\x91\xCE\xB8\xCE\xAE\xCE\xBD\xCE\xB1", "ATHENA", true},          // Greek
     };
     for (const Caso& k : casos) {
         if (!k.icu || ConversorNombres::Translitera()) {
@@ -237,41 +246,59 @@ TEST(Importar, NombresEnMayusculasWindows1252)
 
 TEST(Importar, NumerosYPalabrasDeTipo)
 {
-    struct Grados { const char* texto; int32_t limite; std::optional<int32_t> esperado; };
+    struct Grados {
+        const char* texto;
+        int32_t limite;
+        std::optional<int32_t> esperado;
+    };
     const Grados grados[] = {
         {"40.4935561", 90, 40493556}, {"-003.5000005", 180, -3500001}, {"+12", 90, 12000000},
-        {"90.0000004", 90, 90000000}, {"90.000001", 90, std::nullopt}, {"180", 180, 180000000}, {"4O.1", 90, std::nullopt},
-        {"", 90, std::nullopt}, {".5", 90, 500000},
+        {"90.0000004", 90, 90000000}, {"90.000001", 90, std::nullopt}, {"180", 180, 180000000},
+        {"4O.1", 90, std::nullopt},   {"", 90, std::nullopt},          {".5", 90, 500000},
     };
-    for (const Grados& g : grados) EXPECT_EQ(LeerMicrogrados(g.texto, g.limite), g.esperado) << g.texto;
+    for (const Grados& g : grados)
+        EXPECT_EQ(LeerMicrogrados(g.texto, g.limite), g.esperado) << g.texto;
 
-    struct Tipo { const char* nombre; const char* esperado; };
+    struct Tipo {
+        const char* nombre;
+        const char* esperado;
+    };
     const Tipo tipos[] = {
-        {"BARAJAS VOR-DME", "BARAJAS"}, {"A P HILL NDB", "A P HILL"}, {"VILLA VORTAC", "VILLA"},
-        {"NDB", "NDB"}, {"VORONEZH", "VORONEZH"}, {"Barajas Vor-Dme", "Barajas"}, {"SAN PABLO VOR", "SAN PABLO"},
+        {"BARAJAS VOR-DME", "BARAJAS"}, {"A P HILL NDB", "A P HILL"},
+        {"VILLA VORTAC", "VILLA"},      {"NDB", "NDB"},
+        {"VORONEZH", "VORONEZH"},       {"Barajas Vor-Dme", "Barajas"},
+        {"SAN PABLO VOR", "SAN PABLO"},
     };
     for (const Tipo& t : tipos) EXPECT_EQ(QuitarPalabraTipo(t.nombre), t.esperado);
 
-    struct Ciclo { const char* ciclo; const char* detalle; };
+    struct Ciclo {
+        const char* ciclo;
+        const char* detalle;
+    };
     const Ciclo ciclos[] = {
         {"1310", "SEP 2013"}, {"2001", "ENE 2020"}, {"1710", "SEP 2017"}, {"2401", "ENE 2024"},
-        {"2113", "DIC 2021"}, {"2014", "DIC 2020"}, {"13.10", ""}, {"2015", ""},
+        {"2113", "DIC 2021"}, {"2014", "DIC 2020"}, {"13.10", ""},        {"2015", ""},
     };
     for (const Ciclo& c : ciclos) EXPECT_EQ(DetalleAirac(c.ciclo), c.detalle) << c.ciclo;
 }
 
 TEST(Importar, ZonaYPoblacionMinima)
 {
-    struct Caso { Zona zona; int32_t lat, lon; bool dentro; };
+    struct Caso {
+        Zona zona;
+        int32_t lat, lon;
+        bool dentro;
+    };
     const Caso casos[] = {
         {{35000000, 44500000, -10000000, 5000000}, 40000000, -3000000, true},
-        {{35000000, 44500000, -10000000, 5000000}, 44500000, 5000000, true},   // edges inside
+        {{35000000, 44500000, -10000000, 5000000}, 44500000, 5000000, true},  // edges inside
         {{35000000, 44500000, -10000000, 5000000}, 44500001, 0, false},
         {{-50000000, -30000000, 170000000, -170000000}, -40000000, 179000000, true},  // across 180
         {{-50000000, -30000000, 170000000, -170000000}, -40000000, -175000000, true},
         {{-50000000, -30000000, 170000000, -170000000}, -40000000, 0, false},
     };
-    for (const Caso& c : casos) EXPECT_EQ(c.zona.Contiene(c.lat, c.lon), c.dentro) << c.lat << " " << c.lon;
+    for (const Caso& c : casos)
+        EXPECT_EQ(c.zona.Contiene(c.lat, c.lon), c.dentro) << c.lat << " " << c.lon;
 
     OpcionesImportacion o;
     o.PoblacionMinima = 200000;
@@ -281,33 +308,55 @@ TEST(Importar, ZonaYPoblacionMinima)
     const ResultadoImportacion r = imp.Componer();
     EXPECT_EQ(Archivo(r, "pueblos.txt"),
               "40416500|-3702560|MADRID\r\n40482050|-3359960|ALCAL\xC1 DE HENARES\r\n");
-    EXPECT_EQ(TextoResumen(r), "pueblos.txt: 2 filas\n"
-                               "    omitidos con menos poblaci\xF3n: 1\n"
-                               "    omitidos de otro tipo: 1\n"
-                               "    omitidos fuera de la zona: 1\n");
+    EXPECT_EQ(TextoResumen(r),
+              "pueblos.txt: 2 filas\n"
+              "    omitidos con menos poblaci\xF3n: 1\n"
+              "    omitidos de otro tipo: 1\n"
+              "    omitidos fuera de la zona: 1\n");
 }
 
 // ---- every version of every X-Plane-style file -----------------------------
 
 TEST(Importar, CadaVersionDeFixYNav)
 {
-    struct Caso { const char* cabecera; const char* linea; bool fijo; std::vector<std::string> fila; };
+    struct Caso {
+        const char* cabecera;
+        const char* linea;
+        bool fijo;
+        std::vector<std::string> fila;
+    };
     const Caso casos[] = {
-        {"600 Version - data cycle 2013.10", " 40.500000 -003.500000 BAGAS", true,
+        {"600 Version - data cycle 2013.10",
+         " 40.500000 -003.500000 BAGAS",
+         true,
          {"BAGAS", "BAGAS", "", "FIX", "40500000", "-3500000", ""}},
-        {"1100 Version - data cycle 1710", " 40.5 -3.5 BAGAS ENRT LE", true,
+        {"1100 Version - data cycle 1710",
+         " 40.5 -3.5 BAGAS ENRT LE",
+         true,
          {"BAGAS", "BAGAS", "", "FIX", "40500000", "-3500000", "LE"}},
-        {"1101 Version", " 40.5 -3.5 BAGAS LEMD LE 2105430", true,
+        {"1101 Version",
+         " 40.5 -3.5 BAGAS LEMD LE 2105430",
+         true,
          {"BAGAS", "BAGAS", "", "FIX", "40500000", "-3500000", "LEM"}},
-        {"1200 Version", " 40.5 -3.5 BAGAS ENRT LE 2105430 BAGAS POINT", true,
+        {"1200 Version",
+         " 40.5 -3.5 BAGAS ENRT LE 2105430 BAGAS POINT",
+         true,
          {"BAGAS", "BAGAS", "", "FIX", "40500000", "-3500000", "LE"}},
-        {"810 Version", "3 40.371667 -2.546667 2000 11560 130 0.0 CJN CASTEJON VOR-DME", false,
+        {"810 Version",
+         "3 40.371667 -2.546667 2000 11560 130 0.0 CJN CASTEJON VOR-DME",
+         false,
          {"CJN", "CASTEJON", "115.60", "VOR", "40371667", "-2546667", ""}},
-        {"1100 Version", "2 40.446856 -3.562553 0 308 25 0.0 BJ LEMD LE BARAJAS NDB", false,
+        {"1100 Version",
+         "2 40.446856 -3.562553 0 308 25 0.0 BJ LEMD LE BARAJAS NDB",
+         false,
          {"BJ", "BARAJAS", "308.", "NDB", "40446856", "-3562553", "LEM"}},
-        {"1150 Version", "3 40.371667 -2.546667 2000 11560 130 0.0 CJN ENRT LE CASTEJON VORTAC", false,
+        {"1150 Version",
+         "3 40.371667 -2.546667 2000 11560 130 0.0 CJN ENRT LE CASTEJON VORTAC",
+         false,
          {"CJN", "CASTEJON", "115.60", "VOR", "40371667", "-2546667", "LE"}},
-        {"1200 Version", "3 40.371667 -2.546667 2000 11560 130 0.0 CJN ENRT LE CASTEJON VOR/DME", false,
+        {"1200 Version",
+         "3 40.371667 -2.546667 2000 11560 130 0.0 CJN ENRT LE CASTEJON VOR/DME",
+         false,
          {"CJN", "CASTEJON", "115.60", "VOR", "40371667", "-2546667", "LE"}},
     };
     for (const Caso& c : casos) {
@@ -322,7 +371,8 @@ TEST(Importar, CadaVersionDeFixYNav)
 
 TEST(Importar, CadaVersionDeApt)
 {
-    for (const char* version : {"1000 Version - data cycle 2013.10", "1100 Generated", "1200 Generated"}) {
+    for (const char* version :
+         {"1000 Version - data cycle 2013.10", "1100 Generated", "1200 Generated"}) {
         Importacion imp({});
         std::string texto = kApt1100;
         texto.replace(texto.find("1100 Generated by WorldEditor"), 29, version);
@@ -334,15 +384,17 @@ TEST(Importar, CadaVersionDeApt)
         // any position are left out.
         const bool icu = ConversorNombres::Translitera();
         ASSERT_EQ(e.Aeropuertos.Cuenta(), icu ? 3 : 2) << version;
-        EXPECT_EQ(Fila(e.Aeropuertos, 1), (std::vector<std::string>{
-            "LEMD", "ADOLFO SU\xC1REZ MADRID-BARAJAS", "40471926", "-3562640", "1998"}));
-        EXPECT_EQ(Fila(e.Aeropuertos, 2), (std::vector<std::string>{
-            "LE01", "EMBALSE", "40200000", "-3200000", "0"}));
+        EXPECT_EQ(Fila(e.Aeropuertos, 1),
+                  (std::vector<std::string>{"LEMD", "ADOLFO SU\xC1REZ MADRID-BARAJAS", "40471926",
+                                            "-3562640", "1998"}));
+        EXPECT_EQ(Fila(e.Aeropuertos, 2),
+                  (std::vector<std::string>{"LE01", "EMBALSE", "40200000", "-3200000", "0"}));
         if (ConversorNombres::Translitera()) {
-            EXPECT_EQ(Fila(e.Aeropuertos, 3), (std::vector<std::string>{
-                "LE02", "MOSKVA", "40200000", "-3200000", "2000"}));
+            EXPECT_EQ(Fila(e.Aeropuertos, 3),
+                      (std::vector<std::string>{"LE02", "MOSKVA", "40200000", "-3200000", "2000"}));
         }
-        std::vector<std::pair<std::string, int64_t>> omitidas{{"cerrados", 1}, {"sin posici\xF3n", 1}};
+        std::vector<std::pair<std::string, int64_t>> omitidas{{"cerrados", 1},
+                                                              {"sin posici\xF3n", 1}};
         if (!icu) omitidas.emplace_back("sin nombre utilizable", 1);
         EXPECT_EQ(r.Cuentas[0].Omitidas, omitidas);
     }
@@ -359,17 +411,22 @@ TEST(Importar, FuentesRotas)
     const std::string aeropuertos = kAeropuertosCsv;
     const Caso casos[] = {
         {&Importacion::LeerFixDat, "I\n1300 Version - data cycle 2501\n99\n",
-         "src, l\xEDnea 2: versi\xF3n de formato desconocida (1300); se leen las versiones 600, 1100, "
+         "src, l\xEDnea 2: versi\xF3n de formato desconocida (1300); se leen las versiones 600, "
+         "1100, "
          "1101, 1200"},
         {&Importacion::LeerNavDat, "I\nXP Version\n99\n",
-         "src, l\xEDnea 2: versi\xF3n de formato desconocida; se leen las versiones 810, 1100, 1150, 1200"},
+         "src, l\xEDnea 2: versi\xF3n de formato desconocida; se leen las versiones 810, 1100, "
+         "1150, 1200"},
         {&Importacion::LeerAptDat, "I\n850 Version\n99\n",
-         "src, l\xEDnea 2: versi\xF3n de formato desconocida (850); se leen las versiones 1000 o posterior"},
+         "src, l\xEDnea 2: versi\xF3n de formato desconocida (850); se leen las versiones 1000 o "
+         "posterior"},
         {&Importacion::LeerAwyDat, "I\n700 Version\n99\n",
-         "src, l\xEDnea 2: versi\xF3n de formato desconocida (700); se leen las versiones 640, 1100"},
+         "src, l\xEDnea 2: versi\xF3n de formato desconocida (700); se leen las versiones 640, "
+         "1100"},
         {&Importacion::LeerFixDat, cortado,
          "src, l\xEDnea 7: el archivo est\xE1 cortado: falta la l\xEDnea final 99"},
-        {&Importacion::LeerFixDat, cortado.substr(0, cortado.size() - 12),  // in the middle of a line
+        {&Importacion::LeerFixDat,
+         cortado.substr(0, cortado.size() - 12),  // in the middle of a line
          "src, l\xEDnea 6: faltan campos"},
         {&Importacion::LeerAwyDat, "I\n640 Version\nAAA 40.0 -3.0 BBB 41.0\n99\n",
          "src, l\xEDnea 3: faltan campos"},
@@ -452,12 +509,14 @@ TEST(Importar, DatosXPlane1100YOurAirportsSeLeenYOfrecenAerovias)
               "waypoints.txt: 3 filas\n"
               "pueblos.txt: 4 filas\n"
               "    omitidos de otro tipo: 1\n"
-              "ats.txt: 5 aerov\xED" "as (tramos le\xED" "dos: 4)\n"
+              "ats.txt: 5 aerov\355as (tramos le\355dos: 4)\n"
               "    omitidos con un extremo desconocido: 1\n");
     const std::string aviso = Archivo(r, "NOTICE.txt");
-    EXPECT_NE(aviso.find("ats.txt <- fuente\r\n    1100 Version - data cycle 1710"), std::string::npos);
-    EXPECT_NE(aviso.find("OurAirports (ourairports.com): dominio p\xFA" "blico."), std::string::npos);
-    EXPECT_NE(aviso.find("GeoNames (geonames.org): Creative Commons Attribution 4.0"), std::string::npos);
+    EXPECT_NE(aviso.find("ats.txt <- fuente\r\n    1100 Version - data cycle 1710"),
+              std::string::npos);
+    EXPECT_NE(aviso.find("OurAirports (ourairports.com): dominio p\372blico."), std::string::npos);
+    EXPECT_NE(aviso.find("GeoNames (geonames.org): Creative Commons Attribution 4.0"),
+              std::string::npos);
 
     // Through the loaders: the AIRAC line and an airway offer from CJN whose
     // exits are all found among the beacons and fixes.
@@ -475,8 +534,8 @@ TEST(Importar, DatosXPlane1100YOurAirportsSeLeenYOfrecenAerovias)
     ElegirTramo(e, salidas, 1);
     EXPECT_TRUE(InsertarTramo(e).empty());
     ASSERT_EQ(e.Ruta.size(), 3u);
-    EXPECT_EQ(e.Ruta[2], (FilaRuta{"CJN", "VOR", "CASTEJ\xD3N", "115.60", "N40* 22.30'", "W2* 32.80'",
-                                   "LEM", ""}));
+    EXPECT_EQ(e.Ruta[2], (FilaRuta{"CJN", "VOR", "CASTEJ\xD3N", "115.60", "N40* 22.30'",
+                                   "W2* 32.80'", "LEM", ""}));
 }
 
 TEST(Importar, CarpetaAlEstiloFlightGearConGzipYPuntosSinFijo)
@@ -514,13 +573,15 @@ TEST(Importar, CarpetaAlEstiloFlightGearConGzipYPuntosSinFijo)
     EXPECT_EQ(Archivo(r, "waypoints.txt"),
               "BAGAS|40500000|-3500000|LEMD\r\n"
               "ZORBA|41000000|-4000000|LEMD\r\n");
-    EXPECT_EQ(Archivo(r, "pueblos.txt"), "40416500|-3702560|MADRID\r\n40500000|-3900000|TORRELODONES\r\n");
+    EXPECT_EQ(Archivo(r, "pueblos.txt"),
+              "40416500|-3702560|MADRID\r\n40500000|-3900000|TORRELODONES\r\n");
     Estado e = Cargar(r);
     EXPECT_EQ(e.Airac, "1310");
     EXPECT_EQ(e.Radioayudas.Cuenta(), ConversorNombres::Translitera() ? 4 : 3);
     if (ConversorNombres::Translitera()) {
         EXPECT_EQ(Fila(e.Radioayudas, 2),
-                  (std::vector<std::string>{"SUR", "P\xDB", "385.", "NDB", "38000000", "-5000000", "LE0"}));
+                  (std::vector<std::string>{"SUR", "P\xDB", "385.", "NDB", "38000000", "-5000000",
+                                            "LE0"}));
     }
     EXPECT_EQ(Descripciones(e.Aerovias),
               (std::vector<std::string>{"UN725: CJN  ->ZORBA", "UN725: ZORBA->CJN  "}));
@@ -530,9 +591,10 @@ TEST(Importar, CarpetaAlEstiloFlightGearConGzipYPuntosSinFijo)
     EXPECT_TRUE(InsertarTramo(e).empty());
     EXPECT_EQ(e.Ruta[2][ColRuta::Tipo], "VOR");
     const std::string aviso = Archivo(r, "NOTICE.txt");
-    EXPECT_NE(aviso.find("pueblos.txt <- poi.dat.gz\r\n    The data included in this document is from "
-                         "www.openstreetmap.org. The data is made available under ODbL."),
-              std::string::npos);
+    EXPECT_NE(
+        aviso.find("pueblos.txt <- poi.dat.gz\r\n    The data included in this document is from "
+                   "www.openstreetmap.org. The data is made available under ODbL."),
+        std::string::npos);
 }
 
 TEST(Importar, VariasCarpetasXPlaneLaPrimeraManda)
@@ -551,8 +613,9 @@ TEST(Importar, VariasCarpetasXPlaneLaPrimeraManda)
     const ResultadoImportacion r = Importar(rutas, {}, [&](const std::string& a, int p) {
         if (p == 0) leidos.push_back(fs::relative(a, c.Ruta()).generic_string());
     });
-    EXPECT_EQ(leidos, (std::vector<std::string>{"Custom Data/earth_fix.dat", "default data/earth_nav.dat",
-                                                "Global Airports/Earth nav data/apt.dat"}));
+    EXPECT_EQ(leidos,
+              (std::vector<std::string>{"Custom Data/earth_fix.dat", "default data/earth_nav.dat",
+                                        "Global Airports/Earth nav data/apt.dat"}));
     EXPECT_FALSE(Hay(r, "ats.txt"));
     EXPECT_FALSE(Hay(r, "pueblos.txt"));
     EXPECT_EQ(Cargar(r).Radioayudas.Cuenta(), 5);  // CJN, BJ and the three new fixes
@@ -614,7 +677,8 @@ TEST(Importar, TodoONada)
         ADD_FAILURE();
     } catch (const ErrorImportacion& e) {
         EXPECT_NE(std::string(e.what()).find("t.gz, l\xEDnea "), std::string::npos) << e.what();
-        EXPECT_NE(std::string(e.what()).find(": el archivo comprimido est\xE1 cortado"), std::string::npos);
+        EXPECT_NE(std::string(e.what()).find(": el archivo comprimido est\xE1 cortado"),
+                  std::string::npos);
     }
     fs::remove_all(c.Ruta() / "x");
     EscribirArchivo(c.Ruta() / "oa" / "navaids.csv", kRadioayudasCsv);
@@ -628,10 +692,11 @@ TEST(Importar, TodoONada)
     // Written: the new files replace the old ones, ats.txt (no source) and
     // aeronaves.pln stay, nothing is left beside the folder.
     EscribirCarpeta(datos.string(), r);
-    EXPECT_EQ(contenido(), (std::vector<std::string>{
-        "NOTICE.txt=" + Archivo(r, "NOTICE.txt"), "aeronaves.pln=aviones\r\n",
-        "airports.txt=" + Archivo(r, "airports.txt"), "ats.txt=viejo ats\r\n", "datos",
-        "navaids.txt=" + Archivo(r, "navaids.txt")}));
+    EXPECT_EQ(contenido(),
+              (std::vector<std::string>{
+                  "NOTICE.txt=" + Archivo(r, "NOTICE.txt"), "aeronaves.pln=aviones\r\n",
+                  "airports.txt=" + Archivo(r, "airports.txt"), "ats.txt=viejo ats\r\n", "datos",
+                  "navaids.txt=" + Archivo(r, "navaids.txt")}));
 }
 
 }  // namespace

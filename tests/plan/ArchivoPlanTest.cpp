@@ -27,13 +27,12 @@ TEST(ArchivoPlan, TextoDelPlan)
     e.Ruta.push_back(Fila("BCN", "UN5  ", "VOR", "116.70"));
     Cabecera c = CabeceraEjemplo();
     c.Slot.clear();
-    EXPECT_EQ(TextoPLA(e, c),
-              kCabeza +
-                  "350#IFR#B737-800#30000#5000#7000##\r\n"
-                  "2\r\n"
-                  "CJN#VOR#CASTEJON#115.60#N41* 10.02'#W2* 47.03'#LE#UN725#\r\n"
-                  "MAMES#FIX#MAMES##N41* 57.92'#W0* 06.38'#LE##\r\n"
-                  "BCN#VOR#BCN#116.70#N41* 00.00'#W1* 00.00'#LE#UN5  #\r\n");
+    EXPECT_EQ(TextoPLA(e, c), kCabeza +
+                                  "350#IFR#B737-800#30000#5000#7000##\r\n"
+                                  "2\r\n"
+                                  "CJN#VOR#CASTEJON#115.60#N41* 10.02'#W2* 47.03'#LE#UN725#\r\n"
+                                  "MAMES#FIX#MAMES##N41* 57.92'#W0* 06.38'#LE##\r\n"
+                                  "BCN#VOR#BCN#116.70#N41* 00.00'#W1* 00.00'#LE#UN5  #\r\n");
     c.Aeronave = -1;
     c.VFR = true;
     e.Ruta.clear();
@@ -71,10 +70,11 @@ TEST(ArchivoPlan, LecturaDeCamposYLineas)
     // "#" inside a field cuts it and shifts the rest; a last field without
     // "#" is empty; a short file gives empty rows; text after 500 characters
     // of the rest of a line is lost.
-    const PlanArchivo p = Leer(kCabeza + "350#IFR#B737#30000#5000#7000#1030#\n3\n"
-                                         "A#B#C#D#E#F#G#H#\n"
-                                         "A#B#N#OMBRE#D#E#F#G#H#\r\n"
-                                         "A#B#C#D#E#F#G#UN5\r\n");
+    const PlanArchivo p = Leer(kCabeza +
+                               "350#IFR#B737#30000#5000#7000#1030#\n3\n"
+                               "A#B#C#D#E#F#G#H#\n"
+                               "A#B#N#OMBRE#D#E#F#G#H#\r\n"
+                               "A#B#C#D#E#F#G#UN5\r\n");
     ASSERT_EQ(p.Ruta.size(), 4u);
     EXPECT_EQ(p.Ruta[0], (FilaRuta{"A", "B", "C", "D", "E", "F", "G", "H"}));
     EXPECT_EQ(p.Ruta[1], (FilaRuta{"A", "B", "N", "OMBRE", "D", "E", "F", "G"}));
@@ -101,8 +101,8 @@ TEST(ArchivoPlan, LineaCincoMala)
         {"2 ", "'2 ' is not a valid integer value"},
         {"dos", "'dos' is not a valid integer value"},
         {"", "'' is not a valid integer value"},
-        {"2147483647", "El plan anuncia 2147483648 puntos de ruta; el m\xE1" "ximo es 10000"},
-        {"10000", "El plan anuncia 10001 puntos de ruta; el m\xE1" "ximo es 10000"},
+        {"2147483647", "El plan anuncia 2147483648 puntos de ruta; el m\xE1ximo es 10000"},
+        {"10000", "El plan anuncia 10001 puntos de ruta; el m\xE1ximo es 10000"},
     };
     for (const auto& [linea, mensaje] : casos) {
         try {
@@ -143,8 +143,9 @@ TEST(ArchivoPlan, EleccionDeAeronaveYTipo)
     EXPECT_EQ(ElegirAeronave(lista, "a"), 0);
     EXPECT_EQ(ElegirAeronave({}, "A"), -1);
 
-    for (const auto& [tipo, antes, despues] : {std::tuple{"VFR", false, true}, std::tuple{"IFR", true, false},
-                                               std::tuple{"vfr", true, true}, std::tuple{"", false, false}}) {
+    for (const auto& [tipo, antes, despues] :
+         {std::tuple{"VFR", false, true}, std::tuple{"IFR", true, false},
+          std::tuple{"vfr", true, true}, std::tuple{"", false, false}}) {
         Estado e;
         Cabecera c;
         c.VFR = antes;

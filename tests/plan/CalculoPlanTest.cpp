@@ -18,12 +18,13 @@ TEST(CalculoPlan, ValoresDelEjemplo)
                                            {"MAMES", "", "073\xBA", "130NM"},
                                            {"LEBL", "", "101\xBA", " 80NM"}};
     EXPECT_EQ(p.TramosPlan, tramos);
-    const std::vector<int64_t> obtenido = {
-        p.MinAscenso, p.NmAscenso, p.LbAscenso, p.MinDescenso, p.NmDescenso, p.LbDescenso,
-        p.NmTotal, p.NmApp, p.NmCrucero, p.MinCrucero, p.LbCrucero, p.MinApp, p.LbApp,
-        p.MinTotal, p.LbViaje, p.LbTotal, p.Zfw, p.Tow, p.Lw};
-    const std::vector<int64_t> esperado = {17, 79, 1983, 12, 60, 400, 265, 80, 46, 6, 520, 27, 1350,
-                                           62, 4253, 10253, 121300, 131553, 127300};
+    const std::vector<int64_t> obtenido = {p.MinAscenso, p.NmAscenso,  p.LbAscenso, p.MinDescenso,
+                                           p.NmDescenso, p.LbDescenso, p.NmTotal,   p.NmApp,
+                                           p.NmCrucero,  p.MinCrucero, p.LbCrucero, p.MinApp,
+                                           p.LbApp,      p.MinTotal,   p.LbViaje,   p.LbTotal,
+                                           p.Zfw,        p.Tow,        p.Lw};
+    const std::vector<int64_t> esperado = {17,  79, 1983, 12, 60,   400,   265,    80,     46,    6,
+                                           520, 27, 1350, 62, 4253, 10253, 121300, 131553, 127300};
     EXPECT_EQ(obtenido, esperado);
     EXPECT_EQ(p.Eet, "0102");
     Cabecera vfr = CabeceraEjemplo();
@@ -35,15 +36,20 @@ TEST(CalculoPlan, ValoresDelEjemplo)
 // rate per minute decides products that are halves in exact arithmetic.
 TEST(CalculoPlan, RedondeoDelAscenso)
 {
-    struct Caso { const char* nivel; const char* elevacion; const char* fpm; const char* tas;
-                  int64_t min, nm; };
+    struct Caso {
+        const char* nivel;
+        const char* elevacion;
+        const char* fpm;
+        const char* tas;
+        int64_t min, nm;
+    };
     const Caso casos[] = {
-        {"25", "0", "1000", "300", 2, 10},    // 2500 ft: 2.5 min -> 2
-        {"35", "0", "1000", "300", 4, 20},    // 3500 ft: 3.5 min -> 4
-        {"9", "0", "100", "250", 9, 37},      // 9 x 4.1666665 = 37.4999...
-        {"9", "0", "100", "350", 9, 53},      // 9 x 5.8333335 = 52.5000...
+        {"25", "0", "1000", "300", 2, 10},      // 2500 ft: 2.5 min -> 2
+        {"35", "0", "1000", "300", 4, 20},      // 3500 ft: 3.5 min -> 4
+        {"9", "0", "100", "250", 9, 37},        // 9 x 4.1666665 = 37.4999...
+        {"9", "0", "100", "350", 9, 53},        // 9 x 5.8333335 = 52.5000...
         {"0", "2500", "1000", "300", -2, -10},  // -2.5 -> -2, kept negative
-        {"10", "0", "1000", "0", 1, 0},       // a zero speed is no error
+        {"10", "0", "1000", "0", 1, 0},         // a zero speed is no error
     };
     for (const Caso& k : casos) {
         Estado e = EstadoEjemplo();
@@ -78,17 +84,27 @@ TEST(CalculoPlan, RutaVaciaVaDirectaAlDestino)
 
 TEST(CalculoPlan, TextosDeRuta)
 {
-    struct Caso { std::vector<std::pair<std::string, std::string>> filas; const char* fpl;
-                  const char* linea1; const char* linea2; };
+    struct Caso {
+        std::vector<std::pair<std::string, std::string>> filas;
+        const char* fpl;
+        const char* linea1;
+        const char* linea2;
+    };
     const std::string s7 = "ABCDEFG", s8 = "ABCDEFGH";
     const Caso casos[] = {
-        {{{"A", ""}, {"B", "X"}, {"C", "X"}, {"D", ""}, {"E", ""}}, "A DCT B X D DCT E", "A.B.X.D.E", ""},
+        {{{"A", ""}, {"B", "X"}, {"C", "X"}, {"D", ""}, {"E", ""}},
+         "A DCT B X D DCT E",
+         "A.B.X.D.E",
+         ""},
         {{{"A", "X"}, {"B", "Y"}, {"C", ""}}, "A X B Y C", "A.X.B.Y.C", ""},
         {{{"A", ""}, {"B", ""}}, "A DCT B", "A.B", ""},
         {{}, "", "", ""},
         // Airway names keep the blanks of the list; they are trimmed here,
         // and the comparison with the previous row is exact.
-        {{{"A", "UN5  "}, {"B", "UN5"}, {"C", "un5"}, {"D", ""}}, "A UN5 C un5 D", "A.UN5.C.un5.D", ""},
+        {{{"A", "UN5  "}, {"B", "UN5"}, {"C", "un5"}, {"D", ""}},
+         "A UN5 C un5 D",
+         "A.UN5.C.un5.D",
+         ""},
         // An airway with no exit point after it: a run of rows on it ends
         // at the last row; a lone dangling airway is dropped.
         {{{"A", ""}, {"B", "X"}, {"C", "X"}}, "A DCT B X C", "A.B.X", ""},
@@ -97,10 +113,12 @@ TEST(CalculoPlan, TextosDeRuta)
         // 48 characters still take the next row; 49 send it to line 2.
         {{{s7, ""}, {s7, ""}, {s7, ""}, {s7, ""}, {s7, ""}, {s7, ""}, {s7, ""}, {"H", ""}},
          "ABCDEFG DCT ABCDEFG DCT ABCDEFG DCT ABCDEFG DCT ABCDEFG DCT ABCDEFG DCT ABCDEFG DCT H",
-         "ABCDEFG.ABCDEFG.ABCDEFG.ABCDEFG.ABCDEFG.ABCDEFG.ABCDEFG", "H"},
+         "ABCDEFG.ABCDEFG.ABCDEFG.ABCDEFG.ABCDEFG.ABCDEFG.ABCDEFG",
+         "H"},
         {{{s8, ""}, {s7, ""}, {s7, ""}, {s7, ""}, {s7, ""}, {s7, ""}, {"H", "J"}, {"K", ""}},
          "ABCDEFGH DCT ABCDEFG DCT ABCDEFG DCT ABCDEFG DCT ABCDEFG DCT ABCDEFG DCT H J K",
-         "ABCDEFGH.ABCDEFG.ABCDEFG.ABCDEFG.ABCDEFG.ABCDEFG", "H.J.K"},
+         "ABCDEFGH.ABCDEFG.ABCDEFG.ABCDEFG.ABCDEFG.ABCDEFG",
+         "H.J.K"},
     };
     for (const Caso& k : casos) {
         std::vector<FilaRuta> ruta;
@@ -114,15 +132,19 @@ TEST(CalculoPlan, TextosDeRuta)
 
 TEST(CalculoPlan, Eet)
 {
-    const std::pair<int64_t, const char*> casos[] = {
-        {62, "0102"}, {59, "0059"}, {0, "0000"}, {5, "0005"}, {600, "1000"}, {6000, "10000"}, {-5, "00-5"}};
+    const std::pair<int64_t, const char*> casos[] = {{62, "0102"}, {59, "0059"},  {0, "0000"},
+                                                     {5, "0005"},  {600, "1000"}, {6000, "10000"},
+                                                     {-5, "00-5"}};
     for (const auto& [min, texto] : casos) EXPECT_EQ(TextoEet(min), texto) << min;
 }
 
 TEST(CalculoPlan, Fallos)
 {
     using Cambio = std::function<void(Estado&, Cabecera&)>;
-    struct Caso { Cambio cambio; std::string mensaje; };
+    struct Caso {
+        Cambio cambio;
+        std::string mensaje;
+    };
     const std::string noEntero = " is not a valid integer value";
     const std::string division = "Floating point division by zero";
     const Caso casos[] = {
@@ -135,13 +157,14 @@ TEST(CalculoPlan, Fallos)
         {[](Estado&, Cabecera& c) { c.Nivel = "A50"; }, "'A50'" + noEntero},
         {[](Estado& e, Cabecera&) { e.Salida.Elevacion = ""; }, "''" + noEntero},
         {[](Estado& e, Cabecera&) { e.Aeronaves[0].Dow = "91300 "; }, "'91300 '" + noEntero},
-        {[](Estado&, Cabecera& c) { c.Aeronave = -1; }, " No se eligi\xF3" " ninguna aeronave"},
+        {[](Estado&, Cabecera& c) { c.Aeronave = -1; }, " No se eligi\xF3 ninguna aeronave"},
         // Absurd rates: the sums leave the 64-bit range instead of wrapping.
         {[](Estado& e, Cabecera& c) {
              c.Nivel = "2147483647";
              e.Aeronaves[0].Fpm_Ascenso = e.Aeronaves[0].Fpm_Descenso = "1";
              e.Aeronaves[0].Tas_Ascenso = e.Aeronaves[0].Tas_Descenso = "2147483647";
-         }, "Integer overflow"},
+         },
+         "Integer overflow"},
     };
     for (const Caso& k : casos) {
         Estado e = EstadoEjemplo();

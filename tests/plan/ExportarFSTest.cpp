@@ -26,15 +26,17 @@ TEST(ExportarFS, WaypointsDeLaRuta)
     c.VFR = true;
     c.Nivel = "085";
     const std::string t = TextoPLN(e, c);
-    for (const char* linea : {
-             "\r\ntype=VFR\r\n", "\r\ncruising_altitude=08500\r\n",
-             "\r\nwaypoint.1=, AAA, , AAA, V, N1* 00.00', E1* 00.00', +000000.00, UN5  \r\n",
-             "\r\nwaypoint.2=, BBB, , BBB, N, N2* 00.00', E2* 00.00', +000000.00, \r\n",
-             "\r\nwaypoint.3=, CCC, , CCC, I, N3* 00.00', E3* 00.00', +000000.00, \r\n"
-             "waypoint.4=, LEBL, , LEBL, A, N41* 17.85', E2* 04.70', +000000.00,\r\n"})
+    for (const char* linea :
+         {"\r\ntype=VFR\r\n", "\r\ncruising_altitude=08500\r\n",
+          "\r\nwaypoint.1=, AAA, , AAA, V, N1* 00.00', E1* 00.00', +000000.00, UN5  \r\n",
+          "\r\nwaypoint.2=, BBB, , BBB, N, N2* 00.00', E2* 00.00', +000000.00, \r\n",
+          "\r\nwaypoint.3=, CCC, , CCC, I, N3* 00.00', E3* 00.00', +000000.00, \r\n"
+          "waypoint.4=, LEBL, , LEBL, A, N41* 17.85', E2* 04.70', +000000.00,\r\n"})
         EXPECT_NE(t.find(linea), std::string::npos) << linea;
-    EXPECT_EQ(t.size(), t.rfind("waypoint.4=") + std::string("waypoint.4=, LEBL, , LEBL, A, N41* 17.85', "
-                                                             "E2* 04.70', +000000.00,\r\n").size());
+    EXPECT_EQ(t.size(),
+              t.rfind("waypoint.4=") + std::string("waypoint.4=, LEBL, , LEBL, A, N41* 17.85', "
+                                                   "E2* 04.70', +000000.00,\r\n")
+                                           .size());
 }
 
 TEST(ExportarFS, Comprobaciones)
@@ -42,14 +44,29 @@ TEST(ExportarFS, Comprobaciones)
     using Cambio = std::function<void(Estado&, Cabecera&)>;
     const std::pair<Cambio, const char*> casos[] = {
         {[](Estado&, Cabecera&) {}, ""},
-        {[](Estado& e, Cabecera& c) { c.ApSalida.clear(); c.Nivel.clear(); e.Ruta.clear(); },
+        {[](Estado& e, Cabecera& c) {
+             c.ApSalida.clear();
+             c.Nivel.clear();
+             e.Ruta.clear();
+         },
          " No se introdujo aeropuerto de Salida"},
-        {[](Estado&, Cabecera& c) { c.ApDestino.clear(); c.Nivel.clear(); }, " No se introdujo aeropuerto de Destino"},
+        {[](Estado&, Cabecera& c) {
+             c.ApDestino.clear();
+             c.Nivel.clear();
+         },
+         " No se introdujo aeropuerto de Destino"},
         {[](Estado&, Cabecera& c) { c.Nivel.clear(); }, " No se introdujo nivel de vuelo"},
         {[](Estado&, Cabecera& c) { c.Carga.clear(); }, " No se introdujo carga de pago"},
-        {[](Estado&, Cabecera& c) { c.AltitudFix.clear(); }, " No se introdujo altitud en \xFA" "ltimo fijo"},
+        {[](Estado&, Cabecera& c) { c.AltitudFix.clear(); },
+         " No se introdujo altitud en \xFAltimo fijo"},
         {[](Estado& e, Cabecera&) { e.Ruta.clear(); }, " No se introdujo ningun Punto de Ruta"},
-        {[](Estado&, Cabecera& c) { c.SSR.clear(); c.Slot.clear(); c.Aeronave = -1; c.Carga = "x"; }, ""},
+        {[](Estado&, Cabecera& c) {
+             c.SSR.clear();
+             c.Slot.clear();
+             c.Aeronave = -1;
+             c.Carga = "x";
+         },
+         ""},
     };
     for (const auto& [cambio, mensaje] : casos) {
         Estado e = EstadoEjemplo();
@@ -61,14 +78,20 @@ TEST(ExportarFS, Comprobaciones)
 
 TEST(ExportarFS, NombrePropuestoNoSaleDeLaCarpeta)
 {
-    struct Caso { const char* salida; const char* destino; const char* matricula; bool vfr; const char* ext;
-                  const char* nombre; };
+    struct Caso {
+        const char* salida;
+        const char* destino;
+        const char* matricula;
+        bool vfr;
+        const char* ext;
+        const char* nombre;
+    };
     const Caso casos[] = {
         {"MADRID BARAJAS", "BARCELONA EL PRAT", "ECABC", true, "PLA",
          "ECABC VFR MADRID BARAJAS to BARCELONA EL PRAT.PLA"},
         {"../../etc/x", "C:\\WIN", "EC/AB", false, "PLN", "EC_AB IFR .._.._etc_x to C__WIN.PLN"},
         {"A*B?\"<>|", "T\tU", "", false, "PLA", " IFR A_B_____ to T_U.PLA"},
-        {"M\xC1LAGA", "ALMER\xCD" "A", "ECX", false, "PLN", "ECX IFR M\xC1LAGA to ALMER\xCD" "A.PLN"},
+        {"M\xC1LAGA", "ALMER\315A", "ECX", false, "PLN", "ECX IFR M\xC1LAGA to ALMER\315A.PLN"},
     };
     for (const Caso& k : casos) {
         Estado e = EstadoEjemplo();

@@ -27,10 +27,12 @@ Estado EstadoPoblaciones()
     Estado e = EstadoSimuladores();
     e.Salida.Nombre = "ADOLFO SU\xC1REZ MADRID-BARAJAS";
     e.Destino.Nombre = "BARCELONA-EL PRAT \"JOSEP TARRADELLAS\"";
-    e.Ruta = {{"ALCAL", "FIX", "ALCAL\xC1 DE HENARES", "", "N40* 28.90'", "W3* 21.90'", "ESP", "UN725"},
-              {"CJN", "VOR", "CASTEJON", "115.60", "N41* 58.53'", "W1* 40.93'", "LEM", ""},
-              {"LA AL", "FIX", "LA ALMUNIA DE DO\xD1" "A GODINA", "", "N41* 28.80'", "W1* 22.50'", "ESP", ""},
-              {"\xC0GER", "FIX", "\xC0GER", "", "N42* 00.10'", "E0* 45.50'", "ESP", ""}};
+    e.Ruta = {
+        {"ALCAL", "FIX", "ALCAL\xC1 DE HENARES", "", "N40* 28.90'", "W3* 21.90'", "ESP", "UN725"},
+        {"CJN", "VOR", "CASTEJON", "115.60", "N41* 58.53'", "W1* 40.93'", "LEM", ""},
+        {"LA AL", "FIX", "LA ALMUNIA DE DO\321A GODINA", "", "N41* 28.80'", "W1* 22.50'", "ESP",
+         ""},
+        {"\xC0GER", "FIX", "\xC0GER", "", "N42* 00.10'", "E0* 45.50'", "ESP", ""}};
     return e;
 }
 
@@ -43,7 +45,10 @@ Cabecera CabeceraVFR()
     return c;
 }
 
-std::string Fixture(const char* nombre) { return LeerBytes(std::string(NAVIROX_FIXTURES) + "/" + nombre); }
+std::string Fixture(const char* nombre)
+{
+    return LeerBytes(std::string(NAVIROX_FIXTURES) + "/" + nombre);
+}
 
 }  // namespace
 
@@ -84,8 +89,9 @@ TEST(ExportarSimuladores, ClaseDeCadaFila)
     const auto p = PuntosExportados(e, CabeceraEjemplo());
     ASSERT_EQ(p.size(), 6u);
     const std::pair<ClasePunto, const char*> esperado[] = {
-        {ClasePunto::Aeropuerto, "LEMD"}, {ClasePunto::NDB, "ZZZ"}, {ClasePunto::Usuario, "MAMES"},
-        {ClasePunto::VOR, "CJN"}, {ClasePunto::Usuario, "EL_TA"}, {ClasePunto::Aeropuerto, "LEBL"}};
+        {ClasePunto::Aeropuerto, "LEMD"}, {ClasePunto::NDB, "ZZZ"},
+        {ClasePunto::Usuario, "MAMES"},   {ClasePunto::VOR, "CJN"},
+        {ClasePunto::Usuario, "EL_TA"},   {ClasePunto::Aeropuerto, "LEBL"}};
     for (size_t i = 0; i < p.size(); ++i) {
         EXPECT_EQ(p[i].Clase, esperado[i].first) << i;
         EXPECT_EQ(p[i].Ident, esperado[i].second) << i;
@@ -101,10 +107,13 @@ TEST(ExportarSimuladores, Coordenadas)
         {"N40* 60.00'", "W0* 00.01'", 0, "N41\xB0 0' 0.00\",W0\xB0 0' 0.60\",+000000.00"},
         {"N40* 5.5'", "E3* 30.00'", 123456, "N40\xB0 5' 30.00\",E3\xB0 30' 0.00\",+123456.00"},
     };
-    for (const auto& [lat, lon, alt, esperado] : casos) EXPECT_EQ(PosicionXML(lat, lon, alt), esperado);
-    const std::pair<const char*, const char*> grados[] = {
-        {"N40* 28.32'", "40.472000"}, {"W3* 33.63'", "-3.560500"}, {"S0* 00.00'", "0.000000"},
-        {"E151* 10.63'", "151.177167"}, {"W1* 40.93'", "-1.682167"}};
+    for (const auto& [lat, lon, alt, esperado] : casos)
+        EXPECT_EQ(PosicionXML(lat, lon, alt), esperado);
+    const std::pair<const char*, const char*> grados[] = {{"N40* 28.32'", "40.472000"},
+                                                          {"W3* 33.63'", "-3.560500"},
+                                                          {"S0* 00.00'", "0.000000"},
+                                                          {"E151* 10.63'", "151.177167"},
+                                                          {"W1* 40.93'", "-1.682167"}};
     for (const auto& [t, esperado] : grados) EXPECT_EQ(GradosDecimales(t), esperado) << t;
 }
 
@@ -116,9 +125,9 @@ TEST(ExportarSimuladores, TipoDeRutaYEscapes)
     Cabecera c = CabeceraEjemplo();
     c.Nivel = "180";
     const std::string t = TextoPlanXML(e, c);
-    for (const char* trozo : {"<RouteType>LowAlt</RouteType>", "<CruisingAlt>18000</CruisingAlt>",
-                              "<DepartureName>A&lt;B&gt;&amp;C</DepartureName>",
-                              "<ATCWaypoint id=\"M&amp;?\">"})
+    for (const char* trozo :
+         {"<RouteType>LowAlt</RouteType>", "<CruisingAlt>18000</CruisingAlt>",
+          "<DepartureName>A&lt;B&gt;&amp;C</DepartureName>", "<ATCWaypoint id=\"M&amp;?\">"})
         EXPECT_NE(t.find(trozo), std::string::npos) << trozo;
 }
 
@@ -128,7 +137,8 @@ TEST(ExportarSimuladores, UnaEntradaParaLosTresFormatos)
     ASSERT_EQ(f.size(), 3u);
     EXPECT_EQ(f[0], FormatoExportacion::PlnAntiguo);
     const std::tuple<FormatoExportacion, const char*, const char*, const char*> casos[] = {
-        {FormatoExportacion::PlnAntiguo, "Planes de Vuelo MS Flight Simulator  (*.PLN)", "PLN", "pln"},
+        {FormatoExportacion::PlnAntiguo, "Planes de Vuelo MS Flight Simulator  (*.PLN)", "PLN",
+         "pln"},
         {FormatoExportacion::XmlActual, "Plan XML de simulador actual (*.pln)", "pln", "xml"},
         {FormatoExportacion::Fms, "Plan FMS de X-Plane 11/12 (*.fms)", "fms", "fms"}};
     const Estado e = EstadoSimuladores();
@@ -167,7 +177,7 @@ TEST(ExportarSimuladores, ExportarComprueba)
         ExportarPlan(e, c, FormatoExportacion::Fms, dir / "b.fms");
         ADD_FAILURE();
     } catch (const ErrorNavirox& error) {
-        EXPECT_STREQ(error.what(), " No se introdujo altitud en \xFA" "ltimo fijo");
+        EXPECT_STREQ(error.what(), " No se introdujo altitud en \xFAltimo fijo");
     }
     c = CabeceraEjemplo();
     c.Nivel = "X";

@@ -43,7 +43,8 @@ TEST(InformePlan, CamposLargosEmpujanYVaciosDejanBlancos)
     Cabecera c = CabeceraEjemplo();
     c.SSR.clear();
     const std::string t = InformePlanDeVuelo(e, c);
-    EXPECT_NE(t.find("| AERONAVE: " + std::string(40, 'X') + "| NIVEL: FL350 |\r\n"), std::string::npos);
+    EXPECT_NE(t.find("| AERONAVE: " + std::string(40, 'X') + "| NIVEL: FL350 |\r\n"),
+              std::string::npos);
     EXPECT_NE(t.find("| SSR:         |\r\n"), std::string::npos);
     EXPECT_NE(t.find("| PLAN DE VUELO: " + std::string(61, ' ') + "|\r\n"), std::string::npos);
     EXPECT_NE(t.find("\r\n-N0450FL350 \r\n"), std::string::npos);
@@ -55,13 +56,17 @@ TEST(InformePlan, FalloAntesDeEscribirDejaElInformeAnterior)
 {
     CarpetaTemporal dir("informe_fallo");
     const std::string ruta = dir / "plan_de_vuelo.txt";
-    struct Caso { const char* campo; std::string valor; };
+    struct Caso {
+        const char* campo;
+        std::string valor;
+    };
     for (const Caso& k : {Caso{"Fpm_Descenso", "0"}, Caso{"Tas_App", "0"}, Caso{"Dow", ""}}) {
         EscribirBytes(ruta, "anterior");
         Estado e = EstadoEjemplo();
         Aeronave& a = e.Aeronaves[0];
-        (std::string(k.campo) == "Dow" ? a.Dow : std::string(k.campo) == "Tas_App" ? a.Tas_App
-                                                                                    : a.Fpm_Descenso) = k.valor;
+        (std::string(k.campo) == "Dow"       ? a.Dow
+         : std::string(k.campo) == "Tas_App" ? a.Tas_App
+                                             : a.Fpm_Descenso) = k.valor;
         EXPECT_THROW(EscribirPlanDeVuelo(e, CabeceraEjemplo(), ruta), ErrorNavirox) << k.campo;
         EXPECT_EQ(LeerBytes(ruta), "anterior");
         EXPECT_EQ(dir.Cuenta(), 1u);

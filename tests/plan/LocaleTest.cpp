@@ -11,7 +11,6 @@
 
 #include <gtest/gtest.h>
 
-
 namespace {
 
 class ConLocaleDeComa : public ::testing::Test {

@@ -32,8 +32,9 @@ inline Aeronave B737()
     return a;
 }
 
-inline FilaRuta Fila(std::string ident, std::string ats, std::string tipo = "FIX", std::string freq = "",
-                     std::string lat = "N41* 00.00'", std::string lon = "W1* 00.00'")
+inline FilaRuta Fila(std::string ident, std::string ats, std::string tipo = "FIX",
+                     std::string freq = "", std::string lat = "N41* 00.00'",
+                     std::string lon = "W1* 00.00'")
 {
     return {ident, tipo, ident, freq, lat, lon, "LE", ats};
 }
@@ -113,6 +114,7 @@ public:
         for ([[maybe_unused]] auto& x : std::filesystem::directory_iterator(ruta_)) ++n;
         return n;
     }
+
 private:
     std::filesystem::path ruta_;
 };

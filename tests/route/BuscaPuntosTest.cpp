@@ -12,7 +12,7 @@ TablaTexto Pueblos()
     t.Agregar({"MADRID", "40493556", "-3566764"});
     t.Agregar({"ALCAL\xC1 DE HENARES", "40000000", "-3000000"});
     t.Agregar({"VILLAMADRIDEJOS", "40001000", "-1"});
-    t.Agregar({"C\xE1" "ceres", "39000000", "-6000000"});  // as written in a file, lower case
+    t.Agregar({"C\341ceres", "39000000", "-6000000"});  // as written in a file, lower case
     t.Agregar({"VILA", "42531760", "1566540"});
     t.Agregar({"EL TARTER", "42579520", "1653620"});
     return t;
@@ -21,15 +21,18 @@ TablaTexto Pueblos()
 TEST(BuscaPoblaciones, NombreQueContieneElTexto)
 {
     const TablaTexto t = Pueblos();
-    struct Caso { const char* texto; std::vector<std::string> nombres; };
+    struct Caso {
+        const char* texto;
+        std::vector<std::string> nombres;
+    };
     const Caso casos[] = {
-        {"MADRID", {"MADRID", "VILLAMADRIDEJOS"}},        // at the start and in the middle
-        {"madrid", {"MADRID", "VILLAMADRIDEJOS"}},        // lower case gives the same
-        {"EJOS", {"VILLAMADRIDEJOS"}},                    // at the end
-        {"alcal\xE1", {"ALCAL\xC1 DE HENARES"}},          // accented letter matches its capital
-        {"C\xC1" "CERES", {"C\xE1" "ceres"}},
+        {"MADRID", {"MADRID", "VILLAMADRIDEJOS"}},  // at the start and in the middle
+        {"madrid", {"MADRID", "VILLAMADRIDEJOS"}},  // lower case gives the same
+        {"EJOS", {"VILLAMADRIDEJOS"}},              // at the end
+        {"alcal\xE1", {"ALCAL\xC1 DE HENARES"}},    // accented letter matches its capital
+        {"C\301CERES", {"C\341ceres"}},
         {"VILA", {"VILA"}},
-        {"", {}},                                         // empty field lists nothing
+        {"", {}},  // empty field lists nothing
         {"ZARAGOZA", {}},
     };
     for (const auto& c : casos) {
@@ -71,13 +74,14 @@ TablaTexto Radioayudas()
 TEST(BuscaRadioayudas, IdentificadorExacto)
 {
     const TablaTexto t = Radioayudas();
-    struct Caso { const char* ident; std::vector<std::string> tipos; };
+    struct Caso {
+        const char* ident;
+        std::vector<std::string> tipos;
+    };
     const Caso casos[] = {
         {"CJN", {"VOR", "NDB"}},  // every row, in table order; not CJNXX
-        {"CJNXX", {"FIX"}},
-        {"cjn", {}},
-        {"CJ", {}},
-        {"", {"FIX"}},            // only the row whose identifier is empty
+        {"CJNXX", {"FIX"}},      {"cjn", {}}, {"CJ", {}},
+        {"", {"FIX"}},  // only the row whose identifier is empty
     };
     for (const auto& c : casos) {
         std::vector<std::string> tipos;
@@ -90,8 +94,8 @@ TEST(BuscaRadioayudas, LineaYPunto)
 {
     const auto r = BuscarRadioayudas(Radioayudas(), "CJN");
     ASSERT_EQ(r.size(), 2u);
-    EXPECT_EQ(r[0], (PuntoRuta{"CJN", "VOR", "CASTEJON", "115.60", "N40* 22.30'", "W2* 32.80'",
-                               "LEC"}));
+    EXPECT_EQ(r[0],
+              (PuntoRuta{"CJN", "VOR", "CASTEJON", "115.60", "N40* 22.30'", "W2* 32.80'", "LEC"}));
     EXPECT_EQ(LineaRadioayuda(r[1]),
               "CJN - NDB - CASTEJON - 420. - LEC -  ( N40* 22.30' - W2* 32.80' )");
 }
@@ -115,8 +119,8 @@ TEST(BuscaRadioayudas, IndiceIgualQueRecorrerLaTabla)
     const char* idents[] = {"AB", "", "ABC", "AB", "ZZ", "ab", "AB", "ABC"};
     for (int i = 0; i < 4000; ++i) {
         const std::string n = std::to_string(i);
-        r.Agregar({idents[i % 8] + std::string(i % 3 == 0 ? "" : n.substr(0, 1)), n, "", "FIX",
-                   n, n, "LE"});
+        r.Agregar({idents[i % 8] + std::string(i % 3 == 0 ? "" : n.substr(0, 1)), n, "", "FIX", n,
+                   n, "LE"});
     }
     auto recorrido = [&](std::string_view ident) {
         std::vector<std::string> v;

@@ -46,8 +46,11 @@ protected:
         AgregarRadioayuda(estado.Radioayudas, "PRADO", "NDB", "42000000", "-4000000", "PRADO",
                           "330.", "LEC");
         estado.Poblaciones.Agregar({"MADRID", "40493556", "-3566764"});
-        AgregarAerovia(estado.Aerovias, "A1", {{"CJN", "40371667"}, {"BAGAS", "41000000"},
-                                               {"PRADO", "42000000"}, {"OTRO", "43000000"}});
+        AgregarAerovia(estado.Aerovias, "A1",
+                       {{"CJN", "40371667"},
+                        {"BAGAS", "41000000"},
+                        {"PRADO", "42000000"},
+                        {"OTRO", "43000000"}});
         AgregarAerovia(estado.Aerovias, "B2", {{"ROSAL", "39000000"}, {"CJN", "40371667"}});
         // The map is drawn around the departure and destination.
         estado.Salida = {"LEMD", "MADRID", "N40* 29.61'", "W3* 34.01'", "1998"};
@@ -102,8 +105,8 @@ TEST_F(BotonesRuta, AnadirPuntoVFRYCierreSinEleccion)
     };
     Pulsar(7);
     ASSERT_EQ(estado.UltimaFila(), 0);
-    EXPECT_EQ(estado.Ruta[0], (FilaRuta{"MADRI", "FIX", "MADRID", "", "N40* 29.61'", "W3* 34.01'",
-                                        "ESP", ""}));
+    EXPECT_EQ(estado.Ruta[0],
+              (FilaRuta{"MADRI", "FIX", "MADRID", "", "N40* 29.61'", "W3* 34.01'", "ESP", ""}));
     servicios.alMostrar = nullptr;  // the close box
     Pulsar(7);
     EXPECT_EQ(servicios.modales, 2);
@@ -151,8 +154,9 @@ TEST_F(BotonesRuta, AeroviaConPuntoDesconocidoAvisa)
     };
     Pulsar(8);
     EXPECT_EQ(Idents(), "CJN/A1    BAGAS/A1    PRADO/ ");
-    const QString aviso = QStringLiteral("Estos puntos de la aerov\u00eda no est\u00e1n en la base de "
-                                         "datos de radioayudas y no se han a\u00f1adido a la ruta: OTRO");
+    const QString aviso = QStringLiteral(
+        "Estos puntos de la aerov\u00eda no est\u00e1n en la base de "
+        "datos de radioayudas y no se han a\u00f1adido a la ruta: OTRO");
     EXPECT_EQ(servicios.mensajes, QStringList(aviso));
 }
 
@@ -163,9 +167,13 @@ TEST_F(BotonesRuta, PorCoordenadas)
         ASSERT_TRUE(c);
         c->Edit10->setText("PT1");
         c->ComboBox1->setEditText("N");
-        c->Edit1->setText("40"); c->Edit2->setText("5"); c->Edit3->setText("18");
+        c->Edit1->setText("40");
+        c->Edit2->setText("5");
+        c->Edit3->setText("18");
         c->ComboBox2->setEditText("W");
-        c->Edit4->setText("003"); c->Edit5->setText("41"); c->Edit6->setText("30");
+        c->Edit4->setText("003");
+        c->Edit5->setText("41");
+        c->Edit6->setText("30");
         QTest::mouseClick(c->Button1, Qt::LeftButton);
     };
     Pulsar(9);
@@ -188,7 +196,12 @@ TEST_F(BotonesRuta, SiempreRedibujaElMapa)
 
 TEST_F(BotonesRuta, SubirBajarEliminar)
 {
-    struct Caso { int boton; int seleccion; const char* queda; int seleccionDespues; };
+    struct Caso {
+        int boton;
+        int seleccion;
+        const char* queda;
+        int seleccionDespues;
+    };
     const Caso casos[] = {
         {10, 1, "B/TA A/TB C/TC ", 1},   {10, 0, "A/TA B/TB C/TC ", 0},
         {10, -1, "A/TA B/TB C/TC ", -1}, {11, 1, "A/TA C/TB B/TC ", 1},
@@ -253,7 +266,8 @@ TEST_F(BotonesRuta, PegarYCopiarRutaConElTeclado)
     // Nothing to paste: the pilot is told, and the route stays as it was.
     pegar(" \r\n");
     ASSERT_EQ(servicios.errores.size(), 1);
-    EXPECT_EQ(servicios.errores[0], QStringLiteral("El portapapeles no tiene ninguna ruta que pegar."));
+    EXPECT_EQ(servicios.errores[0],
+              QStringLiteral("El portapapeles no tiene ninguna ruta que pegar."));
     EXPECT_EQ(estado.Ruta.size(), 4u);
 }
 

@@ -136,7 +136,7 @@ TEST(TfBuscaVFR, BuscaAlSalirDelCampoYEligeConDobleClic)
     EXPECT_EQ(d.Edit1->text(), "MADRID");
     QTest::keyClick(d.Edit1, Qt::Key_Return);  // return does not search
     EXPECT_EQ(d.ListBox1->count(), 0);
-    d.ListBox1->setFocus();                    // leaving the field does
+    d.ListBox1->setFocus();  // leaving the field does
     EXPECT_EQ(Lineas(*d.ListBox1),
               QStringList({"MADRID -  ( N40* 29.61' - W3* 34.01' )",
                            "VILLAMADRIDEJOS -  ( N40* 00.06' - W0* 00.00' )"}));
@@ -152,8 +152,8 @@ TEST(TfBuscaVFR, BuscaAlSalirDelCampoYEligeConDobleClic)
     e.PuntoAceptado = false;
     DobleClic(*d.ListBox1, 0);
     EXPECT_TRUE(e.PuntoAceptado);
-    EXPECT_EQ(e.PuntoElegido, (PuntoRuta{"ALCAL", "FIX", "ALCAL\xC1 DE HENARES", "",
-                                         "N40* 00.00'", "W3* 00.00'", "ESP"}));
+    EXPECT_EQ(e.PuntoElegido, (PuntoRuta{"ALCAL", "FIX", "ALCAL\xC1 DE HENARES", "", "N40* 00.00'",
+                                         "W3* 00.00'", "ESP"}));
     EXPECT_FALSE(d.isVisible());
     EXPECT_EQ(d.result(), QDialog::Accepted);
     EXPECT_TRUE(s.errores.isEmpty());
@@ -206,8 +206,8 @@ TEST(TfBuscaIFR, BuscaIdentificadorExacto)
                            "CJN - NDB - CASTEJON - 420. - LEC -  ( N40* 22.30' - W2* 32.80' )"}));
     DobleClic(*d.ListBox1, 1);
     EXPECT_TRUE(e.PuntoAceptado);
-    EXPECT_EQ(e.PuntoElegido, (PuntoRuta{"CJN", "NDB", "CASTEJON", "420.", "N40* 22.30'",
-                                         "W2* 32.80'", "LEC"}));
+    EXPECT_EQ(e.PuntoElegido,
+              (PuntoRuta{"CJN", "NDB", "CASTEJON", "420.", "N40* 22.30'", "W2* 32.80'", "LEC"}));
     EXPECT_FALSE(d.isVisible());
 }
 
@@ -217,7 +217,8 @@ TEST(TfBuscaATS, AeroviasYSalidas)
     e.EntradaAerovia = "CJN";
     FakeServicios s;
     TfBuscaATS d(e, s, nullptr);
-    ComprobarApariencia(d, QStringLiteral("Seleccionar Aerov\u00eda y punto de salida"), {327, 321});
+    ComprobarApariencia(d, QStringLiteral("Seleccionar Aerov\u00eda y punto de salida"),
+                        {327, 321});
     EXPECT_EQ(d.Panel1->text(), "CJN");
     EXPECT_EQ(d.Panel1->size(), QSize(187, 22));
     EXPECT_EQ(d.ListBox1->size(), QSize(169, 225));
@@ -390,9 +391,13 @@ void Escribir(TfNuevoCOR& d, const char* id, const char* hlat, const char* g, co
 {
     d.Edit10->setText(id);
     d.ComboBox1->setEditText(hlat);
-    d.Edit1->setText(g); d.Edit2->setText(m); d.Edit3->setText(s);
+    d.Edit1->setText(g);
+    d.Edit2->setText(m);
+    d.Edit3->setText(s);
     d.ComboBox2->setEditText(hlon);
-    d.Edit4->setText(g2); d.Edit5->setText(m2); d.Edit6->setText(s2);
+    d.Edit4->setText(g2);
+    d.Edit5->setText(m2);
+    d.Edit6->setText(s2);
 }
 
 TEST(TfNuevoCOR, MarcaLosCamposMalosYLuegoAcepta)

@@ -25,25 +25,26 @@ std::string Idents(const Estado& e)
 TEST(EdicionRuta, SubirBajarEliminar)
 {
     enum Accion { Subir, Bajar, Eliminar };
-    struct Caso { Accion a; int fila; bool cambia; const char* queda; };
+    struct Caso {
+        Accion a;
+        int fila;
+        bool cambia;
+        const char* queda;
+    };
     const Caso casos[] = {
         // ATS texts stay at their positions.
-        {Subir, 1, true, "B/TA A/TB C/TC "},
-        {Subir, 2, true, "A/TA C/TB B/TC "},
-        {Subir, 0, false, "A/TA B/TB C/TC "},
-        {Subir, -1, false, "A/TA B/TB C/TC "},
-        {Subir, 3, false, "A/TA B/TB C/TC "},
-        {Bajar, 0, true, "B/TA A/TB C/TC "},
-        {Bajar, 2, false, "A/TA B/TB C/TC "},
-        {Bajar, -1, false, "A/TA B/TB C/TC "},
-        {Eliminar, 1, true, "A/TA C/TC "},
-        {Eliminar, -1, false, "A/TA B/TB C/TC "},
+        {Subir, 1, true, "B/TA A/TB C/TC "},     {Subir, 2, true, "A/TA C/TB B/TC "},
+        {Subir, 0, false, "A/TA B/TB C/TC "},    {Subir, -1, false, "A/TA B/TB C/TC "},
+        {Subir, 3, false, "A/TA B/TB C/TC "},    {Bajar, 0, true, "B/TA A/TB C/TC "},
+        {Bajar, 2, false, "A/TA B/TB C/TC "},    {Bajar, -1, false, "A/TA B/TB C/TC "},
+        {Eliminar, 1, true, "A/TA C/TC "},       {Eliminar, -1, false, "A/TA B/TB C/TC "},
         {Eliminar, 3, false, "A/TA B/TB C/TC "},
     };
     for (const auto& c : casos) {
         Estado e = Ruta({"A", "B", "C"});
-        const bool r = c.a == Subir ? SubirPunto(e, c.fila)
-                       : c.a == Bajar ? BajarPunto(e, c.fila) : EliminarPunto(e, c.fila);
+        const bool r = c.a == Subir   ? SubirPunto(e, c.fila)
+                       : c.a == Bajar ? BajarPunto(e, c.fila)
+                                      : EliminarPunto(e, c.fila);
         EXPECT_EQ(r, c.cambia) << c.a << " " << c.fila;
         EXPECT_EQ(Idents(e), c.queda) << c.a << " " << c.fila;
     }

@@ -14,12 +14,17 @@ Estado Datos()
     Estado e;
     TablaTexto& a = e.Aerovias;
     AgregarAerovia(a, "A1", {{"CJN", "40371667"}, {"BAGAS", "41000000"}, {"PRADO", "42000000"}});
-    AgregarAerovia(a, "B2", {{"ROSAL", "39000000"}, {"CJN", "40371667"}});        // ends at CJN
-    AgregarAerovia(a, "UN725", {{"LOBAR", "38000000"}, {"CJN", "40371667"},
-                                {"CJNOR", "41500000"}});                         // ends at CJNOR
-    AgregarAerovia(a, "G3", {{"TOLDO", "37000000"}, {"CJN", "40371667"}, {"MIRLO", "38500000"},
-                             {"CJN", "40371667"}, {"PINTO", "39500000"}});       // passes twice
-    AgregarAerovia(a, "W4", {{"CJNXX", "40000000"}, {"PINTO", "39500000"}});       // no slot is CJN
+    AgregarAerovia(a, "B2", {{"ROSAL", "39000000"}, {"CJN", "40371667"}});  // ends at CJN
+    AgregarAerovia(
+        a, "UN725",
+        {{"LOBAR", "38000000"}, {"CJN", "40371667"}, {"CJNOR", "41500000"}});  // ends at CJNOR
+    AgregarAerovia(a, "G3",
+                   {{"TOLDO", "37000000"},
+                    {"CJN", "40371667"},
+                    {"MIRLO", "38500000"},
+                    {"CJN", "40371667"},
+                    {"PINTO", "39500000"}});                                  // passes twice
+    AgregarAerovia(a, "W4", {{"CJNXX", "40000000"}, {"PINTO", "39500000"}});  // no slot is CJN
     TablaTexto& r = e.Radioayudas;
     AgregarRadioayuda(r, "CJN", "VOR", "40371667", "-2546667", "CASTEJON", "115.60", "LEC");
     AgregarRadioayuda(r, "BAGAS", "FIX", "41000000", "-3000000", "", "", "LEC");
@@ -42,12 +47,15 @@ std::vector<std::string> Nombres(const std::vector<std::string>& descripciones)
 TEST(Aerovias, OfrecidasParaLaEntrada)
 {
     const Estado e = Datos();
-    struct Caso { const char* entrada; std::vector<std::string> nombres; };
+    struct Caso {
+        const char* entrada;
+        std::vector<std::string> nombres;
+    };
     const Caso casos[] = {
         {"CJN", {"A1   ", "G3   "}},  // not B2 (last point) nor UN725 ("->CJNOR")
-        {"cjn", {}},                   // the slot must match exactly
-        {"ROSAL", {"B2   "}},          // first point
-        {"PRADO", {}},                 // only ever the last point
+        {"cjn", {}},                  // the slot must match exactly
+        {"ROSAL", {"B2   "}},         // first point
+        {"PRADO", {}},                // only ever the last point
         {"PINTO", {}},
         {"", {}},
     };
@@ -78,11 +86,17 @@ TEST(Aerovias, SoloLosPrimeros500Puntos)
 TEST(Aerovias, SalidasTrasLaPrimeraPasada)
 {
     const Estado e = Datos();
-    struct Caso { const char* desc; const char* entrada; std::vector<std::string> puntos, lats; };
+    struct Caso {
+        const char* desc;
+        const char* entrada;
+        std::vector<std::string> puntos, lats;
+    };
     const Caso casos[] = {
         {"A1   : CJN  ->PRADO", "CJN", {"BAGAS", "PRADO"}, {"41000000  ", "42000000  "}},
         {"B2   : ROSAL->CJN  ", "ROSAL", {"CJN  "}, {"40371667  "}},
-        {"G3   : TOLDO->PINTO", "CJN", {"MIRLO", "CJN  ", "PINTO"},
+        {"G3   : TOLDO->PINTO",
+         "CJN",
+         {"MIRLO", "CJN  ", "PINTO"},
          {"38500000  ", "40371667  ", "39500000  "}},
         {"G3   : TOLDO->PINTO", "PINTO", {}, {}},
         {"G3   : TOLDO->PINT", "CJN", {}, {}},  // no airway with that description
@@ -118,10 +132,13 @@ std::vector<std::string> Columna(const Estado& e, int col)
 
 TEST(Aerovias, InsercionDelTramo)
 {
-    struct Caso { int salida; std::vector<std::string> idents, ats; };
+    struct Caso {
+        int salida;
+        std::vector<std::string> idents, ats;
+    };
     const Caso casos[] = {
-        {-1, {"CJN"}, {""}},                                   // empty stretch
-        {0, {"CJN", "BAGAS"}, {"A1   ", ""}},                  // first exit
+        {-1, {"CJN"}, {""}},                   // empty stretch
+        {0, {"CJN", "BAGAS"}, {"A1   ", ""}},  // first exit
         {1, {"CJN", "BAGAS", "PRADO"}, {"A1   ", "A1   ", ""}},
     };
     for (const auto& c : casos) {
@@ -143,15 +160,18 @@ TEST(Aerovias, FilaTomadaDeLaPrimeraRadioayudaIgual)
     ElegirTramo(e, SalidasDeAerovia(e.Aerovias, "A1   : CJN  ->PRADO", "CJN"), 1);
     InsertarTramo(e);
     // Same identifier and latitude twice: the first row; a different latitude is another point.
-    EXPECT_EQ(e.Ruta[2], (FilaRuta{"PRADO", "NDB", "PRADO", "330.", "N42* 00.00'", "W4* 00.00'",
-                                   "LEC", ""}));
-    EXPECT_EQ(e.Ruta[1], (FilaRuta{"BAGAS", "FIX", "BAGAS", "", "N41* 00.00'", "W3* 00.00'",
-                                   "LEC", "A1   "}));
+    EXPECT_EQ(e.Ruta[2],
+              (FilaRuta{"PRADO", "NDB", "PRADO", "330.", "N42* 00.00'", "W4* 00.00'", "LEC", ""}));
+    EXPECT_EQ(e.Ruta[1],
+              (FilaRuta{"BAGAS", "FIX", "BAGAS", "", "N41* 00.00'", "W3* 00.00'", "LEC", "A1   "}));
 }
 
 TEST(Aerovias, PuntoSinRadioayudaSeOmite)
 {
-    struct Caso { int salida; std::vector<std::string> idents, ats, omitidos; };
+    struct Caso {
+        int salida;
+        std::vector<std::string> idents, ats, omitidos;
+    };
     const Caso casos[] = {
         // G3 from CJN: MIRLO, CJN, PINTO; PINTO has no row.
         {2, {"CJN", "MIRLO", "CJN"}, {"G3   ", "G3   ", ""}, {"PINTO"}},
@@ -167,8 +187,8 @@ TEST(Aerovias, PuntoSinRadioayudaSeOmite)
         for (const auto& f : e.Ruta) EXPECT_FALSE(f[ColRuta::Latitud].empty());
     }
     EXPECT_EQ(TextoPuntosOmitidos({"PINTO", "LOBAR"}),
-              "Estos puntos de la aerov\xED" "a no est\xE1n en la base de datos de radioayudas "
-              "y no se han a\xF1" "adido a la ruta: PINTO, LOBAR");
+              "Estos puntos de la aerov\355a no est\xE1n en la base de datos de radioayudas "
+              "y no se han a\361adido a la ruta: PINTO, LOBAR");
 }
 
 }  // namespace

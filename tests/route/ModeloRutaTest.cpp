@@ -49,8 +49,8 @@ TEST_F(ModeloRutaPrueba, ColumnasYTextos)
 {
     ASSERT_EQ(modelo.rowCount(), 3);
     ASSERT_EQ(modelo.columnCount(), 8);
-    const char* cabeceras[8] = {"Ident.", "Tipo", "Nombre", "Freq.",
-                                "Latitud", "Longitud", "Reg", "ATS"};
+    const char* cabeceras[8] = {"Ident.",  "Tipo",     "Nombre", "Freq.",
+                                "Latitud", "Longitud", "Reg",    "ATS"};
     for (int c = 0; c < 8; ++c)
         EXPECT_EQ(modelo.headerData(c, Qt::Horizontal).toString(),
                   QString::fromLatin1(cabeceras[c]));
@@ -59,14 +59,18 @@ TEST_F(ModeloRutaPrueba, ColumnasYTextos)
     EXPECT_EQ(Texto(1, 7), QStringLiteral("UN725"));
     EXPECT_FALSE(modelo.flags(modelo.index(0, 0)) & Qt::ItemIsEditable);
 
-    estado.Ruta[0][ColRuta::Nombre] = "LA CA\xD1" "ADA";  // Windows-1252
+    estado.Ruta[0][ColRuta::Nombre] = "LA CA\321ADA";  // Windows-1252
     modelo.Actualizar();
     EXPECT_EQ(Texto(0, 2), QStringLiteral("LA CA\u00d1ADA"));
 }
 
 TEST_F(ModeloRutaPrueba, LaSeleccionTrasCadaCambio)
 {
-    struct Caso { const char* que; void (*cambio)(std::vector<FilaRuta>&); int esperada; };
+    struct Caso {
+        const char* que;
+        void (*cambio)(std::vector<FilaRuta>&);
+        int esperada;
+    };
     const Caso casos[] = {
         {"append", [](std::vector<FilaRuta>& r) { r.push_back(Fila("D")); }, 1},
         {"swap", [](std::vector<FilaRuta>& r) { std::swap(r[0][0], r[1][0]); }, 1},

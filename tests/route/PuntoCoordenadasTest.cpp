@@ -11,8 +11,17 @@ namespace {
 TEST(PuntoCoordenadas, LecturaDeNumeros)
 {
     const std::pair<const char*, int> casos[] = {
-        {"40", 40}, {"05", 5}, {"003", 3}, {"", 0}, {"  7", 7}, {"+8", 8}, {"-5", -5},
-        {"4X", 4}, {"X4", 0}, {"-", 0}, {"99999999999999", 1000000000},
+        {"40", 40},
+        {"05", 5},
+        {"003", 3},
+        {"", 0},
+        {"  7", 7},
+        {"+8", 8},
+        {"-5", -5},
+        {"4X", 4},
+        {"X4", 0},
+        {"-", 0},
+        {"99999999999999", 1000000000},
     };
     for (const auto& [t, v] : casos) EXPECT_EQ(LeerNumeroCampo(t), v) << t;
 }
@@ -34,7 +43,12 @@ CamposCoordenadas Campos(const char* id, const char* hlat, const char* g, const 
 
 TEST(PuntoCoordenadas, TextosDelPunto)
 {
-    struct Caso { CamposCoordenadas c; const char* lat; const char* lon; CamposCoordenadas queda; };
+    struct Caso {
+        CamposCoordenadas c;
+        const char* lat;
+        const char* lon;
+        CamposCoordenadas queda;
+    };
     const Caso casos[] = {
         {Campos("PT1", "N", "40", "5", "18", "W", "003", "41", "30"), "N40* 05.30'", "W3* 41.50'",
          Campos("PT1", "N", "40", "05", "18", "W", "3", "41", "30")},
@@ -55,7 +69,10 @@ TEST(PuntoCoordenadas, TextosDelPunto)
 TEST(PuntoCoordenadas, CamposMarcados)
 {
     using namespace CampoCOR;
-    struct Caso { CamposCoordenadas c; std::vector<int> malos; };
+    struct Caso {
+        CamposCoordenadas c;
+        std::vector<int> malos;
+    };
     const Caso casos[] = {
         {Campos("P", "N", "91", "0", "0", "E", "181", "0", "0"), {GradLat, GradLon}},
         {Campos("P", "N", "1", "61", "61", "E", "1", "61", "61"), {MinLat, SegLat, MinLon, SegLon}},

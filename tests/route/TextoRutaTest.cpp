@@ -27,8 +27,9 @@ Estado EstadoTexto()
     AgregarRadioayuda(r, "PUNTA", "FIX", "41800000", "-1000000");
     AgregarRadioayuda(r, "ASTRO", "FIX", "41500000", "0");
     AgregarRadioayuda(r, "FINAL", "FIX", "41400000", "1000000");
-    AgregarAerovia(e.Aerovias, "UL150", {{"CJN", "41975500"}, {"PUNTA", "41800000"},
-                                         {"ASTRO", "41500000"}, {"FINAL", "41400000"}});
+    AgregarAerovia(
+        e.Aerovias, "UL150",
+        {{"CJN", "41975500"}, {"PUNTA", "41800000"}, {"ASTRO", "41500000"}, {"FINAL", "41400000"}});
     AgregarAerovia(e.Aerovias, "A9", {{"DUP", "40500000"}, {"CJN", "41975500"}});
     e.Poblaciones.Agregar({"ALCAL\xC1 DE HENARES", "40481667", "-3365000"});
     e.Poblaciones.Agregar({"EL TARTER", "42579520", "1653620"});
@@ -67,34 +68,38 @@ TEST(TextoRuta, TablaDeTextos)
     };
     const char* kNoLeida = "No se ha podido leer toda la ruta.";
     const Caso casos[] = {
-        {"LEMD CJN UL150 ASTRO LEBL", false, "CJN(UL150) PUNTA(UL150) ASTRO", "LEMD", "LEBL", "", false, ""},
-        {"lemd/36L N0450F350 DCT CJN UL150 ASTRO DCT LEBL/25R", false, "CJN(UL150) PUNTA(UL150) ASTRO",
-         "LEMD", "LEBL", "350", false, ""},
+        {"LEMD CJN UL150 ASTRO LEBL", false, "CJN(UL150) PUNTA(UL150) ASTRO", "LEMD", "LEBL", "",
+         false, ""},
+        {"lemd/36L N0450F350 DCT CJN UL150 ASTRO DCT LEBL/25R", false,
+         "CJN(UL150) PUNTA(UL150) ASTRO", "LEMD", "LEBL", "350", false, ""},
         {"LEMD1000 M082F330 SID CJN STAR LEBL0102", false, "CJN", "LEMD", "LEBL", "330", false, ""},
         {"LEMD 151030 K0800S1130 CJN LEBL 0102", false, "CJN", "LEMD", "LEBL", "371", false, ""},
         {"LEMD N0120A045 CJN LEBL", false, "CJN", "LEMD", "LEBL", "045", true, ""},
         {"LEMD N0450FL350 CJN LEBL", false, "CJN", "LEMD", "LEBL", "350", false, ""},
         {"LEMD CJN/N0450F370 LEBL", false, "CJN", "LEMD", "LEBL", "370", false, ""},
         // Walked backwards, from FINAL to CJN.
-        {"FINAL UL150 CJN", false, "FINAL(UL150) ASTRO(UL150) PUNTA(UL150) CJN", "", "", "", false, ""},
+        {"FINAL UL150 CJN", false, "FINAL(UL150) ASTRO(UL150) PUNTA(UL150) CJN", "", "", "", false,
+         ""},
         // The same identifier twice: the one nearest the previous point.
         {"LEMD DUP LEBL", false, "DUP", "LEMD", "LEBL", "", false, ""},
         {"ASTRO DUP", false, "ASTRO DUP", "", "", "", false, ""},
-        {"LEMD 4030N00340W 40N003W 403012N0034018W LEBL", false, "4030N00340W 40N003W 403012N0034018W",
-         "LEMD", "LEBL", "", false, ""},
-        {"LEMD alcal\xE1_de_henares EL_TA CJN LEBL", true, "ALCAL EL TA CJN", "LEMD", "LEBL", "", false, ""},
+        {"LEMD 4030N00340W 40N003W 403012N0034018W LEBL", false,
+         "4030N00340W 40N003W 403012N0034018W", "LEMD", "LEBL", "", false, ""},
+        {"LEMD alcal\xE1_de_henares EL_TA CJN LEBL", true, "ALCAL EL TA CJN", "LEMD", "LEBL", "",
+         false, ""},
         {"LEMD N0100VFR ALCAL LEBL", false, "ALCAL", "LEMD", "LEBL", "", true, ""},
         {"CJN", false, "CJN", "", "", "", false, ""},
         {"LEMD", false, "", "LEMD", "", "", false, ""},
         {"", false, "", "", "", "", false, ""},
         // Failures: unknown elements and airways that do not join.
-        {"LEMD CJN ZZZZ 4090N00340W UL150 ASTRO LEBL", false, "CJN(UL150) PUNTA(UL150) ASTRO", "LEMD",
-         "LEBL", "", false, "\nPuntos o elementos desconocidos: ZZZZ, 4090N00340W"},
+        {"LEMD CJN ZZZZ 4090N00340W UL150 ASTRO LEBL", false, "CJN(UL150) PUNTA(UL150) ASTRO",
+         "LEMD", "LEBL", "", false, "\nPuntos o elementos desconocidos: ZZZZ, 4090N00340W"},
         {"LEMD ASTRO A9 CJN CJN UL150 NADA LEBL", false, "ASTRO CJN", "LEMD", "LEBL", "", false,
-         "\nAerov\xED" "as que no enlazan con el punto anterior: A9 de ASTRO a CJN, UL150 de CJN a NADA"},
+         "\nAerov\355as que no enlazan con el punto anterior: A9 de ASTRO a CJN, UL150 de CJN a "
+         "NADA"},
         {"UL150 ASTRO CJN/N0450X350", false, "", "", "", "", false,
          "\nPuntos o elementos desconocidos: CJN/N0450X350"
-         "\nAerov\xED" "as que no enlazan con el punto anterior: UL150 sin punto anterior a ASTRO"},
+         "\nAerov\355as que no enlazan con el punto anterior: UL150 sin punto anterior a ASTRO"},
     };
     const Estado e = EstadoTexto();
     for (const Caso& k : casos) {
@@ -121,14 +126,19 @@ TEST(TextoRuta, FilasComoLasDeLosDialogos)
     Cabecera c;
     const RutaLeida r = LeerTextoRuta(e, c, "LEMD DUP A9 CJN 4005N00310W LEBL");
     ASSERT_EQ(r.Filas.size(), 3u);
-    EXPECT_EQ(r.Filas[0], (FilaRuta{"DUP", "NDB", "DUPLO", "385.", "N40* 30.00'", "W3* 30.00'", "LEM", "A9   "}));
-    EXPECT_EQ(r.Filas[1], (FilaRuta{"CJN", "VOR", "CASTEJON", "115.60", "N41* 58.53'", "W1* 40.93'", "LEM", ""}));
-    EXPECT_EQ(r.Filas[2], (FilaRuta{"4005N00310W", "FIX", "4005N00310W", "", "N40* 05.00'", "W3* 10.00'", "LE", ""}));
-    EXPECT_EQ(*r.Salida, (RegistroAeropuerto{"LEMD", "MADRID BARAJAS", "N40* 28.32'", "W3* 33.76'", "1998"}));
+    EXPECT_EQ(r.Filas[0], (FilaRuta{"DUP", "NDB", "DUPLO", "385.", "N40* 30.00'", "W3* 30.00'",
+                                    "LEM", "A9   "}));
+    EXPECT_EQ(r.Filas[1], (FilaRuta{"CJN", "VOR", "CASTEJON", "115.60", "N41* 58.53'", "W1* 40.93'",
+                                    "LEM", ""}));
+    EXPECT_EQ(r.Filas[2], (FilaRuta{"4005N00310W", "FIX", "4005N00310W", "", "N40* 05.00'",
+                                    "W3* 10.00'", "LE", ""}));
+    EXPECT_EQ(*r.Salida,
+              (RegistroAeropuerto{"LEMD", "MADRID BARAJAS", "N40* 28.32'", "W3* 33.76'", "1998"}));
     c.VFR = true;
     const RutaLeida v = LeerTextoRuta(e, c, "EL_TARTER");
     ASSERT_EQ(v.Filas.size(), 1u);
-    EXPECT_EQ(v.Filas[0], (FilaRuta{"EL TA", "FIX", "EL TARTER", "", "N42* 34.77'", "E1* 39.22'", "ESP", ""}));
+    EXPECT_EQ(v.Filas[0],
+              (FilaRuta{"EL TA", "FIX", "EL TARTER", "", "N42* 34.77'", "E1* 39.22'", "ESP", ""}));
 }
 
 TEST(TextoRuta, PegarAgregaSoloSiTodoSeEntendio)
@@ -187,13 +197,15 @@ TEST(TextoRuta, EntradasHostiles)
     const std::string largo(200000, 'A');
     std::string muchos;
     for (int i = 0; i < 100000; ++i) muchos += "CJN ";
-    const std::string casos[] = {binario, largo, largo + " UL150 " + largo, "CJN UL150", "UL150",
-                                 "CJN/", "/", "N0450", "4030N", std::string(1, '\0'), "LEMD/ /LEBL"};
+    const std::string casos[] = {
+        binario, largo,   largo + " UL150 " + largo, "CJN UL150",  "UL150", "CJN/", "/",
+        "N0450", "4030N", std::string(1, '\0'),      "LEMD/ /LEBL"};
     for (const std::string& t : casos) {
         const RutaLeida r = LeerTextoRuta(e, c, t);
         EXPECT_LE(MensajeFallosRuta(r.Fallos).size(), 2000u);
     }
     const RutaLeida r = LeerTextoRuta(e, c, muchos);
     EXPECT_TRUE(r.Filas.empty());
-    EXPECT_EQ(MensajeFallosRuta(r.Fallos), "La ruta tiene m\xE1s de 400 elementos y no se ha le\xED" "do.");
+    EXPECT_EQ(MensajeFallosRuta(r.Fallos),
+              "La ruta tiene m\xE1s de 400 elementos y no se ha le\355do.");
 }
