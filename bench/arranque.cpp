@@ -4,7 +4,7 @@
 // DATA_FOLDER; prints milliseconds since the process started. Run through
 // bench/arranque.sh, which compares the full-capacity set with the sample.
 #include "core/Estado.h"
-#include "ui/Servicios.h"
+#include "qt/Servicios.h"
 #include "ui/TfMain.h"
 
 #include <QApplication>
@@ -21,15 +21,23 @@ class ServiciosMudos : public Servicios {
 public:
     QString NombreParaGuardar(QWidget*, const QString&, const QString&, const QString&,
                               const QString&) override { return {}; }
+    QString NombreParaGuardarTipo(QWidget*, const QString&, const QStringList&,
+                                  const QStringList&, const QString&, int& tipo) override
+    {
+        tipo = 0;
+        return {};
+    }
     QString NombreParaAbrir(QWidget*, const QString&, const QString&, const QString&) override
     {
         return {};
     }
     void Mensaje(QWidget*, const QString&) override {}
+    bool Preguntar(QWidget*, const QString&) override { return false; }
     void Error(QWidget*, const QString& t) override { std::fprintf(stderr, "%s\n", qPrintable(t)); }
-    void AbrirDocumento(const QString&) override {}
+    bool AbrirDocumento(const QString&) override { return false; }
     void GuardarCarpetaPrograma(const QString&) override {}
     int MostrarModal(QDialog&) override { return QDialog::Rejected; }
+    const ::Disco& Disco() override { return DiscoLocal(); }
 };
 
 }  // namespace
