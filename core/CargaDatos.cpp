@@ -487,6 +487,7 @@ constexpr const char* kNombres[kArchivos] = {"airports.txt", "navaids.txt", "way
 
 struct Carga {
     std::string carpeta;
+    bool indice = false;  // the beacons' index by identifier, made once they are read
     TablaTexto aeropuertos{5}, radioayudas{7}, poblaciones{3}, aerovias{3};
     Airac airac;
     std::exception_ptr error[kArchivos];
@@ -509,6 +510,7 @@ struct Carga {
                     case kArchivos: break;
                     }
                 });
+                if (a == kFijos && indice) radioayudas.Indice(ColRadioayuda::Ident);
             } catch (...) {
                 error[a] = std::current_exception();
                 return;
@@ -553,7 +555,7 @@ void LeerAerovias(std::istream& in, Estado& e, std::vector<AvisoCapacidad>&)
 }
 
 void CargarDatos(Estado& e, const std::string& carpetaDatos, std::vector<AvisoCapacidad>& avisos,
-                 const std::string& archivoAeronaves)
+                 const std::string& archivoAeronaves, bool indiceRadioayudas)
 {
     constexpr char sep = std::filesystem::path::preferred_separator;
     e.CarpetaDatos = carpetaDatos;
@@ -572,6 +574,7 @@ void CargarDatos(Estado& e, const std::string& carpetaDatos, std::vector<AvisoCa
     // stay as they were, exactly as a load of one file after another.
     Carga c;
     c.carpeta = e.CarpetaDatos;
+    c.indice = indiceRadioayudas;
     bool enParalelo = true;
     std::thread segundo;
     try {

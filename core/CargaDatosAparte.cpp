@@ -34,9 +34,8 @@ void Llevar(E&& o, Estado& d)
 }  // namespace
 
 CargaDatosAparte::CargaDatosAparte(const Estado& estado, std::string carpetaDatos,
-                                   std::string archivoAeronaves, std::function<void()> alTerminar)
-    : carpeta_(std::move(carpetaDatos)), archivoAeronaves_(std::move(archivoAeronaves)),
-      alTerminar_(std::move(alTerminar))
+                                   std::string archivoAeronaves)
+    : carpeta_(std::move(carpetaDatos)), archivoAeronaves_(std::move(archivoAeronaves))
 {
     Llevar(estado, aparte_);
     try {
@@ -54,12 +53,29 @@ CargaDatosAparte::~CargaDatosAparte()
 void CargaDatosAparte::Cargar()
 {
     try {
-        CargarDatos(aparte_, carpeta_, avisos_, archivoAeronaves_);
-        aparte_.Radioayudas.Indice(ColRadioayuda::Ident);
+        CargarDatos(aparte_, carpeta_, avisos_, archivoAeronaves_, true);
     } catch (...) {
         error_ = std::current_exception();
     }
-    if (alTerminar_) alTerminar_();
+    std::function<void()> aviso;
+    {
+        const std::lock_guard<std::mutex> cerrojo(mutex_);
+        terminada_ = true;
+        aviso = std::move(alTerminar_);
+    }
+    if (aviso) aviso();
+}
+
+void CargaDatosAparte::AlTerminar(std::function<void()> aviso)
+{
+    {
+        const std::lock_guard<std::mutex> cerrojo(mutex_);
+        if (!terminada_) {
+            alTerminar_ = std::move(aviso);
+            return;
+        }
+    }
+    if (aviso) aviso();
 }
 
 void CargaDatosAparte::Entregar(Estado& estado, std::vector<AvisoCapacidad>& avisos)

@@ -8,6 +8,7 @@
 
 #include <exception>
 #include <functional>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -18,15 +19,17 @@ public:
     // of its own (here, before returning, when no thread can be had), into a
     // state that begins as a copy of what the load changes in `estado`. A
     // good load also makes the beacons' index by identifier there, so that
-    // the first search finds it made. `alTerminar` runs on the loading thread
-    // once the load has ended, well or not: it must only pass the news on
-    // (post an event to the window, say) and never touch the shared state.
-    CargaDatosAparte(const Estado& estado, std::string carpetaDatos, std::string archivoAeronaves,
-                     std::function<void()> alTerminar);
+    // the first search finds it made.
+    CargaDatosAparte(const Estado& estado, std::string carpetaDatos, std::string archivoAeronaves);
     // Waits for the loading thread.
     ~CargaDatosAparte();
     CargaDatosAparte(const CargaDatosAparte&) = delete;
     CargaDatosAparte& operator=(const CargaDatosAparte&) = delete;
+
+    // `aviso` runs once the load has ended, well or not: on the loading
+    // thread, or here at once when it has already ended. It must only pass
+    // the news on (post an event to the window, say), never touch the state.
+    void AlTerminar(std::function<void()> aviso);
 
     // Waits for the load, then leaves in `estado` exactly what CargarDatos
     // on it would have left, the tables of a failed load included, adds the
@@ -41,6 +44,8 @@ private:
     std::string carpeta_, archivoAeronaves_;
     std::vector<AvisoCapacidad> avisos_;
     std::exception_ptr error_;
+    std::mutex mutex_;                 // guards the two below
+    bool terminada_ = false;
     std::function<void()> alTerminar_;
     std::thread hilo_;
 };

@@ -451,18 +451,25 @@ void TfMain::FormActivate()
 
     // Nothing typed or clicked may reach the state before the data are in.
     setEnabled(false);
+    if (!carga_)
+        carga_ = std::make_unique<CargaDatosAparte>(estado_, RutaCore(carpetaDatos_),
+                                                    estado_.ArchivoAeronaves);
     // The loading thread only posts its news to the window; the window, on
     // its own thread, takes the outcome into the state.
-    carga_ = std::make_unique<CargaDatosAparte>(
-        estado_, RutaCore(carpetaDatos_), estado_.ArchivoAeronaves, [this] {
-            QMetaObject::invokeMethod(this, [this] { TerminarArranque(); }, Qt::QueuedConnection);
-        });
+    carga_->AlTerminar([this] {
+        QMetaObject::invokeMethod(this, [this] { TerminarArranque(); }, Qt::QueuedConnection);
+    });
+}
+
+void TfMain::AdelantarCarga(std::unique_ptr<CargaDatosAparte> carga)
+{
+    if (!activada_) carga_ = std::move(carga);
 }
 
 void TfMain::TerminarArranque()
 {
+    if (!activada_ || !carga_) return;
     const std::unique_ptr<CargaDatosAparte> carga = std::move(carga_);
-    if (!carga) return;
     setEnabled(true);
 
     std::vector<AvisoCapacidad> avisos;

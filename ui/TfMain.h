@@ -79,6 +79,11 @@ public:
     // is emitted. A failure is shown as the other handlers show theirs.
     void FormActivate();
 
+    // A load of the data folder already begun (the program starts it before
+    // building the window, so that both go on at once); the first activation
+    // takes its outcome instead of starting a load. Before the first activation.
+    void AdelantarCarga(std::unique_ptr<CargaDatosAparte> carga);
+
     // The start-up has run to its end, well or not.
     bool Arrancada() const { return activada_ && !carga_; }
 

@@ -426,7 +426,8 @@ TEST(CargaDatos, FallosParanLaCarga)
 
 // The load on a thread of its own leaves the state exactly as the load on
 // the caller's thread does, failures included, and tells of its end once,
-// from its own thread; a good load has the beacons' index made.
+// also to whoever asks after it has ended; a good load has the beacons'
+// index made.
 TEST(CargaDatos, CargaAparteDejaLoMismo)
 {
     struct Caso { const char* quitar; const char* ats; };
@@ -464,21 +465,21 @@ TEST(CargaDatos, CargaAparteDejaLoMismo)
         std::vector<AvisoCapacidad> avisosAparte;
         std::string errorAparte;
         int avisosDeFin = 0;
-        std::thread::id hiloDelFin;
         {
-            CargaDatosAparte carga(aparte, dir.ruta.string(), "", [&] {
-                ++avisosDeFin;
-                hiloDelFin = std::this_thread::get_id();
-            });
+            CargaDatosAparte carga(aparte, dir.ruta.string(), "");
+            carga.AlTerminar([&] { ++avisosDeFin; });
             EXPECT_EQ(aparte.Poblaciones.Cuenta(), 1) << contexto;  // untouched until handed over
             try {
                 carga.Entregar(aparte, avisosAparte);
             } catch (const ErrorNavirox& x) {
                 errorAparte = x.what();
             }
+            EXPECT_EQ(avisosDeFin, 1) << contexto;
+            std::thread::id hiloDelFin;
+            carga.AlTerminar([&] { hiloDelFin = std::this_thread::get_id(); });
+            EXPECT_EQ(hiloDelFin, std::this_thread::get_id()) << contexto;
         }
         EXPECT_EQ(avisosDeFin, 1) << contexto;
-        EXPECT_NE(hiloDelFin, std::this_thread::get_id()) << contexto;
         EXPECT_EQ(errorAparte, errorAqui) << contexto;
         EXPECT_EQ(errorAparte.empty(), !*c.quitar && !c.ats) << contexto;
         EXPECT_EQ(aparte.CarpetaDatos, aqui.CarpetaDatos) << contexto;

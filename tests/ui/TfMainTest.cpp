@@ -1,6 +1,7 @@
 // The main window: layout at 96 dpi, the one-time start-up, accessible names
 // and the focus chain of the header checks.
 #include "core/CargaDatos.h"
+#include "core/CargaDatosAparte.h"
 #include "core/Coordenadas.h"
 #include "tests/EsperaArranque.h"
 #include "tests/FakeServicios.h"
@@ -162,6 +163,31 @@ TEST_F(VentanaPrincipal, CargaAparteHastaElBucleDeEventos)
     EXPECT_TRUE(ventana->SpeedButton[23]->isEnabled());
     EXPECT_TRUE(AccionesHabilitadas(false));
     EXPECT_EQ(servicios.carpetasGuardadas, QStringList{kFixtures});
+}
+
+// The program begins the load before it builds the window; the window's
+// first activation takes its outcome, failures shown as ever.
+TEST_F(VentanaPrincipal, CargaAdelantada)
+{
+    struct Caso { QString carpeta; bool bien; };
+    const Caso casos[] = {{kFixtures, true}, {kFixtures + QStringLiteral("no_existe/"), false}};
+    for (const Caso& c : casos) {
+        Estado e;
+        FakeServicios s;
+        auto carga = std::make_unique<CargaDatosAparte>(e, RutaCore(c.carpeta), e.ArchivoAeronaves);
+        TfMain v(e, s);
+        v.FijarCarpetaDatos(c.carpeta);
+        v.AdelantarCarga(std::move(carga));
+        EXPECT_FALSE(v.Arrancada());
+        v.show();
+        Activar(v);
+        ASSERT_TRUE(EsperarArranque(v));
+        EXPECT_EQ(v.windowTitle().contains(QStringLiteral("Airac: 1310")), c.bien);
+        EXPECT_EQ(e.Aeropuertos.Cuenta(), c.bien ? 4 : 0);
+        EXPECT_EQ(s.errores.size(), c.bien ? 0 : 1);
+        EXPECT_EQ(s.carpetasGuardadas.size(), c.bien ? 1 : 0);
+        EXPECT_TRUE(v.Edit1->isEnabled());
+    }
 }
 
 // Closed while its data are still being read, the window waits for the
