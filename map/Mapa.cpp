@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cmath>
+#include <exception>
 #include <initializer_list>
 
 namespace {
@@ -229,21 +230,23 @@ void Figuras(Trazador& t, Simbolo s, PuntoMapa p)
 void DibujarSimbolo(Trazador& t, Simbolo s, PuntoMapa p, std::string_view etiqueta)
 {
     if (t.FueraDeImagen(p, etiqueta.size())) return;
-    const int32_t X = p.X, Y = p.Y;
     if (!t.Lienzo().DibujarSimbolo(s, p)) Figuras(t, s, p);
-    switch (s) {
-    case Simbolo::VOR: t.Texto(kPurpura, {X - 10, Y - 20}, 5, etiqueta); break;
-    case Simbolo::NDB: t.Texto(kOliva, {X - 10, Y - 20}, 5, etiqueta); break;
-    case Simbolo::FIX: t.Texto(kAzul, {X - 15, Y - 20}, 5, etiqueta); break;
-    case Simbolo::APT: t.Texto(kRojo, {X - 15, Y - 20}, 5, etiqueta); break;
-    case Simbolo::POB: t.Texto(kVerde, {X - 15, Y - 20}, 4, etiqueta); break;
-    }
+    t.Lienzo().Dibujar(RotuloSimbolo(s, p, etiqueta));
 }
 
-void CapaRadioayudas(const Estado& e, const VistaMapa& v, Trazador& t, std::string_view tipo,
-                     Simbolo s)
+// The symbols of the layers are gathered in drawing order, leaving out those
+// that could not change a pixel, and handed to the canvas together.
+void Anotar(LoteSimbolos& lote, const Trazador& t, PuntoMapa p, int32_t fila,
+            std::string_view etiqueta)
+{
+    if (!t.FueraDeImagen(p, etiqueta.size())) lote.Anadir(p, fila);
+}
+
+void CapaRadioayudas(const Estado& e, const VistaMapa& v, const Trazador& t, LoteSimbolos& lote,
+                     std::string_view tipo, Simbolo s)
 {
     const TablaTexto& r = e.Radioayudas;
+    lote.Empezar(s, r, ColRadioayuda::Ident);
     const bool fijos = s == Simbolo::FIX;
     for (int32_t i = 1; i <= r.Cuenta(); ++i) {
         if (r.Campo(i, ColRadioayuda::Tipo) != tipo) continue;
@@ -251,35 +254,35 @@ void CapaRadioayudas(const Estado& e, const VistaMapa& v, Trazador& t, std::stri
         const std::string_view lon = r.Campo(i, ColRadioayuda::Longitud);
         const float la = fijos ? LatitudFijo(lat) : LatitudTabla(lat);
         const float lo = fijos ? LongitudFijo(lon) : LongitudTabla(lon);
-        DibujarSimbolo(t, s, ProyectarPunto(v, la, lo), r.Campo(i, ColRadioayuda::Ident));
+        Anotar(lote, t, ProyectarPunto(v, la, lo), i, r.Campo(i, ColRadioayuda::Ident));
     }
 }
 
-void CapaAeropuertos(const Estado& e, const VistaMapa& v, Trazador& t)
+void CapaAeropuertos(const Estado& e, const VistaMapa& v, const Trazador& t, LoteSimbolos& lote)
 {
     const TablaTexto& a = e.Aeropuertos;
+    lote.Empezar(Simbolo::APT, a, ColAeropuerto::Ident);
     for (int32_t i = 1; i <= a.Cuenta(); ++i) {
         const float la = LatitudTabla(a.Campo(i, ColAeropuerto::Latitud));
         const float lo = LongitudTabla(a.Campo(i, ColAeropuerto::Longitud));
-        DibujarSimbolo(t, Simbolo::APT, ProyectarPunto(v, la, lo),
-                       a.Campo(i, ColAeropuerto::Ident));
+        Anotar(lote, t, ProyectarPunto(v, la, lo), i, a.Campo(i, ColAeropuerto::Ident));
     }
 }
 
 // A town row with neither coordinate (an empty line of the towns file, the
 // last one included) cannot be placed and is left out; any other text that
 // is not a number stops the drawing.
-void CapaPoblaciones(const Estado& e, const VistaMapa& v, Trazador& t)
+void CapaPoblaciones(const Estado& e, const VistaMapa& v, const Trazador& t, LoteSimbolos& lote)
 {
     const TablaTexto& p = e.Poblaciones;
+    lote.Empezar(Simbolo::POB, p, ColPoblacion::Nombre);
     for (int32_t i = 1; i <= p.Cuenta(); ++i) {
         const std::string_view lat = p.Campo(i, ColPoblacion::Latitud);
         const std::string_view lon = p.Campo(i, ColPoblacion::Longitud);
         if (Recortar(lat).empty() && Recortar(lon).empty()) continue;
         const float la = LatitudTabla(lat);
         const float lo = LongitudTabla(lon);
-        DibujarSimbolo(t, Simbolo::POB, ProyectarPunto(v, la, lo),
-                       p.Campo(i, ColPoblacion::Nombre));
+        Anotar(lote, t, ProyectarPunto(v, la, lo), i, p.Campo(i, ColPoblacion::Nombre));
     }
 }
 
@@ -296,6 +299,24 @@ void FigurasSimbolo(SimboloMapa s, PuntoMapa p, LienzoMapa& lienzo)
 {
     Trazador t(lienzo, kLadoMapa, kLadoMapa);
     Figuras(t, s, p);
+}
+
+Figura RotuloSimbolo(SimboloMapa s, PuntoMapa p, std::string_view etiqueta)
+{
+    Figura f;
+    f.Tipo = TipoFigura::Texto;
+    f.N = 1;
+    f.Texto = etiqueta;
+    f.Tamano = s == Simbolo::POB ? 4 : 5;
+    f.P[0] = {s == Simbolo::VOR || s == Simbolo::NDB ? p.X - 10 : p.X - 15, p.Y - 20};
+    switch (s) {
+    case Simbolo::VOR: f.Color = kPurpura; break;
+    case Simbolo::NDB: f.Color = kOliva; break;
+    case Simbolo::FIX: f.Color = kAzul; break;
+    case Simbolo::APT: f.Color = kRojo; break;
+    case Simbolo::POB: f.Color = kVerde; break;
+    }
+    return f;
 }
 
 void ExtensionMapa(const Estado& e, VistaMapa& v)
@@ -383,11 +404,30 @@ void ConstruirMapa(const Estado& e, LienzoMapa& lienzo, int anchoImagen, int alt
     t.Borrar();
     const VistaMapa v = CalcularVista(e);
 
-    if (e.CapaVOR) CapaRadioayudas(e, v, t, "VOR", Simbolo::VOR);
-    if (e.CapaNDB) CapaRadioayudas(e, v, t, "NDB", Simbolo::NDB);
-    if (e.CapaFIX) CapaRadioayudas(e, v, t, "FIX", Simbolo::FIX);
-    if (e.CapaAPT) CapaAeropuertos(e, v, t);
-    if (e.CapaPOB) CapaPoblaciones(e, v, t);
+    // The layers' symbols up to a coordinate that cannot be converted, if
+    // any; those are drawn, then the failure stops the map.
+    LoteSimbolos lote;
+    std::exception_ptr error;
+    try {
+        // Room for every row; what is never written costs address space only.
+        lote.Reservar(static_cast<size_t>(e.CapaVOR || e.CapaNDB || e.CapaFIX ? e.Radioayudas.Cuenta() : 0) +
+                     static_cast<size_t>(e.CapaAPT ? e.Aeropuertos.Cuenta() : 0) +
+                     static_cast<size_t>(e.CapaPOB ? e.Poblaciones.Cuenta() : 0));
+        if (e.CapaVOR) CapaRadioayudas(e, v, t, lote, "VOR", Simbolo::VOR);
+        if (e.CapaNDB) CapaRadioayudas(e, v, t, lote, "NDB", Simbolo::NDB);
+        if (e.CapaFIX) CapaRadioayudas(e, v, t, lote, "FIX", Simbolo::FIX);
+        if (e.CapaAPT) CapaAeropuertos(e, v, t, lote);
+        if (e.CapaPOB) CapaPoblaciones(e, v, t, lote);
+    } catch (...) {
+        error = std::current_exception();
+    }
+    if (!lienzo.DibujarSimbolos(lote)) {
+        for (size_t i = 0; i < lote.Cuenta(); ++i) {
+            const SimboloEnMapa s = lote[i];
+            DibujarSimbolo(t, s.Simbolo, s.P, s.Etiqueta);
+        }
+    }
+    if (error) std::rethrow_exception(error);
 
     const PuntoMapa salida = ProyectarTexto(v, e.Salida.Latitud, e.Salida.Longitud);
     DibujarSimbolo(t, Simbolo::APT, salida, e.Salida.Ident);

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 inline constexpr int kLadoMapa = 650;
 
@@ -97,6 +98,50 @@ struct Figura {
 // The five symbols of the map, each in its own colour.
 enum class SimboloMapa : uint8_t { VOR, NDB, FIX, APT, POB };
 
+// One symbol of a layer with its label.
+struct SimboloEnMapa {
+    PuntoMapa P;
+    SimboloMapa Simbolo = SimboloMapa::VOR;
+    std::string_view Etiqueta;  // Windows-1252 bytes; valid only while the call runs
+};
+
+// The symbols of the switched-on layers in drawing order, each with its
+// label. Kept as runs of one symbol over rows of one table, twelve bytes a
+// symbol, as a map zoomed far out has every row of every layer on it.
+class LoteSimbolos {
+public:
+    size_t Cuenta() const { return elementos_.size(); }
+    SimboloEnMapa operator[](size_t i) const
+    {
+        size_t k = tramos_.size() - 1;
+        while (i < tramos_[k].desde) --k;
+        const Tramo& t = tramos_[k];
+        return {elementos_[i].P, t.simbolo, t.tabla->Campo(elementos_[i].Fila, t.columna)};
+    }
+
+    void Reservar(size_t n) { elementos_.reserve(n); }
+    // What follows is drawn with `s`, labelled with column `columna` of `tabla`.
+    void Empezar(SimboloMapa s, const TablaTexto& tabla, int columna)
+    {
+        tramos_.push_back({elementos_.size(), s, &tabla, columna});
+    }
+    void Anadir(PuntoMapa p, int32_t fila) { elementos_.push_back({p, fila}); }
+
+private:
+    struct Tramo {
+        size_t desde;
+        SimboloMapa simbolo;
+        const TablaTexto* tabla;
+        int columna;
+    };
+    struct Elemento {
+        PuntoMapa P;
+        int32_t Fila;
+    };
+    std::vector<Tramo> tramos_;
+    std::vector<Elemento> elementos_;
+};
+
 class LienzoMapa {
 public:
     virtual ~LienzoMapa() = default;
@@ -105,10 +150,18 @@ public:
     // at once, pixel for pixel as its shapes would come out, does so and
     // answers true; otherwise the shapes come one by one through Dibujar.
     virtual bool DibujarSimbolo(SimboloMapa, PuntoMapa) { return false; }
+    // A canvas that can put the symbols of the layers, each followed by its
+    // label (RotuloSimbolo), all at once, leaving the very pixels that
+    // drawing them one after another would leave, does so and answers true;
+    // otherwise they come one by one through DibujarSimbolo and Dibujar.
+    virtual bool DibujarSimbolos(const LoteSimbolos&) { return false; }
 };
 
 // The shapes of a symbol at `p`, without its label, in drawing order.
 void FigurasSimbolo(SimboloMapa s, PuntoMapa p, LienzoMapa& lienzo);
+
+// The label of a symbol at `p`: a text figure in the symbol's colour.
+Figura RotuloSimbolo(SimboloMapa s, PuntoMapa p, std::string_view etiqueta);
 
 // The stamp written at the bottom of the frame.
 std::string TextoSelloMapa(const Estado& e);

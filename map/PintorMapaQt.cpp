@@ -221,6 +221,69 @@ bool PintorMapa::DibujarSimbolo(SimboloMapa s, PuntoMapa p)
     return true;
 }
 
+// The last thing written to a pixel is what it shows, so a symbol or a label
+// whose every pixel a later one writes again changes nothing. Such are found
+// walking the batch backwards: a symbol with the same symbol at the same
+// point later, a label inside the box of a later label on the same rows
+// (letters never leave their label's white box). Only the others are put.
+bool PintorMapa::DibujarSimbolos(const LoteSimbolos& lote)
+{
+    if (simbolos_ != Simbolos::Copias) return false;
+    const int ancho = imagen_.width(), alto = imagen_.height();
+    const size_t n = lote.Cuenta();
+    enum : uint8_t { kSimbolo = 1, kRotulo = 2 };
+    std::vector<uint8_t> poner(n, 0);
+
+    // A symbol reaches less than kAlcance pixels from its point.
+    constexpr int kAlcance = 32;
+    const int64_t anchoVisto = ancho + 2 * kAlcance, altoVisto = alto + 2 * kAlcance;
+    std::vector<uint8_t> simbolosVistos(static_cast<size_t>(anchoVisto * altoVisto), 0);
+    // By the top row of a label's box (from kAltoLetraMapa - 1 rows above
+    // the picture) and by column: the farthest right end of the later boxes
+    // that start at or before the column and reach past it.
+    std::vector<int32_t> cubierto(static_cast<size_t>(alto + kAltoLetraMapa - 1) *
+                                      static_cast<size_t>(ancho), 0);
+
+    for (size_t i = n; i-- > 0;) {
+        const SimboloEnMapa s = lote[i];
+        const Figura r = RotuloSimbolo(s.Simbolo, s.P, s.Etiqueta);
+        const int64_t x = r.P[0].X, y = r.P[0].Y;
+        const int64_t x0 = std::max<int64_t>(x, 0);
+        const int64_t x1 = std::min<int64_t>(x + AnchoRotuloMapa(r.Tamano, s.Etiqueta), ancho);
+        if (x0 < x1 && y > -kAltoLetraMapa && y < alto) {
+            int32_t* fila = cubierto.data() + (y + kAltoLetraMapa - 1) * ancho;
+            if (fila[x0] < x1) {
+                poner[i] |= kRotulo;
+                for (int64_t k = x0; k < x1; ++k)
+                    fila[k] = std::max(fila[k], static_cast<int32_t>(x1));
+            }
+        }
+        const Copia& c = CopiaDe(s.Simbolo);
+        const int64_t px = s.P.X, py = s.P.Y;
+        if (px + c.derecha >= 0 && px + c.izquierda < ancho && py + c.abajo >= 0 &&
+            py + c.arriba < alto) {
+            uint8_t& visto = simbolosVistos[static_cast<size_t>((py + kAlcance) * anchoVisto +
+                                                                px + kAlcance)];
+            const uint8_t bit = static_cast<uint8_t>(1u << static_cast<unsigned>(s.Simbolo));
+            if (!(visto & bit)) {
+                visto |= bit;
+                poner[i] |= kSimbolo;
+            }
+        }
+    }
+
+    for (size_t i = 0; i < n; ++i) {
+        if (!poner[i]) continue;
+        const SimboloEnMapa s = lote[i];
+        if (poner[i] & kSimbolo) DibujarSimbolo(s.Simbolo, s.P);
+        if (poner[i] & kRotulo) {
+            const Figura r = RotuloSimbolo(s.Simbolo, s.P, s.Etiqueta);
+            Texto(QPoint(r.P[0].X, r.P[0].Y), r.Tamano, s.Etiqueta, Color(r.Color).rgb());
+        }
+    }
+    return true;
+}
+
 // Labels and the stamp are written in the map's own pixel font.
 void PintorMapa::Texto(QPoint p, int puntos, std::string_view texto, QRgb color)
 {
