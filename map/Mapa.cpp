@@ -14,6 +14,16 @@ namespace {
 // conversion to an integer stays defined.
 constexpr double kLimitePixel = 1073741824.0;  // 2^30
 
+// RedondearPar for |x| below 2^51, inline: adding and taking away 1.5 * 2^52
+// leaves x rounded half to even in the default rounding mode, as
+// std::nearbyint does, without a call.
+int64_t RedondearParCorto(double x)
+{
+    constexpr double k = 6755399441055744.0;
+    const volatile double suma = x + k;  // not folded away
+    return static_cast<int64_t>(suma - k);
+}
+
 int32_t Truncar(float v)
 {
     double t = std::trunc(static_cast<double>(v));
@@ -38,7 +48,7 @@ PartesCoordenada Partes(int32_t v)
     a = static_cast<float>(std::fabs(static_cast<double>(a)) / 1000000.0);
     const double grados = std::trunc(static_cast<double>(a));
     const float m = static_cast<float>((static_cast<double>(a) - grados) * 6000.0);
-    return {negativa, static_cast<int64_t>(grados), RedondearPar(m)};
+    return {negativa, static_cast<int64_t>(grados), RedondearParCorto(m)};  // m below 6000
 }
 
 // The fraction of a degree that LatitudGrados reads from the minutes of a
@@ -107,6 +117,37 @@ float LongitudTablaMapa(std::string_view almacenada)
 }
 
 namespace {
+
+// ProyectarPunto with the terms of the view worked out once: the same
+// operations on the same values, so the same pixels.
+class Proyector {
+public:
+    explicit Proyector(const VistaMapa& v)
+        : s_(v.S), oeste_(static_cast<double>(v.Oeste)), sur_(static_cast<double>(v.Sur)),
+          margenX_((650.0 - 650.0 * static_cast<double>(v.W) / s_) / 2.0),
+          margenY_((650.0 - 650.0 * static_cast<double>(v.H) / s_) / 2.0)
+    {
+    }
+
+    PuntoMapa operator()(float latitud, float longitud) const
+    {
+        float a = static_cast<float>(static_cast<double>(longitud) * 100.0 - oeste_);
+        a = static_cast<float>(650.0 * static_cast<double>(a) / s_);
+        const float c = static_cast<float>(margenX_ + static_cast<double>(a));
+
+        const double b = static_cast<double>(latitud) * 100.0 - sur_;
+        double cociente = 650.0 * b / s_;
+        if (cociente > kLimitePixel) cociente = kLimitePixel;
+        if (cociente < -kLimitePixel) cociente = -kLimitePixel;
+        const int64_t r = RedondearParCorto(cociente);  // within 2^30
+        const int64_t d = 650 - r;
+        const float e = static_cast<float>(static_cast<double>(d) - margenY_);
+        return {Truncar(c), Truncar(e)};
+    }
+
+private:
+    double s_, oeste_, sur_, margenX_, margenY_;
+};
 
 float LatitudTabla(std::string_view almacenada) { return LatitudTablaMapa(almacenada); }
 float LongitudTabla(std::string_view almacenada) { return LongitudTablaMapa(almacenada); }
@@ -242,37 +283,38 @@ void Anotar(LoteSimbolos& lote, const Trazador& t, PuntoMapa p, int32_t fila,
     if (!t.FueraDeImagen(p, etiqueta.size())) lote.Anadir(p, fila);
 }
 
-void CapaRadioayudas(const Estado& e, const VistaMapa& v, const Trazador& t, LoteSimbolos& lote,
+void CapaRadioayudas(const Estado& e, const Proyector& v, const Trazador& t, LoteSimbolos& lote,
                      std::string_view tipo, Simbolo s)
 {
     const TablaTexto& r = e.Radioayudas;
     lote.Empezar(s, r, ColRadioayuda::Ident);
     const bool fijos = s == Simbolo::FIX;
     for (int32_t i = 1; i <= r.Cuenta(); ++i) {
-        if (r.Campo(i, ColRadioayuda::Tipo) != tipo) continue;
+        const std::string_view de = r.Campo(i, ColRadioayuda::Tipo);
+        if (de.size() != 3 || de[0] != tipo[0] || de[1] != tipo[1] || de[2] != tipo[2]) continue;
         const std::string_view lat = r.Campo(i, ColRadioayuda::Latitud);
         const std::string_view lon = r.Campo(i, ColRadioayuda::Longitud);
         const float la = fijos ? LatitudFijo(lat) : LatitudTabla(lat);
         const float lo = fijos ? LongitudFijo(lon) : LongitudTabla(lon);
-        Anotar(lote, t, ProyectarPunto(v, la, lo), i, r.Campo(i, ColRadioayuda::Ident));
+        Anotar(lote, t, v(la, lo), i, r.Campo(i, ColRadioayuda::Ident));
     }
 }
 
-void CapaAeropuertos(const Estado& e, const VistaMapa& v, const Trazador& t, LoteSimbolos& lote)
+void CapaAeropuertos(const Estado& e, const Proyector& v, const Trazador& t, LoteSimbolos& lote)
 {
     const TablaTexto& a = e.Aeropuertos;
     lote.Empezar(Simbolo::APT, a, ColAeropuerto::Ident);
     for (int32_t i = 1; i <= a.Cuenta(); ++i) {
         const float la = LatitudTabla(a.Campo(i, ColAeropuerto::Latitud));
         const float lo = LongitudTabla(a.Campo(i, ColAeropuerto::Longitud));
-        Anotar(lote, t, ProyectarPunto(v, la, lo), i, a.Campo(i, ColAeropuerto::Ident));
+        Anotar(lote, t, v(la, lo), i, a.Campo(i, ColAeropuerto::Ident));
     }
 }
 
 // A town row with neither coordinate (an empty line of the towns file, the
 // last one included) cannot be placed and is left out; any other text that
 // is not a number stops the drawing.
-void CapaPoblaciones(const Estado& e, const VistaMapa& v, const Trazador& t, LoteSimbolos& lote)
+void CapaPoblaciones(const Estado& e, const Proyector& v, const Trazador& t, LoteSimbolos& lote)
 {
     const TablaTexto& p = e.Poblaciones;
     lote.Empezar(Simbolo::POB, p, ColPoblacion::Nombre);
@@ -282,7 +324,7 @@ void CapaPoblaciones(const Estado& e, const VistaMapa& v, const Trazador& t, Lot
         if (Recortar(lat).empty() && Recortar(lon).empty()) continue;
         const float la = LatitudTabla(lat);
         const float lo = LongitudTabla(lon);
-        Anotar(lote, t, ProyectarPunto(v, la, lo), i, p.Campo(i, ColPoblacion::Nombre));
+        Anotar(lote, t, v(la, lo), i, p.Campo(i, ColPoblacion::Nombre));
     }
 }
 
@@ -371,22 +413,7 @@ VistaMapa CalcularVista(const Estado& e)
 
 PuntoMapa ProyectarPunto(const VistaMapa& v, float latitud, float longitud)
 {
-    const double S = v.S;
-    float a =
-        static_cast<float>(static_cast<double>(longitud) * 100.0 - static_cast<double>(v.Oeste));
-    a = static_cast<float>(650.0 * static_cast<double>(a) / S);
-    const float c = static_cast<float>((650.0 - 650.0 * static_cast<double>(v.W) / S) / 2.0 +
-                                       static_cast<double>(a));
-
-    const double b = static_cast<double>(latitud) * 100.0 - static_cast<double>(v.Sur);
-    double cociente = 650.0 * b / S;
-    if (cociente > kLimitePixel) cociente = kLimitePixel;
-    if (cociente < -kLimitePixel) cociente = -kLimitePixel;
-    const int64_t r = RedondearPar(cociente);
-    const int64_t d = 650 - r;
-    const float e = static_cast<float>(static_cast<double>(d) -
-                                       (650.0 - 650.0 * static_cast<double>(v.H) / S) / 2.0);
-    return {Truncar(c), Truncar(e)};
+    return Proyector(v)(latitud, longitud);
 }
 
 std::string TextoSelloMapa(const Estado& e)
@@ -413,11 +440,12 @@ void ConstruirMapa(const Estado& e, LienzoMapa& lienzo, int anchoImagen, int alt
         lote.Reservar(static_cast<size_t>(e.CapaVOR || e.CapaNDB || e.CapaFIX ? e.Radioayudas.Cuenta() : 0) +
                      static_cast<size_t>(e.CapaAPT ? e.Aeropuertos.Cuenta() : 0) +
                      static_cast<size_t>(e.CapaPOB ? e.Poblaciones.Cuenta() : 0));
-        if (e.CapaVOR) CapaRadioayudas(e, v, t, lote, "VOR", Simbolo::VOR);
-        if (e.CapaNDB) CapaRadioayudas(e, v, t, lote, "NDB", Simbolo::NDB);
-        if (e.CapaFIX) CapaRadioayudas(e, v, t, lote, "FIX", Simbolo::FIX);
-        if (e.CapaAPT) CapaAeropuertos(e, v, t, lote);
-        if (e.CapaPOB) CapaPoblaciones(e, v, t, lote);
+        const Proyector p(v);
+        if (e.CapaVOR) CapaRadioayudas(e, p, t, lote, "VOR", Simbolo::VOR);
+        if (e.CapaNDB) CapaRadioayudas(e, p, t, lote, "NDB", Simbolo::NDB);
+        if (e.CapaFIX) CapaRadioayudas(e, p, t, lote, "FIX", Simbolo::FIX);
+        if (e.CapaAPT) CapaAeropuertos(e, p, t, lote);
+        if (e.CapaPOB) CapaPoblaciones(e, p, t, lote);
     } catch (...) {
         error = std::current_exception();
     }

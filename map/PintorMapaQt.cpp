@@ -11,6 +11,7 @@
 #include <QPen>
 
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <cmath>
 #include <new>
@@ -244,12 +245,25 @@ bool PintorMapa::DibujarSimbolos(const LoteSimbolos& lote)
     std::vector<int32_t> cubierto(static_cast<size_t>(alto + kAltoLetraMapa - 1) *
                                       static_cast<size_t>(ancho), 0);
 
+    // Where each symbol's label goes, and its letters.
+    struct Rotulo {
+        int dx, dy;
+        const LetraMapa* letras;
+    };
+    std::array<Rotulo, 5> rotulos;
+    for (size_t k = 0; k < rotulos.size(); ++k) {
+        const Figura r = RotuloSimbolo(static_cast<SimboloMapa>(k), {0, 0}, {});
+        rotulos[k] = {r.P[0].X, r.P[0].Y, LetrasDeMapa(r.Tamano)};
+    }
+
     for (size_t i = n; i-- > 0;) {
         const SimboloEnMapa s = lote[i];
-        const Figura r = RotuloSimbolo(s.Simbolo, s.P, s.Etiqueta);
-        const int64_t x = r.P[0].X, y = r.P[0].Y;
+        const Rotulo& r = rotulos[static_cast<size_t>(s.Simbolo)];
+        const int64_t x = int64_t{s.P.X} + r.dx, y = int64_t{s.P.Y} + r.dy;
+        int64_t largo = 0;
+        for (const char c : s.Etiqueta) largo += r.letras[static_cast<unsigned char>(c)].Avance;
         const int64_t x0 = std::max<int64_t>(x, 0);
-        const int64_t x1 = std::min<int64_t>(x + AnchoRotuloMapa(r.Tamano, s.Etiqueta), ancho);
+        const int64_t x1 = std::min<int64_t>(x + largo, ancho);
         if (x0 < x1 && y > -kAltoLetraMapa && y < alto) {
             int32_t* fila = cubierto.data() + (y + kAltoLetraMapa - 1) * ancho;
             if (fila[x0] < x1) {
