@@ -487,7 +487,6 @@ constexpr const char* kNombres[kArchivos] = {"airports.txt", "navaids.txt", "way
 
 struct Carga {
     std::string carpeta;
-    bool indice = false;  // the beacons' index by identifier, made once they are read
     TablaTexto aeropuertos{5}, radioayudas{7}, poblaciones{3}, aerovias{3};
     Airac airac;
     std::exception_ptr error[kArchivos];
@@ -510,7 +509,6 @@ struct Carga {
                     case kArchivos: break;
                     }
                 });
-                if (a == kFijos && indice) radioayudas.Indice(ColRadioayuda::Ident);
             } catch (...) {
                 error[a] = std::current_exception();
                 return;
@@ -555,7 +553,7 @@ void LeerAerovias(std::istream& in, Estado& e, std::vector<AvisoCapacidad>&)
 }
 
 void CargarDatos(Estado& e, const std::string& carpetaDatos, std::vector<AvisoCapacidad>& avisos,
-                 const std::string& archivoAeronaves, bool indiceRadioayudas)
+                 const std::string& archivoAeronaves)
 {
     constexpr char sep = std::filesystem::path::preferred_separator;
     e.CarpetaDatos = carpetaDatos;
@@ -574,7 +572,6 @@ void CargarDatos(Estado& e, const std::string& carpetaDatos, std::vector<AvisoCa
     // stay as they were, exactly as a load of one file after another.
     Carga c;
     c.carpeta = e.CarpetaDatos;
-    c.indice = indiceRadioayudas;
     bool enParalelo = true;
     std::thread segundo;
     try {

@@ -24,11 +24,9 @@ void LeerAerovias(std::istream& in, Estado& e, std::vector<AvisoCapacidad>& avis
 // Throws ErrorArchivo or ErrorConversion and stops at the failing file; the
 // tables keep the rows read before it. The files are mapped into memory
 // where the system allows and read on two threads; the outcome, failures
-// included, is that of reading them one after another. With
-// `indiceRadioayudas` the beacons' index by identifier is made as well, on
-// the thread that read them while the other files are still being read.
+// included, is that of reading them one after another.
 void CargarDatos(Estado& e, const std::string& carpetaDatos, std::vector<AvisoCapacidad>& avisos,
-                 const std::string& archivoAeronaves = {}, bool indiceRadioayudas = false);
+                 const std::string& archivoAeronaves = {});
 
 // The main window's title: version, program, organisation and AIRAC texts.
 std::string TituloVentana(const Estado& e);

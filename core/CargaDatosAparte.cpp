@@ -53,7 +53,7 @@ CargaDatosAparte::~CargaDatosAparte()
 void CargaDatosAparte::Cargar()
 {
     try {
-        CargarDatos(aparte_, carpeta_, avisos_, archivoAeronaves_, true);
+        CargarDatos(aparte_, carpeta_, avisos_, archivoAeronaves_);
     } catch (...) {
         error_ = std::current_exception();
     }

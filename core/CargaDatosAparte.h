@@ -17,9 +17,9 @@ class CargaDatosAparte {
 public:
     // Starts CargarDatos(carpetaDatos, archivoAeronaves) at once on a thread
     // of its own (here, before returning, when no thread can be had), into a
-    // state that begins as a copy of what the load changes in `estado`. A
-    // good load also makes the beacons' index by identifier there, so that
-    // the first search finds it made.
+    // state that begins as a copy of what the load changes in `estado`. (The
+    // beacons' index by identifier is not made here: on the full-size set it
+    // made the window ready about a quarter later; the first search makes it.)
     CargaDatosAparte(const Estado& estado, std::string carpetaDatos, std::string archivoAeronaves);
     // Waits for the loading thread.
     ~CargaDatosAparte();

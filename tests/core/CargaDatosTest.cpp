@@ -426,8 +426,7 @@ TEST(CargaDatos, FallosParanLaCarga)
 
 // The load on a thread of its own leaves the state exactly as the load on
 // the caller's thread does, failures included, and tells of its end once,
-// also to whoever asks after it has ended; a good load has the beacons'
-// index made.
+// also to whoever asks after it has ended.
 TEST(CargaDatos, CargaAparteDejaLoMismo)
 {
     struct Caso { const char* quitar; const char* ats; };
@@ -496,11 +495,5 @@ TEST(CargaDatos, CargaAparteDejaLoMismo)
         EXPECT_EQ(aparte.MapaZoom, aqui.MapaZoom) << contexto;
         EXPECT_EQ(aparte.Ruta, aqui.Ruta) << contexto;  // not the load's
         EXPECT_EQ(avisosAparte.size(), avisosAqui.size()) << contexto;
-        if (errorAparte.empty()) {
-            // A copy shares the index only when it was made before the copy.
-            const TablaTexto copia = aparte.Radioayudas;
-            EXPECT_EQ(&copia.Indice(ColRadioayuda::Ident),
-                      &aparte.Radioayudas.Indice(ColRadioayuda::Ident));
-        }
     }
 }
