@@ -6,6 +6,9 @@
 #include <array>
 #include <cmath>
 #include <exception>
+#include <system_error>
+#include <thread>
+#include <vector>
 #include <initializer_list>
 
 namespace {
@@ -276,56 +279,121 @@ void DibujarSimbolo(Trazador& t, Simbolo s, PuntoMapa p, std::string_view etique
 }
 
 // The symbols of the layers are gathered in drawing order, leaving out those
-// that could not change a pixel, and handed to the canvas together.
-void Anotar(LoteSimbolos& lote, const Trazador& t, PuntoMapa p, int32_t fila,
-            std::string_view etiqueta)
-{
-    if (!t.FueraDeImagen(p, etiqueta.size())) lote.Anadir(p, fila);
-}
+// that could not change a pixel, and handed to the canvas together. One
+// piece of work is the rows `desde` to `hasta` of one layer, gathered into a
+// run of its own; the first coordinate that cannot be converted stops it.
+struct Tarea {
+    Simbolo s;
+    int32_t desde, hasta;
+    size_t tramo;
+    std::exception_ptr error;
+};
 
-void CapaRadioayudas(const Estado& e, const Proyector& v, const Trazador& t, LoteSimbolos& lote,
-                     std::string_view tipo, Simbolo s)
+void Reunir(const Estado& e, const Proyector& p, const Trazador& t, LoteSimbolos& lote,
+            Tarea& tarea)
 {
-    const TablaTexto& r = e.Radioayudas;
-    lote.Empezar(s, r, ColRadioayuda::Ident);
-    const bool fijos = s == Simbolo::FIX;
-    for (int32_t i = 1; i <= r.Cuenta(); ++i) {
-        const std::string_view de = r.Campo(i, ColRadioayuda::Tipo);
-        if (de.size() != 3 || de[0] != tipo[0] || de[1] != tipo[1] || de[2] != tipo[2]) continue;
-        const std::string_view lat = r.Campo(i, ColRadioayuda::Latitud);
-        const std::string_view lon = r.Campo(i, ColRadioayuda::Longitud);
-        const float la = fijos ? LatitudFijo(lat) : LatitudTabla(lat);
-        const float lo = fijos ? LongitudFijo(lon) : LongitudTabla(lon);
-        Anotar(lote, t, v(la, lo), i, r.Campo(i, ColRadioayuda::Ident));
+    auto anotar = [&](PuntoMapa punto, int32_t fila, std::string_view etiqueta) {
+        if (!t.FueraDeImagen(punto, etiqueta.size())) lote.Anadir(tarea.tramo, punto, fila);
+    };
+    try {
+        lote.Reservar(tarea.tramo, static_cast<size_t>(std::max(0, tarea.hasta - tarea.desde + 1)));
+        switch (tarea.s) {
+        case Simbolo::VOR:
+        case Simbolo::NDB:
+        case Simbolo::FIX: {
+            const TablaTexto& r = e.Radioayudas;
+            const char* tipo = tarea.s == Simbolo::VOR ? "VOR" : tarea.s == Simbolo::NDB ? "NDB" : "FIX";
+            const bool fijos = tarea.s == Simbolo::FIX;
+            for (int32_t i = tarea.desde; i <= tarea.hasta; ++i) {
+                const std::string_view de = r.Campo(i, ColRadioayuda::Tipo);
+                if (de.size() != 3 || de[0] != tipo[0] || de[1] != tipo[1] || de[2] != tipo[2])
+                    continue;
+                const std::string_view lat = r.Campo(i, ColRadioayuda::Latitud);
+                const std::string_view lon = r.Campo(i, ColRadioayuda::Longitud);
+                const float la = fijos ? LatitudFijo(lat) : LatitudTabla(lat);
+                const float lo = fijos ? LongitudFijo(lon) : LongitudTabla(lon);
+                anotar(p(la, lo), i, r.Campo(i, ColRadioayuda::Ident));
+            }
+            break;
+        }
+        case Simbolo::APT: {
+            const TablaTexto& a = e.Aeropuertos;
+            for (int32_t i = tarea.desde; i <= tarea.hasta; ++i) {
+                const float la = LatitudTabla(a.Campo(i, ColAeropuerto::Latitud));
+                const float lo = LongitudTabla(a.Campo(i, ColAeropuerto::Longitud));
+                anotar(p(la, lo), i, a.Campo(i, ColAeropuerto::Ident));
+            }
+            break;
+        }
+        case Simbolo::POB: {
+            // A town row with neither coordinate (an empty line of the towns
+            // file, the last one included) cannot be placed and is left out;
+            // any other text that is not a number stops the drawing.
+            const TablaTexto& b = e.Poblaciones;
+            for (int32_t i = tarea.desde; i <= tarea.hasta; ++i) {
+                const std::string_view lat = b.Campo(i, ColPoblacion::Latitud);
+                const std::string_view lon = b.Campo(i, ColPoblacion::Longitud);
+                if (Recortar(lat).empty() && Recortar(lon).empty()) continue;
+                const float la = LatitudTabla(lat);
+                const float lo = LongitudTabla(lon);
+                anotar(p(la, lo), i, b.Campo(i, ColPoblacion::Nombre));
+            }
+            break;
+        }
+        }
+    } catch (...) {
+        tarea.error = std::current_exception();
     }
 }
 
-void CapaAeropuertos(const Estado& e, const Proyector& v, const Trazador& t, LoteSimbolos& lote)
-{
-    const TablaTexto& a = e.Aeropuertos;
-    lote.Empezar(Simbolo::APT, a, ColAeropuerto::Ident);
-    for (int32_t i = 1; i <= a.Cuenta(); ++i) {
-        const float la = LatitudTabla(a.Campo(i, ColAeropuerto::Latitud));
-        const float lo = LongitudTabla(a.Campo(i, ColAeropuerto::Longitud));
-        Anotar(lote, t, v(la, lo), i, a.Campo(i, ColAeropuerto::Ident));
-    }
-}
+// Below this many rows in all, the layers are gathered on one thread.
+constexpr int64_t kFilasParaDosHilos = 20000;
 
-// A town row with neither coordinate (an empty line of the towns file, the
-// last one included) cannot be placed and is left out; any other text that
-// is not a number stops the drawing.
-void CapaPoblaciones(const Estado& e, const Proyector& v, const Trazador& t, LoteSimbolos& lote)
+// The symbols of the switched-on layers, in drawing order, up to the first
+// coordinate that cannot be converted, whose failure is left in `error`.
+// Every layer is cut in two halves; on a large table a second thread
+// gathers the second halves meanwhile. The outcome is that of one walk.
+void ReunirCapas(const Estado& e, const VistaMapa& v, const Trazador& t, LoteSimbolos& lote,
+                 std::exception_ptr& error)
 {
-    const TablaTexto& p = e.Poblaciones;
-    lote.Empezar(Simbolo::POB, p, ColPoblacion::Nombre);
-    for (int32_t i = 1; i <= p.Cuenta(); ++i) {
-        const std::string_view lat = p.Campo(i, ColPoblacion::Latitud);
-        const std::string_view lon = p.Campo(i, ColPoblacion::Longitud);
-        if (Recortar(lat).empty() && Recortar(lon).empty()) continue;
-        const float la = LatitudTabla(lat);
-        const float lo = LongitudTabla(lon);
-        Anotar(lote, t, v(la, lo), i, p.Campo(i, ColPoblacion::Nombre));
+    std::vector<Tarea> tareas;
+    int64_t filas = 0;
+    auto capa = [&](bool si, Simbolo s, const TablaTexto& tabla, int columna) {
+        if (!si) return;
+        const int32_t n = tabla.Cuenta(), mitad = n / 2;
+        tareas.push_back({s, 1, mitad, lote.Empezar(s, tabla, columna), {}});
+        tareas.push_back({s, mitad + 1, n, lote.Empezar(s, tabla, columna), {}});
+        filas += n;
+    };
+    capa(e.CapaVOR, Simbolo::VOR, e.Radioayudas, ColRadioayuda::Ident);
+    capa(e.CapaNDB, Simbolo::NDB, e.Radioayudas, ColRadioayuda::Ident);
+    capa(e.CapaFIX, Simbolo::FIX, e.Radioayudas, ColRadioayuda::Ident);
+    capa(e.CapaAPT, Simbolo::APT, e.Aeropuertos, ColAeropuerto::Ident);
+    capa(e.CapaPOB, Simbolo::POB, e.Poblaciones, ColPoblacion::Nombre);
+
+    const Proyector p(v);
+    std::thread segundo;
+    if (filas >= kFilasParaDosHilos) {
+        try {
+            segundo = std::thread([&] {
+                for (size_t k = 1; k < tareas.size(); k += 2) Reunir(e, p, t, lote, tareas[k]);
+            });
+        } catch (const std::system_error&) {
+            // no thread to be had: all of it here
+        }
     }
+    for (size_t k = 0; k < tareas.size(); ++k)
+        if (segundo.joinable() ? k % 2 == 0 : true) Reunir(e, p, t, lote, tareas[k]);
+    if (segundo.joinable()) segundo.join();
+
+    // A walk in drawing order would have stopped at the first failure.
+    size_t hechas = 0;
+    while (hechas < tareas.size() && !tareas[hechas].error) ++hechas;
+    if (hechas < tareas.size()) {
+        error = tareas[hechas].error;
+        ++hechas;  // its rows before the failure are drawn
+    }
+    lote.Cerrar(hechas);
 }
 
 PuntoMapa ProyectarTexto(const VistaMapa& v, const std::string& lat, const std::string& lon)
@@ -435,20 +503,7 @@ void ConstruirMapa(const Estado& e, LienzoMapa& lienzo, int anchoImagen, int alt
     // any; those are drawn, then the failure stops the map.
     LoteSimbolos lote;
     std::exception_ptr error;
-    try {
-        // Room for every row; what is never written costs address space only.
-        lote.Reservar(static_cast<size_t>(e.CapaVOR || e.CapaNDB || e.CapaFIX ? e.Radioayudas.Cuenta() : 0) +
-                     static_cast<size_t>(e.CapaAPT ? e.Aeropuertos.Cuenta() : 0) +
-                     static_cast<size_t>(e.CapaPOB ? e.Poblaciones.Cuenta() : 0));
-        const Proyector p(v);
-        if (e.CapaVOR) CapaRadioayudas(e, p, t, lote, "VOR", Simbolo::VOR);
-        if (e.CapaNDB) CapaRadioayudas(e, p, t, lote, "NDB", Simbolo::NDB);
-        if (e.CapaFIX) CapaRadioayudas(e, p, t, lote, "FIX", Simbolo::FIX);
-        if (e.CapaAPT) CapaAeropuertos(e, p, t, lote);
-        if (e.CapaPOB) CapaPoblaciones(e, p, t, lote);
-    } catch (...) {
-        error = std::current_exception();
-    }
+    ReunirCapas(e, v, t, lote, error);
     if (!lienzo.DibujarSimbolos(lote)) {
         for (size_t i = 0; i < lote.Cuenta(); ++i) {
             const SimboloEnMapa s = lote[i];

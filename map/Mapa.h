@@ -9,6 +9,7 @@
 // the picture it is drawn on.
 #include "core/Estado.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
@@ -107,39 +108,59 @@ struct SimboloEnMapa {
 
 // The symbols of the switched-on layers in drawing order, each with its
 // label. Kept as runs of one symbol over rows of one table, twelve bytes a
-// symbol, as a map zoomed far out has every row of every layer on it.
+// symbol, as a map zoomed far out has every row of every layer on it. The
+// runs are filled independently (two threads may fill two runs at once),
+// then closed.
 class LoteSimbolos {
 public:
-    size_t Cuenta() const { return elementos_.size(); }
+    size_t Cuenta() const { return cuenta_; }
     SimboloEnMapa operator[](size_t i) const
     {
         size_t k = tramos_.size() - 1;
         while (i < tramos_[k].desde) --k;
         const Tramo& t = tramos_[k];
-        return {elementos_[i].P, t.simbolo, t.tabla->Campo(elementos_[i].Fila, t.columna)};
+        const Elemento& s = t.elementos[i - t.desde];
+        return {s.P, t.simbolo, t.tabla->Campo(s.Fila, t.columna)};
     }
 
-    void Reservar(size_t n) { elementos_.reserve(n); }
-    // What follows is drawn with `s`, labelled with column `columna` of `tabla`.
-    void Empezar(SimboloMapa s, const TablaTexto& tabla, int columna)
+    // A new run drawn with `s`, labelled with column `columna` of `tabla`;
+    // answers its number. All runs are begun before any is filled.
+    size_t Empezar(SimboloMapa s, const TablaTexto& tabla, int columna)
     {
-        tramos_.push_back({elementos_.size(), s, &tabla, columna});
+        tramos_.push_back({s, &tabla, columna, {}, 0});
+        return tramos_.size() - 1;
     }
-    void Anadir(PuntoMapa p, int32_t fila) { elementos_.push_back({p, fila}); }
+    void Reservar(size_t tramo, size_t n) { tramos_[tramo].elementos.reserve(n); }
+    void Anadir(size_t tramo, PuntoMapa p, int32_t fila)
+    {
+        tramos_[tramo].elementos.push_back({p, fila});
+    }
+    // Keeps the first `tramos` runs, in order, and numbers their symbols.
+    void Cerrar(size_t tramos)
+    {
+        tramos_.resize(std::min(tramos, tramos_.size()));
+        cuenta_ = 0;
+        for (Tramo& t : tramos_) {
+            t.desde = cuenta_;
+            cuenta_ += t.elementos.size();
+        }
+        if (tramos_.empty()) tramos_.push_back({});  // operator[] needs one
+    }
 
 private:
-    struct Tramo {
-        size_t desde;
-        SimboloMapa simbolo;
-        const TablaTexto* tabla;
-        int columna;
-    };
     struct Elemento {
         PuntoMapa P;
         int32_t Fila;
     };
+    struct Tramo {
+        SimboloMapa simbolo = SimboloMapa::VOR;
+        const TablaTexto* tabla = nullptr;
+        int columna = 0;
+        std::vector<Elemento> elementos;
+        size_t desde = 0;  // position of the run's first symbol in the batch
+    };
     std::vector<Tramo> tramos_;
-    std::vector<Elemento> elementos_;
+    size_t cuenta_ = 0;
 };
 
 class LienzoMapa {
