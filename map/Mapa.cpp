@@ -280,69 +280,100 @@ void DibujarSimbolo(Trazador& t, Simbolo s, PuntoMapa p, std::string_view etique
 
 // The symbols of the layers are gathered in drawing order, leaving out those
 // that could not change a pixel, and handed to the canvas together. One
-// piece of work is the rows `desde` to `hasta` of one layer, gathered into a
-// run of its own; the first coordinate that cannot be converted stops it.
+// piece of work is the rows `desde` to `hasta` of one table: of the beacons'
+// table for the switched-on beacon layers at once (one walk over the rows),
+// else of one layer. Every layer gathers into runs of its own; the first
+// coordinate that cannot be converted stops its run.
+constexpr size_t kSinTramo = static_cast<size_t>(-1);
+
 struct Tarea {
-    Simbolo s;
+    Simbolo s;  // APT or POB; VOR stands for the beacons' layers
     int32_t desde, hasta;
-    size_t tramo;
-    std::exception_ptr error;
+    std::array<size_t, 3> tramos{kSinTramo, kSinTramo, kSinTramo};  // VOR, NDB, FIX; or [0]
 };
 
 void Reunir(const Estado& e, const Proyector& p, const Trazador& t, LoteSimbolos& lote,
-            Tarea& tarea)
+            const Tarea& tarea, std::vector<std::exception_ptr>& errores)
 {
-    auto anotar = [&](PuntoMapa punto, int32_t fila, std::string_view etiqueta) {
-        if (!t.FueraDeImagen(punto, etiqueta.size())) lote.Anadir(tarea.tramo, punto, fila);
+    const size_t filas = static_cast<size_t>(std::max(0, tarea.hasta - tarea.desde + 1));
+    for (const size_t tramo : tarea.tramos) {
+        if (tramo == kSinTramo) continue;
+        try {
+            lote.Reservar(tramo, filas);
+        } catch (...) {
+            errores[tramo] = std::current_exception();
+            return;
+        }
+    }
+    auto anotar = [&](size_t tramo, PuntoMapa punto, int32_t fila, std::string_view etiqueta) {
+        if (!t.FueraDeImagen(punto, etiqueta.size())) lote.Anadir(tramo, punto, fila);
     };
-    try {
-        lote.Reservar(tarea.tramo, static_cast<size_t>(std::max(0, tarea.hasta - tarea.desde + 1)));
-        switch (tarea.s) {
-        case Simbolo::VOR:
-        case Simbolo::NDB:
-        case Simbolo::FIX: {
-            const TablaTexto& r = e.Radioayudas;
-            const char* tipo = tarea.s == Simbolo::VOR ? "VOR" : tarea.s == Simbolo::NDB ? "NDB" : "FIX";
-            const bool fijos = tarea.s == Simbolo::FIX;
-            for (int32_t i = tarea.desde; i <= tarea.hasta; ++i) {
-                const std::string_view de = r.Campo(i, ColRadioayuda::Tipo);
-                if (de.size() != 3 || de[0] != tipo[0] || de[1] != tipo[1] || de[2] != tipo[2])
-                    continue;
+    switch (tarea.s) {
+    case Simbolo::VOR:
+    case Simbolo::NDB:
+    case Simbolo::FIX: {
+        const TablaTexto& r = e.Radioayudas;
+        std::array<bool, 3> parado{};
+        for (int32_t i = tarea.desde; i <= tarea.hasta; ++i) {
+            const std::string_view de = r.Campo(i, ColRadioayuda::Tipo);
+            if (de.size() != 3) continue;
+            const char a = de[0], b = de[1], c = de[2];
+            size_t k;
+            if (a == 'V' && b == 'O' && c == 'R')
+                k = 0;
+            else if (a == 'N' && b == 'D' && c == 'B')
+                k = 1;
+            else if (a == 'F' && b == 'I' && c == 'X')
+                k = 2;
+            else
+                continue;
+            const size_t tramo = tarea.tramos[k];
+            if (tramo == kSinTramo || parado[k]) continue;
+            try {
                 const std::string_view lat = r.Campo(i, ColRadioayuda::Latitud);
                 const std::string_view lon = r.Campo(i, ColRadioayuda::Longitud);
-                const float la = fijos ? LatitudFijo(lat) : LatitudTabla(lat);
-                const float lo = fijos ? LongitudFijo(lon) : LongitudTabla(lon);
-                anotar(p(la, lo), i, r.Campo(i, ColRadioayuda::Ident));
+                const float la = k == 2 ? LatitudFijo(lat) : LatitudTabla(lat);
+                const float lo = k == 2 ? LongitudFijo(lon) : LongitudTabla(lon);
+                anotar(tramo, p(la, lo), i, r.Campo(i, ColRadioayuda::Ident));
+            } catch (...) {
+                errores[tramo] = std::current_exception();
+                parado[k] = true;
             }
-            break;
         }
-        case Simbolo::APT: {
-            const TablaTexto& a = e.Aeropuertos;
+        break;
+    }
+    case Simbolo::APT: {
+        const TablaTexto& a = e.Aeropuertos;
+        try {
             for (int32_t i = tarea.desde; i <= tarea.hasta; ++i) {
                 const float la = LatitudTabla(a.Campo(i, ColAeropuerto::Latitud));
                 const float lo = LongitudTabla(a.Campo(i, ColAeropuerto::Longitud));
-                anotar(p(la, lo), i, a.Campo(i, ColAeropuerto::Ident));
+                anotar(tarea.tramos[0], p(la, lo), i, a.Campo(i, ColAeropuerto::Ident));
             }
-            break;
+        } catch (...) {
+            errores[tarea.tramos[0]] = std::current_exception();
         }
-        case Simbolo::POB: {
-            // A town row with neither coordinate (an empty line of the towns
-            // file, the last one included) cannot be placed and is left out;
-            // any other text that is not a number stops the drawing.
-            const TablaTexto& b = e.Poblaciones;
+        break;
+    }
+    case Simbolo::POB: {
+        // A town row with neither coordinate (an empty line of the towns
+        // file, the last one included) cannot be placed and is left out;
+        // any other text that is not a number stops the drawing.
+        const TablaTexto& b = e.Poblaciones;
+        try {
             for (int32_t i = tarea.desde; i <= tarea.hasta; ++i) {
                 const std::string_view lat = b.Campo(i, ColPoblacion::Latitud);
                 const std::string_view lon = b.Campo(i, ColPoblacion::Longitud);
                 if (Recortar(lat).empty() && Recortar(lon).empty()) continue;
                 const float la = LatitudTabla(lat);
                 const float lo = LongitudTabla(lon);
-                anotar(p(la, lo), i, b.Campo(i, ColPoblacion::Nombre));
+                anotar(tarea.tramos[0], p(la, lo), i, b.Campo(i, ColPoblacion::Nombre));
             }
-            break;
+        } catch (...) {
+            errores[tarea.tramos[0]] = std::current_exception();
         }
-        }
-    } catch (...) {
-        tarea.error = std::current_exception();
+        break;
+    }
     }
 }
 
@@ -351,49 +382,69 @@ constexpr int64_t kFilasParaDosHilos = 20000;
 
 // The symbols of the switched-on layers, in drawing order, up to the first
 // coordinate that cannot be converted, whose failure is left in `error`.
-// Every layer is cut in two halves; on a large table a second thread
+// Every table is cut in two halves; on large tables a second thread
 // gathers the second halves meanwhile. The outcome is that of one walk.
 void ReunirCapas(const Estado& e, const VistaMapa& v, const Trazador& t, LoteSimbolos& lote,
                  std::exception_ptr& error)
 {
-    std::vector<Tarea> tareas;
+    // The runs in drawing order: each layer's first half, then its second.
+    const int32_t mitadR = e.Radioayudas.Cuenta() / 2, mitadA = e.Aeropuertos.Cuenta() / 2,
+                  mitadP = e.Poblaciones.Cuenta() / 2;
+    Tarea radio[2] = {{Simbolo::VOR, 1, mitadR}, {Simbolo::VOR, mitadR + 1, e.Radioayudas.Cuenta()}};
+    Tarea aeropuertos[2] = {{Simbolo::APT, 1, mitadA},
+                            {Simbolo::APT, mitadA + 1, e.Aeropuertos.Cuenta()}};
+    Tarea pueblos[2] = {{Simbolo::POB, 1, mitadP}, {Simbolo::POB, mitadP + 1, e.Poblaciones.Cuenta()}};
     int64_t filas = 0;
-    auto capa = [&](bool si, Simbolo s, const TablaTexto& tabla, int columna) {
-        if (!si) return;
-        const int32_t n = tabla.Cuenta(), mitad = n / 2;
-        tareas.push_back({s, 1, mitad, lote.Empezar(s, tabla, columna), {}});
-        tareas.push_back({s, mitad + 1, n, lote.Empezar(s, tabla, columna), {}});
-        filas += n;
-    };
-    capa(e.CapaVOR, Simbolo::VOR, e.Radioayudas, ColRadioayuda::Ident);
-    capa(e.CapaNDB, Simbolo::NDB, e.Radioayudas, ColRadioayuda::Ident);
-    capa(e.CapaFIX, Simbolo::FIX, e.Radioayudas, ColRadioayuda::Ident);
-    capa(e.CapaAPT, Simbolo::APT, e.Aeropuertos, ColAeropuerto::Ident);
-    capa(e.CapaPOB, Simbolo::POB, e.Poblaciones, ColPoblacion::Nombre);
+    const bool capas[3] = {e.CapaVOR, e.CapaNDB, e.CapaFIX};
+    const Simbolo simbolos[3] = {Simbolo::VOR, Simbolo::NDB, Simbolo::FIX};
+    for (size_t k = 0; k < 3; ++k) {
+        if (!capas[k]) continue;
+        for (Tarea& h : radio) h.tramos[k] = lote.Empezar(simbolos[k], e.Radioayudas, ColRadioayuda::Ident);
+        filas += e.Radioayudas.Cuenta();
+    }
+    if (e.CapaAPT) {
+        for (Tarea& h : aeropuertos)
+            h.tramos[0] = lote.Empezar(Simbolo::APT, e.Aeropuertos, ColAeropuerto::Ident);
+        filas += e.Aeropuertos.Cuenta();
+    }
+    if (e.CapaPOB) {
+        for (Tarea& h : pueblos)
+            h.tramos[0] = lote.Empezar(Simbolo::POB, e.Poblaciones, ColPoblacion::Nombre);
+        filas += e.Poblaciones.Cuenta();
+    }
+    std::vector<std::exception_ptr> errores(lote.Tramos());
+    std::vector<const Tarea*> mitades[2];
+    for (int h = 0; h < 2; ++h)
+        for (const Tarea* tarea : {&radio[h], &aeropuertos[h], &pueblos[h]})
+            if (tarea->tramos[0] != kSinTramo || tarea->tramos[1] != kSinTramo ||
+                tarea->tramos[2] != kSinTramo)
+                mitades[h].push_back(tarea);
 
     const Proyector p(v);
     std::thread segundo;
     if (filas >= kFilasParaDosHilos) {
         try {
             segundo = std::thread([&] {
-                for (size_t k = 1; k < tareas.size(); k += 2) Reunir(e, p, t, lote, tareas[k]);
+                for (const Tarea* tarea : mitades[1]) Reunir(e, p, t, lote, *tarea, errores);
             });
         } catch (const std::system_error&) {
             // no thread to be had: all of it here
         }
     }
-    for (size_t k = 0; k < tareas.size(); ++k)
-        if (segundo.joinable() ? k % 2 == 0 : true) Reunir(e, p, t, lote, tareas[k]);
-    if (segundo.joinable()) segundo.join();
+    for (const Tarea* tarea : mitades[0]) Reunir(e, p, t, lote, *tarea, errores);
+    if (segundo.joinable())
+        segundo.join();
+    else
+        for (const Tarea* tarea : mitades[1]) Reunir(e, p, t, lote, *tarea, errores);
 
     // A walk in drawing order would have stopped at the first failure.
-    size_t hechas = 0;
-    while (hechas < tareas.size() && !tareas[hechas].error) ++hechas;
-    if (hechas < tareas.size()) {
-        error = tareas[hechas].error;
-        ++hechas;  // its rows before the failure are drawn
+    size_t hechos = 0;
+    while (hechos < errores.size() && !errores[hechos]) ++hechos;
+    if (hechos < errores.size()) {
+        error = errores[hechos];
+        ++hechos;  // its rows before the failure are drawn
     }
-    lote.Cerrar(hechas);
+    lote.Cerrar(hechos);
 }
 
 PuntoMapa ProyectarTexto(const VistaMapa& v, const std::string& lat, const std::string& lon)

@@ -130,6 +130,7 @@ public:
         tramos_.push_back({s, &tabla, columna, {}, 0});
         return tramos_.size() - 1;
     }
+    size_t Tramos() const { return tramos_.size(); }
     void Reservar(size_t tramo, size_t n) { tramos_[tramo].elementos.reserve(n); }
     void Anadir(size_t tramo, PuntoMapa p, int32_t fila)
     {

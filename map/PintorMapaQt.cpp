@@ -15,6 +15,8 @@
 #include <climits>
 #include <cmath>
 #include <new>
+#include <system_error>
+#include <thread>
 
 namespace {
 
@@ -232,8 +234,8 @@ bool PintorMapa::DibujarSimbolos(const LoteSimbolos& lote)
     if (simbolos_ != Simbolos::Copias) return false;
     const int ancho = imagen_.width(), alto = imagen_.height();
     const size_t n = lote.Cuenta();
-    enum : uint8_t { kSimbolo = 1, kRotulo = 2 };
-    std::vector<uint8_t> poner(n, 0);
+    // What of each is put: its symbol, its label.
+    std::vector<uint8_t> ponerSimbolo(n, 0), ponerRotulo(n, 0);
 
     // A symbol reaches less than kAlcance pixels from its point.
     constexpr int kAlcance = 32;
@@ -245,52 +247,80 @@ bool PintorMapa::DibujarSimbolos(const LoteSimbolos& lote)
     std::vector<int32_t> cubierto(static_cast<size_t>(alto + kAltoLetraMapa - 1) *
                                       static_cast<size_t>(ancho), 0);
 
-    // Where each symbol's label goes, and its letters.
+    // Where each symbol's label goes, and its letters; the copies made now,
+    // as the walks below only read them.
     struct Rotulo {
         int dx, dy;
         const LetraMapa* letras;
     };
     std::array<Rotulo, 5> rotulos;
+    std::array<const Copia*, 5> copias;
     for (size_t k = 0; k < rotulos.size(); ++k) {
         const Figura r = RotuloSimbolo(static_cast<SimboloMapa>(k), {0, 0}, {});
         rotulos[k] = {r.P[0].X, r.P[0].Y, LetrasDeMapa(r.Tamano)};
+        copias[k] = &CopiaDe(static_cast<SimboloMapa>(k));
     }
 
-    for (size_t i = n; i-- > 0;) {
-        const SimboloEnMapa s = lote[i];
-        const Rotulo& r = rotulos[static_cast<size_t>(s.Simbolo)];
-        const int64_t x = int64_t{s.P.X} + r.dx, y = int64_t{s.P.Y} + r.dy;
-        int64_t largo = 0;
-        for (const char c : s.Etiqueta) largo += r.letras[static_cast<unsigned char>(c)].Avance;
-        const int64_t x0 = std::max<int64_t>(x, 0);
-        const int64_t x1 = std::min<int64_t>(x + largo, ancho);
-        if (x0 < x1 && y > -kAltoLetraMapa && y < alto) {
-            int32_t* fila = cubierto.data() + (y + kAltoLetraMapa - 1) * ancho;
-            if (fila[x0] < x1) {
-                poner[i] |= kRotulo;
-                for (int64_t k = x0; k < x1; ++k)
-                    fila[k] = std::max(fila[k], static_cast<int32_t>(x1));
+    // The walk backwards over the labels whose top row has parity `par`,
+    // and over the symbols too when `simbolos`. Labels of different rows
+    // never cover one another, so two walks can share the labels by rows.
+    auto recorrer = [&](int64_t par, bool simbolos) {
+        for (size_t i = n; i-- > 0;) {
+            const SimboloEnMapa s = lote[i];
+            const Rotulo& r = rotulos[static_cast<size_t>(s.Simbolo)];
+            const int64_t y = int64_t{s.P.Y} + r.dy;
+            if ((y & 1) == par && y > -kAltoLetraMapa && y < alto) {
+                const int64_t x = int64_t{s.P.X} + r.dx;
+                int64_t largo = 0;
+                for (const char c : s.Etiqueta)
+                    largo += r.letras[static_cast<unsigned char>(c)].Avance;
+                const int64_t x0 = std::max<int64_t>(x, 0);
+                const int64_t x1 = std::min<int64_t>(x + largo, ancho);
+                int32_t* fila = cubierto.data() + (y + kAltoLetraMapa - 1) * ancho;
+                if (x0 < x1 && fila[x0] < x1) {
+                    ponerRotulo[i] = 1;
+                    for (int64_t k = x0; k < x1; ++k)
+                        fila[k] = std::max(fila[k], static_cast<int32_t>(x1));
+                }
+            }
+            if (!simbolos) continue;
+            const Copia& c = *copias[static_cast<size_t>(s.Simbolo)];
+            const int64_t px = s.P.X, py = s.P.Y;
+            if (px + c.derecha >= 0 && px + c.izquierda < ancho && py + c.abajo >= 0 &&
+                py + c.arriba < alto) {
+                uint8_t& visto = simbolosVistos[static_cast<size_t>((py + kAlcance) * anchoVisto +
+                                                                    px + kAlcance)];
+                const uint8_t bit = static_cast<uint8_t>(1u << static_cast<unsigned>(s.Simbolo));
+                if (!(visto & bit)) {
+                    visto |= bit;
+                    ponerSimbolo[i] = 1;
+                }
             }
         }
-        const Copia& c = CopiaDe(s.Simbolo);
-        const int64_t px = s.P.X, py = s.P.Y;
-        if (px + c.derecha >= 0 && px + c.izquierda < ancho && py + c.abajo >= 0 &&
-            py + c.arriba < alto) {
-            uint8_t& visto = simbolosVistos[static_cast<size_t>((py + kAlcance) * anchoVisto +
-                                                                px + kAlcance)];
-            const uint8_t bit = static_cast<uint8_t>(1u << static_cast<unsigned>(s.Simbolo));
-            if (!(visto & bit)) {
-                visto |= bit;
-                poner[i] |= kSimbolo;
-            }
+    };
+    // A large batch is walked on two threads: the odd rows' labels on the
+    // second, the rest here.
+    std::thread segundo;
+    if (n >= 20000) {
+        try {
+            segundo = std::thread([&] { recorrer(1, false); });
+        } catch (const std::system_error&) {
+            // no thread to be had: all of it here
         }
+    }
+    if (segundo.joinable()) {
+        recorrer(0, true);
+        segundo.join();
+    } else {
+        recorrer(0, true);
+        recorrer(1, false);
     }
 
     for (size_t i = 0; i < n; ++i) {
-        if (!poner[i]) continue;
+        if (!ponerSimbolo[i] && !ponerRotulo[i]) continue;
         const SimboloEnMapa s = lote[i];
-        if (poner[i] & kSimbolo) DibujarSimbolo(s.Simbolo, s.P);
-        if (poner[i] & kRotulo) {
+        if (ponerSimbolo[i]) DibujarSimbolo(s.Simbolo, s.P);
+        if (ponerRotulo[i]) {
             const Figura r = RotuloSimbolo(s.Simbolo, s.P, s.Etiqueta);
             Texto(QPoint(r.P[0].X, r.P[0].Y), r.Tamano, s.Etiqueta, Color(r.Color).rgb());
         }
