@@ -116,11 +116,21 @@ public:
     size_t Cuenta() const { return cuenta_; }
     SimboloEnMapa operator[](size_t i) const
     {
-        size_t k = tramos_.size() - 1;
-        while (i < tramos_[k].desde) --k;
-        const Tramo& t = tramos_[k];
+        const Tramo& t = TramoDe(i);
         const Elemento& s = t.elementos[i - t.desde];
         return {s.P, t.simbolo, t.tabla->Campo(s.Fila, t.columna)};
+    }
+    // The parts of operator[], for a walk that needs the label of a few only.
+    PuntoMapa Punto(size_t i) const
+    {
+        const Tramo& t = TramoDe(i);
+        return t.elementos[i - t.desde].P;
+    }
+    SimboloMapa Simbolo(size_t i) const { return TramoDe(i).simbolo; }
+    std::string_view Etiqueta(size_t i) const
+    {
+        const Tramo& t = TramoDe(i);
+        return t.tabla->Campo(t.elementos[i - t.desde].Fila, t.columna);
     }
 
     // A new run drawn with `s`, labelled with column `columna` of `tabla`;
@@ -160,6 +170,13 @@ private:
         std::vector<Elemento> elementos;
         size_t desde = 0;  // position of the run's first symbol in the batch
     };
+    const Tramo& TramoDe(size_t i) const
+    {
+        size_t k = tramos_.size() - 1;
+        while (i < tramos_[k].desde) --k;
+        return tramos_[k];
+    }
+
     std::vector<Tramo> tramos_;
     size_t cuenta_ = 0;
 };

@@ -266,13 +266,14 @@ bool PintorMapa::DibujarSimbolos(const LoteSimbolos& lote)
     // never cover one another, so two walks can share the labels by rows.
     auto recorrer = [&](int64_t par, bool simbolos) {
         for (size_t i = n; i-- > 0;) {
-            const SimboloEnMapa s = lote[i];
-            const Rotulo& r = rotulos[static_cast<size_t>(s.Simbolo)];
-            const int64_t y = int64_t{s.P.Y} + r.dy;
+            const PuntoMapa p = lote.Punto(i);
+            const SimboloMapa simbolo = lote.Simbolo(i);
+            const Rotulo& r = rotulos[static_cast<size_t>(simbolo)];
+            const int64_t y = int64_t{p.Y} + r.dy;
             if ((y & 1) == par && y > -kAltoLetraMapa && y < alto) {
-                const int64_t x = int64_t{s.P.X} + r.dx;
+                const int64_t x = int64_t{p.X} + r.dx;
                 int64_t largo = 0;
-                for (const char c : s.Etiqueta)
+                for (const char c : lote.Etiqueta(i))
                     largo += r.letras[static_cast<unsigned char>(c)].Avance;
                 const int64_t x0 = std::max<int64_t>(x, 0);
                 const int64_t x1 = std::min<int64_t>(x + largo, ancho);
@@ -284,13 +285,13 @@ bool PintorMapa::DibujarSimbolos(const LoteSimbolos& lote)
                 }
             }
             if (!simbolos) continue;
-            const Copia& c = *copias[static_cast<size_t>(s.Simbolo)];
-            const int64_t px = s.P.X, py = s.P.Y;
+            const Copia& c = *copias[static_cast<size_t>(simbolo)];
+            const int64_t px = p.X, py = p.Y;
             if (px + c.derecha >= 0 && px + c.izquierda < ancho && py + c.abajo >= 0 &&
                 py + c.arriba < alto) {
                 uint8_t& visto = simbolosVistos[static_cast<size_t>((py + kAlcance) * anchoVisto +
                                                                     px + kAlcance)];
-                const uint8_t bit = static_cast<uint8_t>(1u << static_cast<unsigned>(s.Simbolo));
+                const uint8_t bit = static_cast<uint8_t>(1u << static_cast<unsigned>(simbolo));
                 if (!(visto & bit)) {
                     visto |= bit;
                     ponerSimbolo[i] = 1;
