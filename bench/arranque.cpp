@@ -3,16 +3,17 @@
 // database, as a pilot sees the window ready. Usage: bench_arranque
 // DATA_FOLDER; prints milliseconds since the process started. Run through
 // bench/arranque.sh, which compares the full-capacity set with the sample.
+#include "core/CargaDatosAparte.h"
 #include "core/Estado.h"
-#include "ui/Servicios.h"
+#include "qt/Servicios.h"
 #include "ui/TfMain.h"
 
 #include <QApplication>
 #include <QDialog>
-#include <QElapsedTimer>
 
 #include <chrono>
 #include <cstdio>
+#include <memory>
 
 namespace {
 
@@ -21,15 +22,23 @@ class ServiciosMudos : public Servicios {
 public:
     QString NombreParaGuardar(QWidget*, const QString&, const QString&, const QString&,
                               const QString&) override { return {}; }
+    QString NombreParaGuardarTipo(QWidget*, const QString&, const QStringList&,
+                                  const QStringList&, const QString&, int& tipo) override
+    {
+        tipo = 0;
+        return {};
+    }
     QString NombreParaAbrir(QWidget*, const QString&, const QString&, const QString&) override
     {
         return {};
     }
     void Mensaje(QWidget*, const QString&) override {}
+    bool Preguntar(QWidget*, const QString&) override { return false; }
     void Error(QWidget*, const QString& t) override { std::fprintf(stderr, "%s\n", qPrintable(t)); }
-    void AbrirDocumento(const QString&) override {}
+    bool AbrirDocumento(const QString&) override { return false; }
     void GuardarCarpetaPrograma(const QString&) override {}
     int MostrarModal(QDialog&) override { return QDialog::Rejected; }
+    const ::Disco& Disco() override { return DiscoLocal(); }
 };
 
 }  // namespace
@@ -45,15 +54,19 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     ServiciosMudos servicios;
     Estado estado;
-    TfMain ventana(estado, servicios);
     QString carpeta = QString::fromLocal8Bit(argv[1]);
     if (!carpeta.endsWith('/')) carpeta += '/';
+    // As the program does: the data load while the window is built.
+    auto carga = std::make_unique<CargaDatosAparte>(estado, carpeta.toStdString(),
+                                                    estado.ArchivoAeronaves);
+    TfMain ventana(estado, servicios);
     ventana.FijarCarpetaDatos(carpeta);
+    ventana.AdelantarCarga(std::move(carga));
     ventana.show();
-    QElapsedTimer limite;
-    limite.start();
-    while (!ventana.windowTitle().contains(QStringLiteral("Airac: ")) && limite.elapsed() < 60000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    // The data come in through the event loop; waiting for them blocks
+    // instead of spinning, so the loading threads have the processors.
+    for (int vuelta = 0; vuelta < 1000000 && !ventana.Arrancada(); ++vuelta)
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
     const double ms =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
     std::printf("%.1f ms, %d radioayudas\n", ms, estado.Radioayudas.Cuenta());

@@ -4,18 +4,20 @@
 # rounds of whole processes (bench/pares.py); the ratio that matters is
 # "completo / muestra", at most 2.
 #
-#   bench/arranque.sh [BUILD_DIR]    (default: build, with the Qt library built)
+#   bench/arranque.sh [BUILD_DIR] [OTHER_BENCH_ARRANQUE...]
 #
+# BUILD_DIR (default: build) must be configured with -DNAVIROX_BENCH=ON; its
+# bench_arranque is built here. Further bench_arranque programs (one built
+# from an older tree, say) run in the same rounds on the full set.
 # VECES (default 15) sets the rounds.
 set -eu
 raiz=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$raiz/build}
+[ $# -gt 0 ] && shift
 veces=${VECES:-15}
-[ -f "$build/libnavirox_qt.a" ] || { echo "no encuentro $build/libnavirox_qt.a: compile primero" >&2; exit 1; }
-salida=${TMPDIR:-/tmp}/navirox-bench-arranque
-c++ -std=c++20 -O2 -fPIC -I"$raiz" "$raiz/bench/arranque.cpp" "$build/libnavirox_qt.a" \
-    "$build/libnavirox_core.a" $(pkg-config --cflags --libs Qt6Widgets) -pthread \
-    -o "$salida"
+cmake --build "$build" --target bench_arranque -j2 >/dev/null ||
+    { echo "no puedo compilar bench_arranque en $build (configure con -DNAVIROX_BENCH=ON)" >&2; exit 1; }
+salida=$build/bench/bench_arranque
 for escala in 1 2; do
     datos=${TMPDIR:-/tmp}/navirox-bench-datos/escala-$escala
     if [ ! -f "$datos/ats.txt" ]; then
@@ -24,8 +26,12 @@ for escala in 1 2; do
 done
 d=${TMPDIR:-/tmp}/navirox-bench-datos
 archivos="$d/escala-1/airports.txt $d/escala-1/navaids.txt $d/escala-1/waypoints.txt $d/escala-1/pueblos.txt $d/escala-1/ats.txt"
-CONTRA=muestra python3 "$raiz/bench/pares.py" "$veces" "$(cat $archivos | wc -c)" \
-    "wc=wc -l $archivos" \
-    "muestra=$salida $raiz/data" \
-    "completo=$salida $d/escala-1" \
+otros="$*"
+set -- "wc=wc -l $archivos" "muestra=$salida $raiz/data" "completo=$salida $d/escala-1" \
     "escala2=$salida $d/escala-2"
+n=1
+for otro in $otros; do
+    set -- "$@" "otro$n=$otro $d/escala-1"
+    n=$((n + 1))
+done
+CONTRA=muestra python3 "$raiz/bench/pares.py" "$veces" "$(cat $archivos | wc -c)" "$@"

@@ -11,7 +11,7 @@ if [ ! -f "$build/libnavirox_core.a" ]; then
           -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" >/dev/null
 fi
 cmake --build "$build" --target navirox_core -j2 >/dev/null
-c++ -std=c++20 -O2 -DNDEBUG -I"$raiz" "$raiz/bench/busquedas.cpp" "$build/libnavirox_core.a" \
+c++ -std=c++20 -O2 -DNDEBUG -I"$raiz" -I"$build/generado" "$raiz/bench/busquedas.cpp" "$build/libnavirox_core.a" \
     -pthread -o "$build/bench_busquedas"
 for escala in $escalas; do
     datos=${TMPDIR:-/tmp}/navirox-bench-datos/escala-$escala

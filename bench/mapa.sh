@@ -6,12 +6,16 @@
 # on the full-capacity synthetic set and on the set scaled by 2. The ratio
 # that matters is "lejos / sin-capas".
 #
-#   bench/mapa.sh [BUILD_DIR]     (default: build; needs navirox-cli and its map module)
+#   bench/mapa.sh [BUILD_DIR] [OTHER_NAVIROX_CLI...]
 #
-# VECES (default 15) sets the rounds, ESCALAS (default "1 2") the scales.
+# BUILD_DIR (default: build) needs navirox-cli and its map module. Further
+# navirox-cli programs (an older build, say) draw the far-out map in the same
+# rounds. VECES (default 15) sets the rounds, ESCALAS (default "1 2") the scales.
 set -eu
 raiz=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$raiz/build}
+[ $# -gt 0 ] && shift
+otros="$*"
 cli=$build/navirox-cli
 veces=${VECES:-15}
 escalas=${ESCALAS:-1 2}
@@ -37,10 +41,15 @@ for escala in $escalas; do
     total=$(cat $archivos | wc -c)
     echo "== escala $escala: $datos"
     m="$cli mapa $plan"
-    CONTRA=sin-capas python3 "$raiz/bench/pares.py" "$veces" "$total" \
-        "wc=wc -l $archivos" \
+    set -- "wc=wc -l $archivos" \
         "datos=$cli datos --datos $datos" \
         "sin-capas=$m $trabajo/sin.bmp --datos $datos" \
         "cinco-capas=$m $trabajo/capas.bmp --datos $datos --capas APT,VOR,NDB,FIX,POB" \
         "lejos=$m $trabajo/lejos.bmp --datos $datos --capas APT,VOR,NDB,FIX,POB --zoom 100000"
+    n=1
+    for otro in $otros; do
+        set -- "$@" "otro$n-lejos=$otro mapa $plan $trabajo/otro$n.bmp --datos $datos --capas APT,VOR,NDB,FIX,POB --zoom 100000"
+        n=$((n + 1))
+    done
+    CONTRA=sin-capas python3 "$raiz/bench/pares.py" "$veces" "$total" "$@"
 done

@@ -205,17 +205,20 @@ std::unique_ptr<Juego> HacerJuego(bool estrecho)
 
 }  // namespace
 
-const LetraMapa& LetraDeMapa(int puntos, unsigned char c)
+const LetraMapa* LetrasDeMapa(int puntos)
 {
     static const std::unique_ptr<Juego> estrecho = HacerJuego(true);
     static const std::unique_ptr<Juego> normal = HacerJuego(false);
-    return (puntos <= 4 ? *estrecho : *normal)[c];
+    return (puntos <= 4 ? *estrecho : *normal).data();
 }
+
+const LetraMapa& LetraDeMapa(int puntos, unsigned char c) { return LetrasDeMapa(puntos)[c]; }
 
 int64_t AnchoRotuloMapa(int puntos, std::string_view texto)
 {
+    const LetraMapa* letras = LetrasDeMapa(puntos);
     int64_t ancho = 0;
-    for (char c : texto) ancho += LetraDeMapa(puntos, static_cast<unsigned char>(c)).Avance;
+    for (char c : texto) ancho += letras[static_cast<unsigned char>(c)].Avance;
     return ancho;
 }
 
@@ -233,10 +236,11 @@ void EscribirRotuloMapa(uint32_t* pixeles, std::ptrdiff_t bytesPorFila, int anch
     for (int py = std::max(y, 0); py < std::min(y + kAltoLetraMapa, alto); ++py)
         std::fill(fila(py) + x0, fila(py) + x1, 0xFFFFFFFFu);
 
+    const LetraMapa* letras = LetrasDeMapa(puntos);
     int64_t pluma = x;
     for (char c : texto) {
         if (pluma >= ancho) break;  // the rest is off the picture
-        const LetraMapa& l = LetraDeMapa(puntos, static_cast<unsigned char>(c));
+        const LetraMapa& l = letras[static_cast<unsigned char>(c)];
         for (int r = 0; r < kAltoLetraMapa; ++r) {
             const int py = y + r;
             const uint8_t bits = l.Filas[static_cast<size_t>(r)];

@@ -27,6 +27,10 @@ struct LetraMapa {
 // without a letter of their own (control codes) get a filled block.
 const LetraMapa& LetraDeMapa(int puntos, unsigned char c);
 
+// All 256 letters of a size, by byte: LetrasDeMapa(puntos)[c] is
+// LetraDeMapa(puntos, c).
+const LetraMapa* LetrasDeMapa(int puntos);
+
 // Width in pixels of the label's box: the sum of the letters' advances.
 int64_t AnchoRotuloMapa(int puntos, std::string_view texto);
 

@@ -5,6 +5,10 @@
 
 #include <array>
 #include <cmath>
+#include <exception>
+#include <system_error>
+#include <thread>
+#include <vector>
 #include <initializer_list>
 
 namespace {
@@ -12,6 +16,16 @@ namespace {
 // Pixel coordinates far beyond any picture are held here so that the
 // conversion to an integer stays defined.
 constexpr double kLimitePixel = 1073741824.0;  // 2^30
+
+// RedondearPar for |x| below 2^51, inline: adding and taking away 1.5 * 2^52
+// leaves x rounded half to even in the default rounding mode, as
+// std::nearbyint does, without a call.
+int64_t RedondearParCorto(double x)
+{
+    constexpr double k = 6755399441055744.0;
+    const volatile double suma = x + k;  // not folded away
+    return static_cast<int64_t>(suma - k);
+}
 
 int32_t Truncar(float v)
 {
@@ -37,7 +51,7 @@ PartesCoordenada Partes(int32_t v)
     a = static_cast<float>(std::fabs(static_cast<double>(a)) / 1000000.0);
     const double grados = std::trunc(static_cast<double>(a));
     const float m = static_cast<float>((static_cast<double>(a) - grados) * 6000.0);
-    return {negativa, static_cast<int64_t>(grados), RedondearPar(m)};
+    return {negativa, static_cast<int64_t>(grados), RedondearParCorto(m)};  // m below 6000
 }
 
 // The fraction of a degree that LatitudGrados reads from the minutes of a
@@ -106,6 +120,37 @@ float LongitudTablaMapa(std::string_view almacenada)
 }
 
 namespace {
+
+// ProyectarPunto with the terms of the view worked out once: the same
+// operations on the same values, so the same pixels.
+class Proyector {
+public:
+    explicit Proyector(const VistaMapa& v)
+        : s_(v.S), oeste_(static_cast<double>(v.Oeste)), sur_(static_cast<double>(v.Sur)),
+          margenX_((650.0 - 650.0 * static_cast<double>(v.W) / s_) / 2.0),
+          margenY_((650.0 - 650.0 * static_cast<double>(v.H) / s_) / 2.0)
+    {
+    }
+
+    PuntoMapa operator()(float latitud, float longitud) const
+    {
+        float a = static_cast<float>(static_cast<double>(longitud) * 100.0 - oeste_);
+        a = static_cast<float>(650.0 * static_cast<double>(a) / s_);
+        const float c = static_cast<float>(margenX_ + static_cast<double>(a));
+
+        const double b = static_cast<double>(latitud) * 100.0 - sur_;
+        double cociente = 650.0 * b / s_;
+        if (cociente > kLimitePixel) cociente = kLimitePixel;
+        if (cociente < -kLimitePixel) cociente = -kLimitePixel;
+        const int64_t r = RedondearParCorto(cociente);  // within 2^30
+        const int64_t d = 650 - r;
+        const float e = static_cast<float>(static_cast<double>(d) - margenY_);
+        return {Truncar(c), Truncar(e)};
+    }
+
+private:
+    double s_, oeste_, sur_, margenX_, margenY_;
+};
 
 float LatitudTabla(std::string_view almacenada) { return LatitudTablaMapa(almacenada); }
 float LongitudTabla(std::string_view almacenada) { return LongitudTablaMapa(almacenada); }
@@ -229,58 +274,177 @@ void Figuras(Trazador& t, Simbolo s, PuntoMapa p)
 void DibujarSimbolo(Trazador& t, Simbolo s, PuntoMapa p, std::string_view etiqueta)
 {
     if (t.FueraDeImagen(p, etiqueta.size())) return;
-    const int32_t X = p.X, Y = p.Y;
     if (!t.Lienzo().DibujarSimbolo(s, p)) Figuras(t, s, p);
-    switch (s) {
-    case Simbolo::VOR: t.Texto(kPurpura, {X - 10, Y - 20}, 5, etiqueta); break;
-    case Simbolo::NDB: t.Texto(kOliva, {X - 10, Y - 20}, 5, etiqueta); break;
-    case Simbolo::FIX: t.Texto(kAzul, {X - 15, Y - 20}, 5, etiqueta); break;
-    case Simbolo::APT: t.Texto(kRojo, {X - 15, Y - 20}, 5, etiqueta); break;
-    case Simbolo::POB: t.Texto(kVerde, {X - 15, Y - 20}, 4, etiqueta); break;
+    t.Lienzo().Dibujar(RotuloSimbolo(s, p, etiqueta));
+}
+
+// The symbols of the layers are gathered in drawing order, leaving out those
+// that could not change a pixel, and handed to the canvas together. One
+// piece of work is the rows `desde` to `hasta` of one table: of the beacons'
+// table for the switched-on beacon layers at once (one walk over the rows),
+// else of one layer. Every layer gathers into runs of its own; the first
+// coordinate that cannot be converted stops its run.
+constexpr size_t kSinTramo = static_cast<size_t>(-1);
+
+struct Tarea {
+    Simbolo s;  // APT or POB; VOR stands for the beacons' layers
+    int32_t desde, hasta;
+    std::array<size_t, 3> tramos{kSinTramo, kSinTramo, kSinTramo};  // VOR, NDB, FIX; or [0]
+};
+
+void Reunir(const Estado& e, const Proyector& p, const Trazador& t, LoteSimbolos& lote,
+            const Tarea& tarea, std::vector<std::exception_ptr>& errores)
+{
+    const size_t filas = static_cast<size_t>(std::max(0, tarea.hasta - tarea.desde + 1));
+    for (const size_t tramo : tarea.tramos) {
+        if (tramo == kSinTramo) continue;
+        try {
+            lote.Reservar(tramo, filas);
+        } catch (...) {
+            errores[tramo] = std::current_exception();
+            return;
+        }
+    }
+    auto anotar = [&](size_t tramo, PuntoMapa punto, int32_t fila, std::string_view etiqueta) {
+        if (!t.FueraDeImagen(punto, etiqueta.size())) lote.Anadir(tramo, punto, fila);
+    };
+    switch (tarea.s) {
+    case Simbolo::VOR:
+    case Simbolo::NDB:
+    case Simbolo::FIX: {
+        const TablaTexto& r = e.Radioayudas;
+        std::array<bool, 3> parado{};
+        for (int32_t i = tarea.desde; i <= tarea.hasta; ++i) {
+            const std::string_view de = r.Campo(i, ColRadioayuda::Tipo);
+            if (de.size() != 3) continue;
+            const char a = de[0], b = de[1], c = de[2];
+            size_t k;
+            if (a == 'V' && b == 'O' && c == 'R')
+                k = 0;
+            else if (a == 'N' && b == 'D' && c == 'B')
+                k = 1;
+            else if (a == 'F' && b == 'I' && c == 'X')
+                k = 2;
+            else
+                continue;
+            const size_t tramo = tarea.tramos[k];
+            if (tramo == kSinTramo || parado[k]) continue;
+            try {
+                const std::string_view lat = r.Campo(i, ColRadioayuda::Latitud);
+                const std::string_view lon = r.Campo(i, ColRadioayuda::Longitud);
+                const float la = k == 2 ? LatitudFijo(lat) : LatitudTabla(lat);
+                const float lo = k == 2 ? LongitudFijo(lon) : LongitudTabla(lon);
+                anotar(tramo, p(la, lo), i, r.Campo(i, ColRadioayuda::Ident));
+            } catch (...) {
+                errores[tramo] = std::current_exception();
+                parado[k] = true;
+            }
+        }
+        break;
+    }
+    case Simbolo::APT: {
+        const TablaTexto& a = e.Aeropuertos;
+        try {
+            for (int32_t i = tarea.desde; i <= tarea.hasta; ++i) {
+                const float la = LatitudTabla(a.Campo(i, ColAeropuerto::Latitud));
+                const float lo = LongitudTabla(a.Campo(i, ColAeropuerto::Longitud));
+                anotar(tarea.tramos[0], p(la, lo), i, a.Campo(i, ColAeropuerto::Ident));
+            }
+        } catch (...) {
+            errores[tarea.tramos[0]] = std::current_exception();
+        }
+        break;
+    }
+    case Simbolo::POB: {
+        // A town row with neither coordinate (an empty line of the towns
+        // file, the last one included) cannot be placed and is left out;
+        // any other text that is not a number stops the drawing.
+        const TablaTexto& b = e.Poblaciones;
+        try {
+            for (int32_t i = tarea.desde; i <= tarea.hasta; ++i) {
+                const std::string_view lat = b.Campo(i, ColPoblacion::Latitud);
+                const std::string_view lon = b.Campo(i, ColPoblacion::Longitud);
+                if (Recortar(lat).empty() && Recortar(lon).empty()) continue;
+                const float la = LatitudTabla(lat);
+                const float lo = LongitudTabla(lon);
+                anotar(tarea.tramos[0], p(la, lo), i, b.Campo(i, ColPoblacion::Nombre));
+            }
+        } catch (...) {
+            errores[tarea.tramos[0]] = std::current_exception();
+        }
+        break;
+    }
     }
 }
 
-void CapaRadioayudas(const Estado& e, const VistaMapa& v, Trazador& t, std::string_view tipo,
-                     Simbolo s)
-{
-    const TablaTexto& r = e.Radioayudas;
-    const bool fijos = s == Simbolo::FIX;
-    for (int32_t i = 1; i <= r.Cuenta(); ++i) {
-        if (r.Campo(i, ColRadioayuda::Tipo) != tipo) continue;
-        const std::string_view lat = r.Campo(i, ColRadioayuda::Latitud);
-        const std::string_view lon = r.Campo(i, ColRadioayuda::Longitud);
-        const float la = fijos ? LatitudFijo(lat) : LatitudTabla(lat);
-        const float lo = fijos ? LongitudFijo(lon) : LongitudTabla(lon);
-        DibujarSimbolo(t, s, ProyectarPunto(v, la, lo), r.Campo(i, ColRadioayuda::Ident));
-    }
-}
+// Below this many rows in all, the layers are gathered on one thread.
+constexpr int64_t kFilasParaDosHilos = 20000;
 
-void CapaAeropuertos(const Estado& e, const VistaMapa& v, Trazador& t)
+// The symbols of the switched-on layers, in drawing order, up to the first
+// coordinate that cannot be converted, whose failure is left in `error`.
+// Every table is cut in two halves; on large tables a second thread
+// gathers the second halves meanwhile. The outcome is that of one walk.
+void ReunirCapas(const Estado& e, const VistaMapa& v, const Trazador& t, LoteSimbolos& lote,
+                 std::exception_ptr& error)
 {
-    const TablaTexto& a = e.Aeropuertos;
-    for (int32_t i = 1; i <= a.Cuenta(); ++i) {
-        const float la = LatitudTabla(a.Campo(i, ColAeropuerto::Latitud));
-        const float lo = LongitudTabla(a.Campo(i, ColAeropuerto::Longitud));
-        DibujarSimbolo(t, Simbolo::APT, ProyectarPunto(v, la, lo),
-                       a.Campo(i, ColAeropuerto::Ident));
+    // The runs in drawing order: each layer's first half, then its second.
+    const int32_t mitadR = e.Radioayudas.Cuenta() / 2, mitadA = e.Aeropuertos.Cuenta() / 2,
+                  mitadP = e.Poblaciones.Cuenta() / 2;
+    Tarea radio[2] = {{Simbolo::VOR, 1, mitadR}, {Simbolo::VOR, mitadR + 1, e.Radioayudas.Cuenta()}};
+    Tarea aeropuertos[2] = {{Simbolo::APT, 1, mitadA},
+                            {Simbolo::APT, mitadA + 1, e.Aeropuertos.Cuenta()}};
+    Tarea pueblos[2] = {{Simbolo::POB, 1, mitadP}, {Simbolo::POB, mitadP + 1, e.Poblaciones.Cuenta()}};
+    int64_t filas = 0;
+    const bool capas[3] = {e.CapaVOR, e.CapaNDB, e.CapaFIX};
+    const Simbolo simbolos[3] = {Simbolo::VOR, Simbolo::NDB, Simbolo::FIX};
+    for (size_t k = 0; k < 3; ++k) {
+        if (!capas[k]) continue;
+        for (Tarea& h : radio) h.tramos[k] = lote.Empezar(simbolos[k], e.Radioayudas, ColRadioayuda::Ident);
+        filas += e.Radioayudas.Cuenta();
     }
-}
+    if (e.CapaAPT) {
+        for (Tarea& h : aeropuertos)
+            h.tramos[0] = lote.Empezar(Simbolo::APT, e.Aeropuertos, ColAeropuerto::Ident);
+        filas += e.Aeropuertos.Cuenta();
+    }
+    if (e.CapaPOB) {
+        for (Tarea& h : pueblos)
+            h.tramos[0] = lote.Empezar(Simbolo::POB, e.Poblaciones, ColPoblacion::Nombre);
+        filas += e.Poblaciones.Cuenta();
+    }
+    std::vector<std::exception_ptr> errores(lote.Tramos());
+    std::vector<const Tarea*> mitades[2];
+    for (int h = 0; h < 2; ++h)
+        for (const Tarea* tarea : {&radio[h], &aeropuertos[h], &pueblos[h]})
+            if (tarea->tramos[0] != kSinTramo || tarea->tramos[1] != kSinTramo ||
+                tarea->tramos[2] != kSinTramo)
+                mitades[h].push_back(tarea);
 
-// A town row with neither coordinate (an empty line of the towns file, the
-// last one included) cannot be placed and is left out; any other text that
-// is not a number stops the drawing.
-void CapaPoblaciones(const Estado& e, const VistaMapa& v, Trazador& t)
-{
-    const TablaTexto& p = e.Poblaciones;
-    for (int32_t i = 1; i <= p.Cuenta(); ++i) {
-        const std::string_view lat = p.Campo(i, ColPoblacion::Latitud);
-        const std::string_view lon = p.Campo(i, ColPoblacion::Longitud);
-        if (Recortar(lat).empty() && Recortar(lon).empty()) continue;
-        const float la = LatitudTabla(lat);
-        const float lo = LongitudTabla(lon);
-        DibujarSimbolo(t, Simbolo::POB, ProyectarPunto(v, la, lo),
-                       p.Campo(i, ColPoblacion::Nombre));
+    const Proyector p(v);
+    std::thread segundo;
+    if (filas >= kFilasParaDosHilos) {
+        try {
+            segundo = std::thread([&] {
+                for (const Tarea* tarea : mitades[1]) Reunir(e, p, t, lote, *tarea, errores);
+            });
+        } catch (const std::system_error&) {
+            // no thread to be had: all of it here
+        }
     }
+    for (const Tarea* tarea : mitades[0]) Reunir(e, p, t, lote, *tarea, errores);
+    if (segundo.joinable())
+        segundo.join();
+    else
+        for (const Tarea* tarea : mitades[1]) Reunir(e, p, t, lote, *tarea, errores);
+
+    // A walk in drawing order would have stopped at the first failure.
+    size_t hechos = 0;
+    while (hechos < errores.size() && !errores[hechos]) ++hechos;
+    if (hechos < errores.size()) {
+        error = errores[hechos];
+        ++hechos;  // its rows before the failure are drawn
+    }
+    lote.Cerrar(hechos);
 }
 
 PuntoMapa ProyectarTexto(const VistaMapa& v, const std::string& lat, const std::string& lon)
@@ -296,6 +460,24 @@ void FigurasSimbolo(SimboloMapa s, PuntoMapa p, LienzoMapa& lienzo)
 {
     Trazador t(lienzo, kLadoMapa, kLadoMapa);
     Figuras(t, s, p);
+}
+
+Figura RotuloSimbolo(SimboloMapa s, PuntoMapa p, std::string_view etiqueta)
+{
+    Figura f;
+    f.Tipo = TipoFigura::Texto;
+    f.N = 1;
+    f.Texto = etiqueta;
+    f.Tamano = s == Simbolo::POB ? 4 : 5;
+    f.P[0] = {s == Simbolo::VOR || s == Simbolo::NDB ? p.X - 10 : p.X - 15, p.Y - 20};
+    switch (s) {
+    case Simbolo::VOR: f.Color = kPurpura; break;
+    case Simbolo::NDB: f.Color = kOliva; break;
+    case Simbolo::FIX: f.Color = kAzul; break;
+    case Simbolo::APT: f.Color = kRojo; break;
+    case Simbolo::POB: f.Color = kVerde; break;
+    }
+    return f;
 }
 
 void ExtensionMapa(const Estado& e, VistaMapa& v)
@@ -350,22 +532,7 @@ VistaMapa CalcularVista(const Estado& e)
 
 PuntoMapa ProyectarPunto(const VistaMapa& v, float latitud, float longitud)
 {
-    const double S = v.S;
-    float a =
-        static_cast<float>(static_cast<double>(longitud) * 100.0 - static_cast<double>(v.Oeste));
-    a = static_cast<float>(650.0 * static_cast<double>(a) / S);
-    const float c = static_cast<float>((650.0 - 650.0 * static_cast<double>(v.W) / S) / 2.0 +
-                                       static_cast<double>(a));
-
-    const double b = static_cast<double>(latitud) * 100.0 - static_cast<double>(v.Sur);
-    double cociente = 650.0 * b / S;
-    if (cociente > kLimitePixel) cociente = kLimitePixel;
-    if (cociente < -kLimitePixel) cociente = -kLimitePixel;
-    const int64_t r = RedondearPar(cociente);
-    const int64_t d = 650 - r;
-    const float e = static_cast<float>(static_cast<double>(d) -
-                                       (650.0 - 650.0 * static_cast<double>(v.H) / S) / 2.0);
-    return {Truncar(c), Truncar(e)};
+    return Proyector(v)(latitud, longitud);
 }
 
 std::string TextoSelloMapa(const Estado& e)
@@ -383,11 +550,18 @@ void ConstruirMapa(const Estado& e, LienzoMapa& lienzo, int anchoImagen, int alt
     t.Borrar();
     const VistaMapa v = CalcularVista(e);
 
-    if (e.CapaVOR) CapaRadioayudas(e, v, t, "VOR", Simbolo::VOR);
-    if (e.CapaNDB) CapaRadioayudas(e, v, t, "NDB", Simbolo::NDB);
-    if (e.CapaFIX) CapaRadioayudas(e, v, t, "FIX", Simbolo::FIX);
-    if (e.CapaAPT) CapaAeropuertos(e, v, t);
-    if (e.CapaPOB) CapaPoblaciones(e, v, t);
+    // The layers' symbols up to a coordinate that cannot be converted, if
+    // any; those are drawn, then the failure stops the map.
+    LoteSimbolos lote;
+    std::exception_ptr error;
+    ReunirCapas(e, v, t, lote, error);
+    if (!lienzo.DibujarSimbolos(lote)) {
+        for (size_t i = 0; i < lote.Cuenta(); ++i) {
+            const SimboloEnMapa s = lote[i];
+            DibujarSimbolo(t, s.Simbolo, s.P, s.Etiqueta);
+        }
+    }
+    if (error) std::rethrow_exception(error);
 
     const PuntoMapa salida = ProyectarTexto(v, e.Salida.Latitud, e.Salida.Longitud);
     DibujarSimbolo(t, Simbolo::APT, salida, e.Salida.Ident);

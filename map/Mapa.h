@@ -9,10 +9,12 @@
 // the picture it is drawn on.
 #include "core/Estado.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 inline constexpr int kLadoMapa = 650;
 
@@ -97,6 +99,88 @@ struct Figura {
 // The five symbols of the map, each in its own colour.
 enum class SimboloMapa : uint8_t { VOR, NDB, FIX, APT, POB };
 
+// One symbol of a layer with its label.
+struct SimboloEnMapa {
+    PuntoMapa P;
+    SimboloMapa Simbolo = SimboloMapa::VOR;
+    std::string_view Etiqueta;  // Windows-1252 bytes; valid only while the call runs
+};
+
+// The symbols of the switched-on layers in drawing order, each with its
+// label. Kept as runs of one symbol over rows of one table, twelve bytes a
+// symbol, as a map zoomed far out has every row of every layer on it. The
+// runs are filled independently (two threads may fill two runs at once),
+// then closed.
+class LoteSimbolos {
+public:
+    size_t Cuenta() const { return cuenta_; }
+    SimboloEnMapa operator[](size_t i) const
+    {
+        const Tramo& t = TramoDe(i);
+        const Elemento& s = t.elementos[i - t.desde];
+        return {s.P, t.simbolo, t.tabla->Campo(s.Fila, t.columna)};
+    }
+    // The parts of operator[], for a walk that needs the label of a few only.
+    PuntoMapa Punto(size_t i) const
+    {
+        const Tramo& t = TramoDe(i);
+        return t.elementos[i - t.desde].P;
+    }
+    SimboloMapa Simbolo(size_t i) const { return TramoDe(i).simbolo; }
+    std::string_view Etiqueta(size_t i) const
+    {
+        const Tramo& t = TramoDe(i);
+        return t.tabla->Campo(t.elementos[i - t.desde].Fila, t.columna);
+    }
+
+    // A new run drawn with `s`, labelled with column `columna` of `tabla`;
+    // answers its number. All runs are begun before any is filled.
+    size_t Empezar(SimboloMapa s, const TablaTexto& tabla, int columna)
+    {
+        tramos_.push_back({s, &tabla, columna, {}, 0});
+        return tramos_.size() - 1;
+    }
+    size_t Tramos() const { return tramos_.size(); }
+    void Reservar(size_t tramo, size_t n) { tramos_[tramo].elementos.reserve(n); }
+    void Anadir(size_t tramo, PuntoMapa p, int32_t fila)
+    {
+        tramos_[tramo].elementos.push_back({p, fila});
+    }
+    // Keeps the first `tramos` runs, in order, and numbers their symbols.
+    void Cerrar(size_t tramos)
+    {
+        tramos_.resize(std::min(tramos, tramos_.size()));
+        cuenta_ = 0;
+        for (Tramo& t : tramos_) {
+            t.desde = cuenta_;
+            cuenta_ += t.elementos.size();
+        }
+        if (tramos_.empty()) tramos_.push_back({});  // operator[] needs one
+    }
+
+private:
+    struct Elemento {
+        PuntoMapa P;
+        int32_t Fila;
+    };
+    struct Tramo {
+        SimboloMapa simbolo = SimboloMapa::VOR;
+        const TablaTexto* tabla = nullptr;
+        int columna = 0;
+        std::vector<Elemento> elementos;
+        size_t desde = 0;  // position of the run's first symbol in the batch
+    };
+    const Tramo& TramoDe(size_t i) const
+    {
+        size_t k = tramos_.size() - 1;
+        while (i < tramos_[k].desde) --k;
+        return tramos_[k];
+    }
+
+    std::vector<Tramo> tramos_;
+    size_t cuenta_ = 0;
+};
+
 class LienzoMapa {
 public:
     virtual ~LienzoMapa() = default;
@@ -105,10 +189,18 @@ public:
     // at once, pixel for pixel as its shapes would come out, does so and
     // answers true; otherwise the shapes come one by one through Dibujar.
     virtual bool DibujarSimbolo(SimboloMapa, PuntoMapa) { return false; }
+    // A canvas that can put the symbols of the layers, each followed by its
+    // label (RotuloSimbolo), all at once, leaving the very pixels that
+    // drawing them one after another would leave, does so and answers true;
+    // otherwise they come one by one through DibujarSimbolo and Dibujar.
+    virtual bool DibujarSimbolos(const LoteSimbolos&) { return false; }
 };
 
 // The shapes of a symbol at `p`, without its label, in drawing order.
 void FigurasSimbolo(SimboloMapa s, PuntoMapa p, LienzoMapa& lienzo);
+
+// The label of a symbol at `p`: a text figure in the symbol's colour.
+Figura RotuloSimbolo(SimboloMapa s, PuntoMapa p, std::string_view etiqueta);
 
 // The stamp written at the bottom of the frame.
 std::string TextoSelloMapa(const Estado& e);

@@ -11,9 +11,12 @@
 #include <QPen>
 
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <cmath>
 #include <new>
+#include <system_error>
+#include <thread>
 
 namespace {
 
@@ -217,6 +220,111 @@ bool PintorMapa::DibujarSimbolo(SimboloMapa s, PuntoMapa p)
         const int64_t px = x + c.donde[i].x(), py = y + c.donde[i].y();
         if (px >= 0 && py >= 0 && px < ancho && py < alto)
             reinterpret_cast<QRgb*>(bits_ + py * bpl_)[px] = c.color[i];
+    }
+    return true;
+}
+
+// The last thing written to a pixel is what it shows, so a symbol or a label
+// whose every pixel a later one writes again changes nothing. Such are found
+// walking the batch backwards: a symbol with the same symbol at the same
+// point later, a label inside the box of a later label on the same rows
+// (letters never leave their label's white box). Only the others are put.
+bool PintorMapa::DibujarSimbolos(const LoteSimbolos& lote)
+{
+    if (simbolos_ != Simbolos::Copias) return false;
+    const int ancho = imagen_.width(), alto = imagen_.height();
+    const size_t n = lote.Cuenta();
+    // What of each is put: its symbol, its label.
+    std::vector<uint8_t> ponerSimbolo(n, 0), ponerRotulo(n, 0);
+
+    // A symbol reaches less than kAlcance pixels from its point.
+    constexpr int kAlcance = 32;
+    const int64_t anchoVisto = ancho + 2 * kAlcance, altoVisto = alto + 2 * kAlcance;
+    std::vector<uint8_t> simbolosVistos(static_cast<size_t>(anchoVisto * altoVisto), 0);
+    // By the top row of a label's box (from kAltoLetraMapa - 1 rows above
+    // the picture) and by column: the farthest right end of the later boxes
+    // that start at or before the column and reach past it.
+    std::vector<int32_t> cubierto(static_cast<size_t>(alto + kAltoLetraMapa - 1) *
+                                      static_cast<size_t>(ancho), 0);
+
+    // Where each symbol's label goes, and its letters; the copies made now,
+    // as the walks below only read them.
+    struct Rotulo {
+        int dx, dy;
+        const LetraMapa* letras;
+    };
+    std::array<Rotulo, 5> rotulos;
+    std::array<const Copia*, 5> copias;
+    for (size_t k = 0; k < rotulos.size(); ++k) {
+        const Figura r = RotuloSimbolo(static_cast<SimboloMapa>(k), {0, 0}, {});
+        rotulos[k] = {r.P[0].X, r.P[0].Y, LetrasDeMapa(r.Tamano)};
+        copias[k] = &CopiaDe(static_cast<SimboloMapa>(k));
+    }
+
+    // The walk backwards over the labels whose top row has parity `par`,
+    // and over the symbols too when `simbolos`. Labels of different rows
+    // never cover one another, so two walks can share the labels by rows.
+    auto recorrer = [&](int64_t par, bool simbolos) {
+        for (size_t i = n; i-- > 0;) {
+            const PuntoMapa p = lote.Punto(i);
+            const SimboloMapa simbolo = lote.Simbolo(i);
+            const Rotulo& r = rotulos[static_cast<size_t>(simbolo)];
+            const int64_t y = int64_t{p.Y} + r.dy;
+            if ((y & 1) == par && y > -kAltoLetraMapa && y < alto) {
+                const int64_t x = int64_t{p.X} + r.dx;
+                int64_t largo = 0;
+                for (const char c : lote.Etiqueta(i))
+                    largo += r.letras[static_cast<unsigned char>(c)].Avance;
+                const int64_t x0 = std::max<int64_t>(x, 0);
+                const int64_t x1 = std::min<int64_t>(x + largo, ancho);
+                int32_t* fila = cubierto.data() + (y + kAltoLetraMapa - 1) * ancho;
+                if (x0 < x1 && fila[x0] < x1) {
+                    ponerRotulo[i] = 1;
+                    for (int64_t k = x0; k < x1; ++k)
+                        fila[k] = std::max(fila[k], static_cast<int32_t>(x1));
+                }
+            }
+            if (!simbolos) continue;
+            const Copia& c = *copias[static_cast<size_t>(simbolo)];
+            const int64_t px = p.X, py = p.Y;
+            if (px + c.derecha >= 0 && px + c.izquierda < ancho && py + c.abajo >= 0 &&
+                py + c.arriba < alto) {
+                uint8_t& visto = simbolosVistos[static_cast<size_t>((py + kAlcance) * anchoVisto +
+                                                                    px + kAlcance)];
+                const uint8_t bit = static_cast<uint8_t>(1u << static_cast<unsigned>(simbolo));
+                if (!(visto & bit)) {
+                    visto |= bit;
+                    ponerSimbolo[i] = 1;
+                }
+            }
+        }
+    };
+    // A large batch is walked on two threads: the odd rows' labels on the
+    // second, the rest here.
+    std::thread segundo;
+    if (n >= 20000) {
+        try {
+            segundo = std::thread([&] { recorrer(1, false); });
+        } catch (const std::system_error&) {
+            // no thread to be had: all of it here
+        }
+    }
+    if (segundo.joinable()) {
+        recorrer(0, true);
+        segundo.join();
+    } else {
+        recorrer(0, true);
+        recorrer(1, false);
+    }
+
+    for (size_t i = 0; i < n; ++i) {
+        if (!ponerSimbolo[i] && !ponerRotulo[i]) continue;
+        const SimboloEnMapa s = lote[i];
+        if (ponerSimbolo[i]) DibujarSimbolo(s.Simbolo, s.P);
+        if (ponerRotulo[i]) {
+            const Figura r = RotuloSimbolo(s.Simbolo, s.P, s.Etiqueta);
+            Texto(QPoint(r.P[0].X, r.P[0].Y), r.Tamano, s.Etiqueta, Color(r.Color).rgb());
+        }
     }
     return true;
 }

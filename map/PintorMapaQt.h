@@ -24,6 +24,10 @@ public:
     PintorMapa(QImage& imagen, QColor sombra, Simbolos simbolos = Simbolos::Copias);
     void Dibujar(const Figura& f) override;
     bool DibujarSimbolo(SimboloMapa s, PuntoMapa p) override;
+    // With copies: the symbols and labels that some later one of the batch
+    // wholly covers again are left out, as they could not show; the rest
+    // are put in order.
+    bool DibujarSimbolos(const LoteSimbolos& lote) override;
 
 private:
     // The pixels one symbol sets, relative to its point, with their colours.

@@ -6,6 +6,7 @@
 #include "aircraft/ControlesAeronavesQt.h"
 #include "aircraft/ListaAeronavesQt.h"
 #include "core/CargaDatos.h"
+#include "core/CargaDatosAparte.h"
 #include "map/ControlesMapaQt.h"
 #include "plan/ControlesPlanQt.h"
 #include "qt/Protegido.h"
@@ -448,9 +449,32 @@ void TfMain::FormActivate()
     if (activada_) return;
     activada_ = true;
 
+    // Nothing typed or clicked may reach the state before the data are in.
+    setEnabled(false);
+    if (!carga_)
+        carga_ = std::make_unique<CargaDatosAparte>(estado_, RutaCore(carpetaDatos_),
+                                                    estado_.ArchivoAeronaves);
+    // The loading thread only posts its news to the window; the window, on
+    // its own thread, takes the outcome into the state.
+    carga_->AlTerminar([this] {
+        QMetaObject::invokeMethod(this, [this] { TerminarArranque(); }, Qt::QueuedConnection);
+    });
+}
+
+void TfMain::AdelantarCarga(std::unique_ptr<CargaDatosAparte> carga)
+{
+    if (!activada_) carga_ = std::move(carga);
+}
+
+void TfMain::TerminarArranque()
+{
+    if (!activada_ || !carga_) return;
+    const std::unique_ptr<CargaDatosAparte> carga = std::move(carga_);
+    setEnabled(true);
+
     std::vector<AvisoCapacidad> avisos;
     const bool cargado = Protegido(servicios_, this, [&] {
-        CargarDatos(estado_, RutaCore(carpetaDatos_), avisos, estado_.ArchivoAeronaves);
+        carga->Entregar(estado_, avisos);
         LlenarListaAeronaves(*ComboBox1, estado_);
         setWindowTitle(DeCp1252(TituloVentana(estado_)));
         estado_.Ruta.clear();  // UltimaFila -1
@@ -464,7 +488,9 @@ void TfMain::FormActivate()
         RutaCambiada();
     }
     HabilitarAcciones(false);
-    if (!cargado) return;
-    Protegido(servicios_, this, [&] { servicios_.GuardarCarpetaPrograma(carpetaDatos_); });
-    if (!avisos.empty()) servicios_.Mensaje(this, DeCp1252(TextoAvisosCapacidad(avisos)));
+    if (cargado) {
+        Protegido(servicios_, this, [&] { servicios_.GuardarCarpetaPrograma(carpetaDatos_); });
+        if (!avisos.empty()) servicios_.Mensaje(this, DeCp1252(TextoAvisosCapacidad(avisos)));
+    }
+    emit ArranqueTerminado();
 }

@@ -27,6 +27,7 @@ class ControlesCabecera;
 class ControlesMapa;
 class ControlesPlan;
 class ControlesRuta;
+class CargaDatosAparte;
 
 class TfMain : public QWidget, public Ventana {
     Q_OBJECT
@@ -70,9 +71,21 @@ public:
     // Puts a header into the fields (no check runs).
     void PonerCabecera(const Cabecera& c);
 
-    // First activation: loads the data once, then disables the actions and
-    // records the program's folder. Later activations do nothing.
+    // First activation: starts loading the data, once; later activations do
+    // nothing. The data are read on a thread of their own while the window
+    // stays on screen, repainting but taking no input; when they are in, the
+    // title and the aircraft list show them, the actions are off and the
+    // program's folder is recorded (TerminarArranque), and ArranqueTerminado
+    // is emitted. A failure is shown as the other handlers show theirs.
     void FormActivate();
+
+    // A load of the data folder already begun (the program starts it before
+    // building the window, so that both go on at once); the first activation
+    // takes its outcome instead of starting a load. Before the first activation.
+    void AdelantarCarga(std::unique_ptr<CargaDatosAparte> carga);
+
+    // The start-up has run to its end, well or not.
+    bool Arrancada() const { return activada_ && !carga_; }
 
     // Folder the start-up reads the data files from, with its trailing
     // separator; the executable's folder unless set before the first activation.
@@ -82,10 +95,14 @@ public:
     // A length from the 120 dpi layout in pixels of this screen.
     int E(int pixeles) const;
 
+signals:
+    void ArranqueTerminado();
+
 protected:
     bool event(QEvent* e) override;
 
 private:
+    void TerminarArranque();
     void CrearControles();
     void CrearControladores();
 
@@ -103,4 +120,7 @@ private:
     std::unique_ptr<ControlesPlan> plan_;
     std::unique_ptr<ControlesAeronaves> aeronaves_;
     std::unique_ptr<ControlesRuta> ruta_;
+    // The start-up load while it runs; destroyed (its thread waited for)
+    // before the window's events are dropped.
+    std::unique_ptr<CargaDatosAparte> carga_;
 };

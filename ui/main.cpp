@@ -1,5 +1,6 @@
 // Program entry: the application object, the shared state and the main
 // window; the window's first activation loads the data.
+#include "core/CargaDatosAparte.h"
 #include "core/Estado.h"
 #include "core/Plataforma.h"
 #include "core/Ubicacion.h"
@@ -12,6 +13,8 @@
 #include <QDir>
 #include <QProxyStyle>
 #include <QStandardPaths>
+
+#include <memory>
 
 namespace {
 // Tooltips come up 100 ms after the pointer rests on a control; how long each
@@ -28,8 +31,9 @@ public:
 
 // Run from a folder it can write to with the database in it, the program
 // keeps everything there. Installed, the database is the user's own or the
-// installed sample, and the aircraft file is the user's own copy.
-void ElegirCarpetas(Estado& estado, TfMain& ventana)
+// installed sample, and the aircraft file is the user's own copy. Answers
+// the data folder.
+QString ElegirCarpetas(Estado& estado)
 {
     CarpetasPrograma c;
     c.Ejecutable = RutaCore(QCoreApplication::applicationDirPath());
@@ -39,7 +43,7 @@ void ElegirCarpetas(Estado& estado, TfMain& ventana)
     const UbicacionDatos u = ResolverUbicacion(c);
     estado.ArchivoAeronaves = u.ArchivoAeronaves;
     estado.TituloConCarpeta = !u.Portable;
-    ventana.FijarCarpetaDatos(RutaQt(u.CarpetaDatos));
+    return RutaQt(u.CarpetaDatos);
 }
 
 // The report and the map picture are written under bare names in the
@@ -72,8 +76,14 @@ int main(int argc, char** argv)
 
     ServiciosQt servicios;
     Estado estado;
+    const QString carpetaDatos = ElegirCarpetas(estado);
+    // The data are read on threads of their own while the window is built;
+    // its first activation takes them in.
+    auto carga = std::make_unique<CargaDatosAparte>(estado, RutaCore(carpetaDatos),
+                                                    estado.ArchivoAeronaves);
     TfMain fMain(estado, servicios);
-    ElegirCarpetas(estado, fMain);
+    fMain.FijarCarpetaDatos(carpetaDatos);
+    fMain.AdelantarCarga(std::move(carga));
     ElegirCarpetaTrabajo(servicios);
     fMain.show();
     return app.exec();

@@ -1,4 +1,5 @@
 #include "core/CargaDatos.h"
+#include "core/CargaDatosAparte.h"
 #include "core/Errores.h"
 
 #include <gtest/gtest.h>
@@ -6,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 #include <unistd.h>
 
@@ -420,4 +422,78 @@ TEST(CargaDatos, FallosParanLaCarga)
     Estado e;
     std::vector<AvisoCapacidad> avisos;
     EXPECT_THROW(CargarDatos(e, "/no/existe/", avisos), ErrorArchivo);
+}
+
+// The load on a thread of its own leaves the state exactly as the load on
+// the caller's thread does, failures included, and tells of its end once,
+// also to whoever asks after it has ended.
+TEST(CargaDatos, CargaAparteDejaLoMismo)
+{
+    struct Caso { const char* quitar; const char* ats; };
+    const Caso casos[] = {
+        {"", nullptr},
+        {"navaids.txt", nullptr},
+        {"aeronaves.pln", nullptr},
+        {"", "A|UN725|02\r\nx|AAA|4E|x|BBB|1\r\n"},
+        {"pueblos.txt", "A|UN725|02\r\nx|AAA|4E|x|BBB|1\r\n"},
+    };
+    auto antes = [] {
+        Estado e;
+        e.Poblaciones.Agregar({"ANTES", "1", "2"});
+        e.CapaFIX = true;
+        e.MapaZoom = 7;
+        e.Ruta.push_back({"R"});
+        return e;
+    };
+    for (const auto& c : casos) {
+        CarpetaTemporal dir("aparte");
+        if (*c.quitar) fs::remove(dir.ruta / c.quitar);
+        if (c.ats) std::ofstream(dir.ruta / "ats.txt", std::ios::binary | std::ios::trunc) << c.ats;
+        const std::string contexto = std::string(c.quitar) + (c.ats ? " ats" : "");
+
+        Estado aqui = antes();
+        std::vector<AvisoCapacidad> avisosAqui;
+        std::string errorAqui;
+        try {
+            CargarDatos(aqui, dir.ruta.string(), avisosAqui, "");
+        } catch (const ErrorNavirox& x) {
+            errorAqui = x.what();
+        }
+
+        Estado aparte = antes();
+        std::vector<AvisoCapacidad> avisosAparte;
+        std::string errorAparte;
+        int avisosDeFin = 0;
+        {
+            CargaDatosAparte carga(aparte, dir.ruta.string(), "");
+            carga.AlTerminar([&] { ++avisosDeFin; });
+            EXPECT_EQ(aparte.Poblaciones.Cuenta(), 1) << contexto;  // untouched until handed over
+            try {
+                carga.Entregar(aparte, avisosAparte);
+            } catch (const ErrorNavirox& x) {
+                errorAparte = x.what();
+            }
+            EXPECT_EQ(avisosDeFin, 1) << contexto;
+            std::thread::id hiloDelFin;
+            carga.AlTerminar([&] { hiloDelFin = std::this_thread::get_id(); });
+            EXPECT_EQ(hiloDelFin, std::this_thread::get_id()) << contexto;
+        }
+        EXPECT_EQ(avisosDeFin, 1) << contexto;
+        EXPECT_EQ(errorAparte, errorAqui) << contexto;
+        EXPECT_EQ(errorAparte.empty(), !*c.quitar && !c.ats) << contexto;
+        EXPECT_EQ(aparte.CarpetaDatos, aqui.CarpetaDatos) << contexto;
+        EXPECT_EQ(aparte.TextoVersion, aqui.TextoVersion) << contexto;
+        EXPECT_EQ(aparte.Airac, aqui.Airac) << contexto;
+        EXPECT_EQ(aparte.AiracDetalle, aqui.AiracDetalle) << contexto;
+        EXPECT_EQ(aparte.ArchivoAeronaves, aqui.ArchivoAeronaves) << contexto;
+        EXPECT_EQ(Filas(aparte.Aeropuertos), Filas(aqui.Aeropuertos)) << contexto;
+        EXPECT_EQ(Filas(aparte.Radioayudas), Filas(aqui.Radioayudas)) << contexto;
+        EXPECT_EQ(Filas(aparte.Poblaciones), Filas(aqui.Poblaciones)) << contexto;
+        EXPECT_EQ(Filas(aparte.Aerovias), Filas(aqui.Aerovias)) << contexto;
+        EXPECT_EQ(aparte.Aeronaves, aqui.Aeronaves) << contexto;
+        EXPECT_EQ(aparte.CapaFIX, aqui.CapaFIX) << contexto;
+        EXPECT_EQ(aparte.MapaZoom, aqui.MapaZoom) << contexto;
+        EXPECT_EQ(aparte.Ruta, aqui.Ruta) << contexto;  // not the load's
+        EXPECT_EQ(avisosAparte.size(), avisosAqui.size()) << contexto;
+    }
 }

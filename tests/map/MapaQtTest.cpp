@@ -181,7 +181,9 @@ TEST(PintorMapa, GuardarBmp)
 // Symbols put from copies of their pixels give the very picture that drawing
 // each shape gives: a dense map of every symbol at every pixel phase, across
 // the picture's edges and overlapping one another, on a picture larger than
-// the frame too.
+// the frame too; zoomed far out, where thousands of symbols and labels of
+// every width pile on a few pixels and most are covered again; and when a
+// bad coordinate stops the drawing half-way through a layer.
 TEST(PintorMapa, CopiasDeSimbolosIgualAlDibujoDirecto)
 {
     Estado e = EstadoPlano();
@@ -199,26 +201,41 @@ TEST(PintorMapa, CopiasDeSimbolosIgualAlDibujoDirecto)
     e.Ruta.push_back({"R2", "NDB", "N", "", "N41* 00.00'", "E3* 00.00'", "X", ""});
     e.Ruta.push_back({"R3", "FIX", "N", "", "N40* 00.00'", "E6* 05.00'", "X", ""});
     e.CapaVOR = e.CapaNDB = e.CapaFIX = e.CapaAPT = e.CapaPOB = true;
-    for (const QSize tam : {QSize(650, 650), QSize(800, 800), QSize(500, 500)}) {
-        for (const int32_t zoom : {0, 300}) {
-            e.MapaZoom = zoom;
-            QImage copias = ImagenMapaNueva(tam), directo = ImagenMapaNueva(tam);
-            {
-                PintorMapa p(copias, QColor(105, 105, 105), PintorMapa::Simbolos::Copias);
-                ConstruirMapa(e, p, tam.width(), tam.height());
-            }
-            {
-                PintorMapa p(directo, QColor(105, 105, 105), PintorMapa::Simbolos::Directo);
-                ConstruirMapa(e, p, tam.width(), tam.height());
-            }
-            int distintos = 0, pintados = 0;
-            for (int y = 0; y < tam.height(); ++y)
-                for (int x = 0; x < tam.width(); ++x) {
-                    distintos += copias.pixel(x, y) != directo.pixel(x, y);
-                    pintados += directo.pixel(x, y) != kBlancoQ;
+    Estado roto = e;
+    roto.Radioayudas.Agregar({"MALO", "N", "", "FIX", "4E", "0", "X"});
+    for (int i = 0; i < 300; ++i)
+        roto.Radioayudas.Agregar({"D" + std::to_string(i), "N", "", "FIX", "40000000", "0", "X"});
+    for (const Estado* estado : {&e, &roto}) {
+        for (const QSize tam : {QSize(650, 650), QSize(800, 800), QSize(500, 500)}) {
+            for (const int32_t zoom : {0, 300, 100000}) {
+                Estado m = *estado;
+                m.MapaZoom = zoom;
+                QImage copias = ImagenMapaNueva(tam), directo = ImagenMapaNueva(tam);
+                std::string errores[2];
+                int k = 0;
+                for (auto [imagen, modo] : {std::pair{&copias, PintorMapa::Simbolos::Copias},
+                                            std::pair{&directo, PintorMapa::Simbolos::Directo}}) {
+                    PintorMapa p(*imagen, QColor(105, 105, 105), modo);
+                    try {
+                        ConstruirMapa(m, p, tam.width(), tam.height());
+                    } catch (const ErrorConversion& x) {
+                        errores[k] = x.what();
+                    }
+                    ++k;
                 }
-            EXPECT_EQ(distintos, 0) << tam.width() << " zoom " << zoom;
-            EXPECT_GT(pintados, tam.width() * tam.height() / 40) << tam.width() << " zoom " << zoom;
+                const std::string caso = std::to_string(tam.width()) + " zoom " +
+                                         std::to_string(zoom) + (estado == &roto ? " roto" : "");
+                EXPECT_EQ(errores[0], errores[1]) << caso;
+                EXPECT_EQ(errores[0].empty(), estado == &e) << caso;
+                int distintos = 0, pintados = 0;
+                for (int y = 0; y < tam.height(); ++y)
+                    for (int x = 0; x < tam.width(); ++x) {
+                        distintos += copias.pixel(x, y) != directo.pixel(x, y);
+                        pintados += directo.pixel(x, y) != kBlancoQ;
+                    }
+                EXPECT_EQ(distintos, 0) << caso;
+                EXPECT_GT(pintados, zoom < 100000 ? tam.width() * tam.height() / 80 : 300) << caso;
+            }
         }
     }
 }

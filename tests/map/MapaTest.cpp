@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <string>
@@ -393,4 +394,75 @@ TEST(Mapa, ConversionDeTablaIgualAlaVueltaPorTexto)
         EXPECT_EQ(LatitudTablaMapa(t), LatitudGrados(LatitudTexto(t))) << t;
     EXPECT_THROW(LatitudTablaMapa("12a"), ErrorConversion);
     EXPECT_THROW(LongitudTablaMapa(""), ErrorConversion);
+}
+
+// Large layers are gathered on two threads; the shapes and the failure are
+// those of one walk over the rows in drawing order, wherever the first bad
+// coordinate lies.
+TEST(Mapa, CapasGrandesComoEnUnSoloRecorrido)
+{
+    const char* tipos[] = {"VOR", "NDB", "FIX"};
+    Estado base = EstadoRuta();
+    for (int i = 0; i < 24000; ++i)
+        base.Radioayudas.Agregar(
+            {"R" + std::to_string(i), "N", "", tipos[i % 3], "40500000", "-2000000", "LEM"});
+    for (int i = 0; i < 300; ++i)
+        base.Poblaciones.Agregar({"P" + std::to_string(i), "40500000", "-2000000"});
+    base.CapaVOR = base.CapaNDB = base.CapaFIX = base.CapaPOB = true;
+
+    struct Caso {
+        std::vector<int32_t> malas;  // beacon rows with a bad latitude
+        int32_t pueblo;              // town row with one, or 0
+    };
+    const Caso casos[] = {
+        {{}, 0},
+        {{3002}, 0},          // an NDB in the first half
+        {{20003}, 7},         // an NDB in the second half, a town after it
+        {{3003, 19999}, 0},   // a fix in the first half, a VOR in the second before it
+        {{}, 280},            // a town in the second half
+    };
+    for (const Caso& c : casos) {
+        Estado e = base;
+        Estado malo = base;
+        malo.Radioayudas = TablaTexto(7);
+        for (int32_t f = 1; f <= e.Radioayudas.Cuenta(); ++f) {
+            const bool mala = std::find(c.malas.begin(), c.malas.end(), f) != c.malas.end();
+            malo.Radioayudas.Agregar({e.Radioayudas.Campo(f, 1), "N", "", e.Radioayudas.Campo(f, 4),
+                                      mala ? "4X" : "40500000", "-2000000", "LEM"});
+        }
+        if (c.pueblo) {
+            malo.Poblaciones = TablaTexto(3);
+            for (int32_t f = 1; f <= e.Poblaciones.Cuenta(); ++f)
+                malo.Poblaciones.Agregar({e.Poblaciones.Campo(f, 1),
+                                          f == c.pueblo ? "4X" : "40500000", "-2000000"});
+        }
+        // One walk: the labels of every layer in order up to the first bad row.
+        std::vector<std::string> esperadas;
+        bool parado = false;
+        for (const char* tipo : tipos) {
+            for (int32_t f = 1; f <= malo.Radioayudas.Cuenta() && !parado; ++f) {
+                if (malo.Radioayudas.Campo(f, 4) != tipo) continue;
+                if (malo.Radioayudas.Campo(f, 5) == "4X") parado = true;
+                else esperadas.emplace_back(malo.Radioayudas.Campo(f, 1));
+            }
+        }
+        for (int32_t f = 1; f <= malo.Poblaciones.Cuenta() && !parado; ++f) {
+            if (malo.Poblaciones.Campo(f, 2) == "4X") parado = true;
+            else esperadas.emplace_back(malo.Poblaciones.Campo(f, 1));
+        }
+        Grabadora g;
+        std::string error;
+        try {
+            ConstruirMapa(malo, g);
+        } catch (const ErrorConversion& x) {
+            error = x.what();
+        }
+        EXPECT_EQ(error, parado ? "'4X' is not a valid integer value" : "");
+        std::vector<std::string> textos = g.Textos();
+        if (!parado) {
+            ASSERT_GE(textos.size(), 4u);
+            textos.resize(textos.size() - 4);  // the two airports, the route's fix, the stamp
+        }
+        EXPECT_EQ(textos, esperadas) << c.malas.size() << " " << c.pueblo;
+    }
 }

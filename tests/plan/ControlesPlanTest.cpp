@@ -1,5 +1,6 @@
 // The output buttons of the main window: load, report, save and export,
 // with the pickers and the desktop answered by the test.
+#include "tests/EsperaArranque.h"
 #include "tests/FakeServicios.h"
 #include "ui/TfMain.h"
 
@@ -47,6 +48,7 @@ protected:
         ventana->show();
         ventana->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(ventana.get()));
+        ASSERT_TRUE(EsperarArranque(*ventana));
         ASSERT_TRUE(servicios.errores.isEmpty()) << servicios.errores.join('\n').toStdString();
     }
     void TearDown() override { QDir::setCurrent(anterior); }

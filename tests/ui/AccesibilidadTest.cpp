@@ -6,6 +6,7 @@
 #include "route/TfBuscaIFR.h"
 #include "route/TfBuscaVFR.h"
 #include "route/TfNuevoCOR.h"
+#include "tests/EsperaArranque.h"
 #include "tests/FakeServicios.h"
 #include "ui/TfMain.h"
 
@@ -65,6 +66,7 @@ protected:
         ventana->show();
         ventana->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(ventana.get()));
+        ASSERT_TRUE(EsperarArranque(*ventana));
         for (const char* t : {"lemd", "lebl", "350"}) {
             QTest::keyClicks(QApplication::focusWidget(), t);
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);

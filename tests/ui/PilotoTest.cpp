@@ -4,6 +4,7 @@
 #include "route/TfBuscaATS.h"
 #include "route/TfBuscaIFR.h"
 #include "route/TfNuevoCOR.h"
+#include "tests/EsperaArranque.h"
 #include "tests/FakeServicios.h"
 #include "tests/Piloto.h"
 #include "ui/TfMain.h"
@@ -57,6 +58,7 @@ protected:
         ventana->show();
         ventana->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(ventana.get()));
+        ASSERT_TRUE(EsperarArranque(*ventana));
         // The header by keyboard: departure, destination, level, aircraft.
         for (const char* t : {"lemd", "lebl", "350"}) {
             QTest::keyClicks(QApplication::focusWidget(), t);

@@ -1,7 +1,9 @@
 // The main window: layout at 96 dpi, the one-time start-up, accessible names
 // and the focus chain of the header checks.
 #include "core/CargaDatos.h"
+#include "core/CargaDatosAparte.h"
 #include "core/Coordenadas.h"
+#include "tests/EsperaArranque.h"
 #include "tests/FakeServicios.h"
 #include "qt/Texto.h"
 #include "ui/TfMain.h"
@@ -18,6 +20,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -38,13 +41,14 @@ protected:
     std::unique_ptr<TfMain> ventana;
 
     // Shows the window on the fixture database and waits for its first
-    // activation, which runs the start-up.
+    // activation, which starts the start-up, and for the start-up's end.
     void Arrancar(const QString& carpeta = kFixtures)
     {
         ventana = std::make_unique<TfMain>(estado, servicios);
         ventana->FijarCarpetaDatos(carpeta);
         ventana->show();
         Activar(*ventana);
+        ASSERT_TRUE(EsperarArranque(*ventana));
     }
     static void Activar(QWidget& w)
     {
@@ -129,6 +133,76 @@ TEST_F(VentanaPrincipal, EstadoTrasElArranque)
     EXPECT_FALSE(ventana->ComboBox1->isEditable());
     EXPECT_TRUE(ventana->RadioButton2->isChecked());
     EXPECT_FALSE(ventana->RadioButton1->isChecked());
+}
+
+// The data are read beside the window: it is on screen, takes no input and
+// still has its bare title until the event loop hands it the loaded state.
+TEST_F(VentanaPrincipal, CargaAparteHastaElBucleDeEventos)
+{
+    ventana = std::make_unique<TfMain>(estado, servicios);
+    ventana->FijarCarpetaDatos(kFixtures);
+    QSignalSpy terminado(ventana.get(), &TfMain::ArranqueTerminado);
+    ventana->show();
+    ventana->FormActivate();
+    EXPECT_FALSE(ventana->Arrancada());
+    EXPECT_TRUE(ventana->isVisible());
+    EXPECT_FALSE(ventana->Edit1->isEnabled());
+    EXPECT_FALSE(ventana->SpeedButton[23]->isEnabled());
+    EXPECT_EQ(ventana->windowTitle(), QStringLiteral("Navirox"));
+    EXPECT_EQ(estado.Aeropuertos.Cuenta(), 0);  // the shared state is not written meanwhile
+
+    for (int vuelta = 0; vuelta < 100000 && terminado.isEmpty(); ++vuelta)
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    ASSERT_EQ(terminado.size(), 1);
+    EXPECT_TRUE(ventana->Arrancada());
+    EXPECT_TRUE(ventana->windowTitle().endsWith(
+        QStringLiteral("   |  < Airac: 1310 \u00b7 SEP 2013 >  |")));
+    EXPECT_EQ(estado.Aeropuertos.Cuenta(), 4);
+    EXPECT_EQ(ventana->ComboBox1->count(), 2);
+    EXPECT_TRUE(ventana->Edit1->isEnabled());
+    EXPECT_TRUE(ventana->SpeedButton[23]->isEnabled());
+    EXPECT_TRUE(AccionesHabilitadas(false));
+    EXPECT_EQ(servicios.carpetasGuardadas, QStringList{kFixtures});
+}
+
+// The program begins the load before it builds the window; the window's
+// first activation takes its outcome, failures shown as ever.
+TEST_F(VentanaPrincipal, CargaAdelantada)
+{
+    struct Caso { QString carpeta; bool bien; };
+    const Caso casos[] = {{kFixtures, true}, {kFixtures + QStringLiteral("no_existe/"), false}};
+    for (const Caso& c : casos) {
+        Estado e;
+        FakeServicios s;
+        auto carga = std::make_unique<CargaDatosAparte>(e, RutaCore(c.carpeta), e.ArchivoAeronaves);
+        TfMain v(e, s);
+        v.FijarCarpetaDatos(c.carpeta);
+        v.AdelantarCarga(std::move(carga));
+        EXPECT_FALSE(v.Arrancada());
+        v.show();
+        Activar(v);
+        ASSERT_TRUE(EsperarArranque(v));
+        EXPECT_EQ(v.windowTitle().contains(QStringLiteral("Airac: 1310")), c.bien);
+        EXPECT_EQ(e.Aeropuertos.Cuenta(), c.bien ? 4 : 0);
+        EXPECT_EQ(s.errores.size(), c.bien ? 0 : 1);
+        EXPECT_EQ(s.carpetasGuardadas.size(), c.bien ? 1 : 0);
+        EXPECT_TRUE(v.Edit1->isEnabled());
+    }
+}
+
+// Closed while its data are still being read, the window waits for the
+// reading thread and goes without taking them.
+TEST_F(VentanaPrincipal, CerradaDuranteLaCarga)
+{
+    ventana = std::make_unique<TfMain>(estado, servicios);
+    ventana->FijarCarpetaDatos(kFixtures);
+    ventana->show();
+    ventana->FormActivate();
+    ventana.reset();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(estado.Aeropuertos.Cuenta(), 0);
+    EXPECT_TRUE(servicios.errores.isEmpty());
+    EXPECT_TRUE(servicios.carpetasGuardadas.isEmpty());
 }
 
 TEST_F(VentanaPrincipal, CarpetaDelPrograma)
