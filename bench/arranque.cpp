@@ -21,9 +21,12 @@ namespace {
 class ServiciosMudos : public Servicios {
 public:
     QString NombreParaGuardar(QWidget*, const QString&, const QString&, const QString&,
-                              const QString&) override { return {}; }
-    QString NombreParaGuardarTipo(QWidget*, const QString&, const QStringList&,
-                                  const QStringList&, const QString&, int& tipo) override
+                              const QString&) override
+    {
+        return {};
+    }
+    QString NombreParaGuardarTipo(QWidget*, const QString&, const QStringList&, const QStringList&,
+                                  const QString&, int& tipo) override
     {
         tipo = 0;
         return {};
@@ -57,8 +60,8 @@ int main(int argc, char** argv)
     QString carpeta = QString::fromLocal8Bit(argv[1]);
     if (!carpeta.endsWith('/')) carpeta += '/';
     // As the program does: the data load while the window is built.
-    auto carga = std::make_unique<CargaDatosAparte>(estado, carpeta.toStdString(),
-                                                    estado.ArchivoAeronaves);
+    auto carga =
+        std::make_unique<CargaDatosAparte>(estado, carpeta.toStdString(), estado.ArchivoAeronaves);
     TfMain ventana(estado, servicios);
     ventana.FijarCarpetaDatos(carpeta);
     ventana.AdelantarCarga(std::move(carga));

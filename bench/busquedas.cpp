@@ -138,9 +138,11 @@ int main(int argc, char** argv)
     // 20 000 beacons and 480 000 fixes of one identifier.
     TablaTexto mismo(7);
     for (int32_t f = 1; f <= 20000; ++f)
-        mismo.Agregar({"B" + std::to_string(f), "N", "112.70", "VOR", "40000000", "-3000000", "LEM"});
+        mismo.Agregar(
+            {"B" + std::to_string(f), "N", "112.70", "VOR", "40000000", "-3000000", "LEM"});
     for (int32_t f = 1; f <= 480000; ++f)
-        mismo.Agregar({"MISMO", "MISMO", "", "FIX", std::to_string(40000000 + f), "-3000000", "LEM"});
+        mismo.Agregar(
+            {"MISMO", "MISMO", "", "FIX", std::to_string(40000000 + f), "-3000000", "LEM"});
     Medir("pathological: first search (index made)",
           [&] { return BuscarRadioayudas(TablaTexto(mismo), "B777").size(); });
     Medir("pathological: another identifier",

@@ -39,7 +39,10 @@ size_t PrefijoUtil(std::string_view linea)
 class LineasMemoria {
 public:
     LineasMemoria(std::string_view datos, ArchivoMapeado* archivo)
-        : base_(datos.data()), p_(datos.data()), fin_(datos.data() + datos.size()), archivo_(archivo)
+        : base_(datos.data())
+        , p_(datos.data())
+        , fin_(datos.data() + datos.size())
+        , archivo_(archivo)
     {
     }
 
@@ -68,8 +71,8 @@ public:
         p_ = nl ? nl + 1 : fin_;
         linea = std::string_view(ini, static_cast<size_t>(e - ini));
         if (larga) {
-            const size_t util = barra ? std::max(kLargoUtil, static_cast<size_t>(barra - ini) + 501)
-                                      : kLargoUtil;
+            const size_t util =
+                barra ? std::max(kLargoUtil, static_cast<size_t>(barra - ini) + 501) : kLargoUtil;
             if (util < linea.size()) {
                 linea = linea.substr(0, util);
                 return true;
@@ -142,7 +145,8 @@ public:
             }
             if (ini_ == 0 && fin_ == buf_.size()) {
                 const std::string_view hecho(buf_.data(), fin_);
-                const size_t util = hecho.find('|') == std::string_view::npos ? 0 : PrefijoUtil(hecho);
+                const size_t util =
+                    hecho.find('|') == std::string_view::npos ? 0 : PrefijoUtil(hecho);
                 if (util > 0 && util <= fin_) {
                     // Only the useful start of an overlong line is handed out.
                     linea = hecho.substr(0, util);
@@ -302,7 +306,8 @@ void AnexarLatitud(std::string& s, std::string_view texto)
     const size_t signo = !texto.empty() && texto[0] == '-';
     const size_t cifras = texto.size() - signo;
     bool plana = cifras >= 1 && cifras <= 9 && (texto[signo] != '0' || (cifras == 1 && !signo));
-    for (size_t i = signo; plana && i < texto.size(); ++i) plana = texto[i] >= '0' && texto[i] <= '9';
+    for (size_t i = signo; plana && i < texto.size(); ++i)
+        plana = texto[i] >= '0' && texto[i] <= '9';
     if (plana) {
         AnexarRelleno(s, texto, 10);
         return;
@@ -583,10 +588,8 @@ void CargarDatos(Estado& e, const std::string& carpetaDatos, std::vector<AvisoCa
         enParalelo = false;  // no threads to be had: one after another
     }
     c.Leer({kAeropuertos, kPoblaciones, kAerovias});
-    if (enParalelo)
-        segundo.join();
-    else if (!c.error[kAeropuertos])
-        c.Leer({kRadioayudas, kFijos});
+    if (enParalelo) segundo.join();
+    else if (!c.error[kAeropuertos]) c.Leer({kRadioayudas, kFijos});
 
     for (int a = 0; a < kArchivos; ++a) {
         if (!c.leido[a]) break;  // never begun: an earlier file of its thread failed
@@ -603,14 +606,16 @@ void CargarDatos(Estado& e, const std::string& carpetaDatos, std::vector<AvisoCa
         }
         if (c.error[a]) std::rethrow_exception(c.error[a]);
     }
-    e.ArchivoAeronaves = archivoAeronaves.empty() ? e.CarpetaDatos + "aeronaves.pln" : archivoAeronaves;
+    e.ArchivoAeronaves =
+        archivoAeronaves.empty() ? e.CarpetaDatos + "aeronaves.pln" : archivoAeronaves;
     LeerAeronavesArchivo(e.ArchivoAeronaves, e.Aeronaves, avisos);
 }
 
 std::string TituloVentana(const Estado& e)
 {
-    std::string t = e.TextoVersion + "  |  Planificador de Vuelos VFR/IFR  |  " + kAvisoOrganizacion +
-                    "   |  < Airac: " + e.Airac + " \xB7 " + e.AiracDetalle + " >  |";
+    std::string t = e.TextoVersion + "  |  Planificador de Vuelos VFR/IFR  |  " +
+                    kAvisoOrganizacion + "   |  < Airac: " + e.Airac + " \xB7 " + e.AiracDetalle +
+                    " >  |";
     if (e.TituloConCarpeta) t += "  Datos: " + e.CarpetaDatos;
     return t;
 }
@@ -618,14 +623,16 @@ std::string TituloVentana(const Estado& e)
 std::string TextoAvisosCapacidad(const std::vector<AvisoCapacidad>& avisos)
 {
     if (avisos.empty()) return {};
-    std::string t = "Algunos archivos de datos tienen m\xE1" "s filas de las que caben en sus tablas; "
-                    "solo se han cargado las primeras:";
+    std::string t =
+        "Algunos archivos de datos tienen m\xE1s filas de las que caben en sus tablas; "
+        "solo se han cargado las primeras:";
     bool aeronaves = false;
     for (const AvisoCapacidad& a : avisos) {
         t += "\n  " + a.Archivo + " (capacidad: " + EnteroTexto(a.Capacidad) + " filas)";
         aeronaves = aeronaves || a.Archivo == "aeronaves.pln";
     }
     if (aeronaves)
-        t += "\nSi guarda una aeronave, las que no se han cargado desaparecer\xE1" "n de aeronaves.pln.";
+        t += "\nSi guarda una aeronave, las que no se han cargado desaparecer\xE1n de "
+             "aeronaves.pln.";
     return t;
 }

@@ -32,8 +32,7 @@ void CargarDatos(Estado& e, const std::string& carpetaDatos, std::vector<AvisoCa
 std::string TituloVentana(const Estado& e);
 
 // The organisation the program is made for, as the title names it.
-inline constexpr const char* kAvisoOrganizacion =
-    "Celestrovia, L\xED" "neas A\xE9" "reas Virtuales";
+inline constexpr const char* kAvisoOrganizacion = "Celestrovia, L\xEDneas A\xE9reas Virtuales";
 
 // The notice shown once after start-up when files were cut at capacity
 // (Windows-1252, lines separated by LF); empty when nothing was cut.

@@ -44,7 +44,7 @@ private:
     std::string carpeta_, archivoAeronaves_;
     std::vector<AvisoCapacidad> avisos_;
     std::exception_ptr error_;
-    std::mutex mutex_;                 // guards the two below
+    std::mutex mutex_;  // guards the two below
     bool terminada_ = false;
     std::function<void()> alTerminar_;
     std::thread hilo_;

@@ -81,20 +81,13 @@ QIcon IconoMapa(GlifoMapa g, int lado)
 QString NombreGlifoMapa(GlifoMapa g)
 {
     switch (g) {
-    case GlifoMapa::ZoomMas:
-        return QStringLiteral("Zoom +");
-    case GlifoMapa::ZoomMenos:
-        return QStringLiteral("Zoom -");
-    case GlifoMapa::Oeste:
-        return QStringLiteral("Mover al oeste");
-    case GlifoMapa::Norte:
-        return QStringLiteral("Mover al norte");
-    case GlifoMapa::Sur:
-        return QStringLiteral("Mover al sur");
-    case GlifoMapa::Este:
-        return QStringLiteral("Mover al este");
-    case GlifoMapa::Globo:
-        return QStringLiteral("Vista inicial");
+    case GlifoMapa::ZoomMas: return QStringLiteral("Zoom +");
+    case GlifoMapa::ZoomMenos: return QStringLiteral("Zoom -");
+    case GlifoMapa::Oeste: return QStringLiteral("Mover al oeste");
+    case GlifoMapa::Norte: return QStringLiteral("Mover al norte");
+    case GlifoMapa::Sur: return QStringLiteral("Mover al sur");
+    case GlifoMapa::Este: return QStringLiteral("Mover al este");
+    case GlifoMapa::Globo: return QStringLiteral("Vista inicial");
     }
     return {};
 }

@@ -38,5 +38,5 @@ int64_t AnchoRotuloMapa(int puntos, std::string_view texto);
 // one row to the next): a white box kAltoLetraMapa high and as wide as the
 // advances, with its top left at (x, y), then the letters in `color`. What
 // falls outside the picture is left out.
-void EscribirRotuloMapa(uint32_t* pixeles, std::ptrdiff_t bytesPorFila, int ancho, int alto,
-                        int x, int y, int puntos, std::string_view texto, uint32_t color);
+void EscribirRotuloMapa(uint32_t* pixeles, std::ptrdiff_t bytesPorFila, int ancho, int alto, int x,
+                        int y, int puntos, std::string_view texto, uint32_t color);

@@ -126,9 +126,11 @@ namespace {
 class Proyector {
 public:
     explicit Proyector(const VistaMapa& v)
-        : s_(v.S), oeste_(static_cast<double>(v.Oeste)), sur_(static_cast<double>(v.Sur)),
-          margenX_((650.0 - 650.0 * static_cast<double>(v.W) / s_) / 2.0),
-          margenY_((650.0 - 650.0 * static_cast<double>(v.H) / s_) / 2.0)
+        : s_(v.S)
+        , oeste_(static_cast<double>(v.Oeste))
+        , sur_(static_cast<double>(v.Sur))
+        , margenX_((650.0 - 650.0 * static_cast<double>(v.W) / s_) / 2.0)
+        , margenY_((650.0 - 650.0 * static_cast<double>(v.H) / s_) / 2.0)
     {
     }
 
@@ -176,7 +178,7 @@ public:
     {
         Figura f;
         f.Tipo = TipoFigura::Borrar;
-        f.Color = kBlanco;
+        f.Color = ColoresMapa::kBlanco;
         f.P[0] = {0, 0};
         f.P[1] = {kLadoMapa, kLadoMapa};
         f.N = 2;
@@ -229,8 +231,7 @@ private:
         Figura f;
         f.Tipo = t;
         f.Color = c;
-        for (const PuntoMapa& q : p)
-            f.P[static_cast<size_t>(f.N++)] = q;
+        for (const PuntoMapa& q : p) f.P[static_cast<size_t>(f.N++)] = q;
         lienzo_.Dibujar(f);
     }
 
@@ -246,27 +247,27 @@ void Figuras(Trazador& t, Simbolo s, PuntoMapa p)
     switch (s) {
     case Simbolo::VOR:
         t.Polilinea(
-            kPurpura,
+            ColoresMapa::kPurpura,
             {{X - 6, Y - 4}, {X + 5, Y - 4}, {X + 5, Y + 4}, {X - 6, Y + 4}, {X - 6, Y - 4}});
-        t.Polilinea(kPurpura, {{X - 2, Y + 4}, {X - 6, Y}, {X - 2, Y - 4}});
-        t.Polilinea(kPurpura, {{X + 1, Y - 4}, {X + 5, Y}, {X + 1, Y + 4}});
+        t.Polilinea(ColoresMapa::kPurpura, {{X - 2, Y + 4}, {X - 6, Y}, {X - 2, Y - 4}});
+        t.Polilinea(ColoresMapa::kPurpura, {{X + 1, Y - 4}, {X + 5, Y}, {X + 1, Y + 4}});
         break;
     case Simbolo::NDB:
-        t.Elipse(kOliva, X - 5, Y - 5, X + 5, Y + 5);
-        t.Linea(kOliva, {X, Y - 8}, {X, Y - 4});
-        t.Linea(kOliva, {X, Y + 8}, {X, Y + 4});
+        t.Elipse(ColoresMapa::kOliva, X - 5, Y - 5, X + 5, Y + 5);
+        t.Linea(ColoresMapa::kOliva, {X, Y - 8}, {X, Y - 4});
+        t.Linea(ColoresMapa::kOliva, {X, Y + 8}, {X, Y + 4});
         break;
     case Simbolo::FIX:
-        t.Poligono(kAzul, {{X - 5, Y + 3}, {X + 5, Y + 3}, {X, Y - 5}});
+        t.Poligono(ColoresMapa::kAzul, {{X - 5, Y + 3}, {X + 5, Y + 3}, {X, Y - 5}});
         break;
     case Simbolo::APT:
-        t.Elipse(kRojo, X - 6, Y - 6, X + 6, Y + 6);
-        t.Linea(kRojo, {X - 12, Y}, {X - 6, Y});
-        t.Linea(kRojo, {X + 12, Y}, {X + 6, Y});
+        t.Elipse(ColoresMapa::kRojo, X - 6, Y - 6, X + 6, Y + 6);
+        t.Linea(ColoresMapa::kRojo, {X - 12, Y}, {X - 6, Y});
+        t.Linea(ColoresMapa::kRojo, {X + 12, Y}, {X + 6, Y});
         break;
     case Simbolo::POB:
-        t.Elipse(kVerde, X - 4, Y - 4, X + 4, Y + 4);
-        t.Elipse(kVerde, X - 3, Y - 3, X + 3, Y + 3);
+        t.Elipse(ColoresMapa::kVerde, X - 4, Y - 4, X + 4, Y + 4);
+        t.Elipse(ColoresMapa::kVerde, X - 3, Y - 3, X + 3, Y + 3);
         break;
     }
 }
@@ -319,14 +320,10 @@ void Reunir(const Estado& e, const Proyector& p, const Trazador& t, LoteSimbolos
             if (de.size() != 3) continue;
             const char a = de[0], b = de[1], c = de[2];
             size_t k;
-            if (a == 'V' && b == 'O' && c == 'R')
-                k = 0;
-            else if (a == 'N' && b == 'D' && c == 'B')
-                k = 1;
-            else if (a == 'F' && b == 'I' && c == 'X')
-                k = 2;
-            else
-                continue;
+            if (a == 'V' && b == 'O' && c == 'R') k = 0;
+            else if (a == 'N' && b == 'D' && c == 'B') k = 1;
+            else if (a == 'F' && b == 'I' && c == 'X') k = 2;
+            else continue;
             const size_t tramo = tarea.tramos[k];
             if (tramo == kSinTramo || parado[k]) continue;
             try {
@@ -390,16 +387,19 @@ void ReunirCapas(const Estado& e, const VistaMapa& v, const Trazador& t, LoteSim
     // The runs in drawing order: each layer's first half, then its second.
     const int32_t mitadR = e.Radioayudas.Cuenta() / 2, mitadA = e.Aeropuertos.Cuenta() / 2,
                   mitadP = e.Poblaciones.Cuenta() / 2;
-    Tarea radio[2] = {{Simbolo::VOR, 1, mitadR}, {Simbolo::VOR, mitadR + 1, e.Radioayudas.Cuenta()}};
+    Tarea radio[2] = {{Simbolo::VOR, 1, mitadR},
+                      {Simbolo::VOR, mitadR + 1, e.Radioayudas.Cuenta()}};
     Tarea aeropuertos[2] = {{Simbolo::APT, 1, mitadA},
                             {Simbolo::APT, mitadA + 1, e.Aeropuertos.Cuenta()}};
-    Tarea pueblos[2] = {{Simbolo::POB, 1, mitadP}, {Simbolo::POB, mitadP + 1, e.Poblaciones.Cuenta()}};
+    Tarea pueblos[2] = {{Simbolo::POB, 1, mitadP},
+                        {Simbolo::POB, mitadP + 1, e.Poblaciones.Cuenta()}};
     int64_t filas = 0;
     const bool capas[3] = {e.CapaVOR, e.CapaNDB, e.CapaFIX};
     const Simbolo simbolos[3] = {Simbolo::VOR, Simbolo::NDB, Simbolo::FIX};
     for (size_t k = 0; k < 3; ++k) {
         if (!capas[k]) continue;
-        for (Tarea& h : radio) h.tramos[k] = lote.Empezar(simbolos[k], e.Radioayudas, ColRadioayuda::Ident);
+        for (Tarea& h : radio)
+            h.tramos[k] = lote.Empezar(simbolos[k], e.Radioayudas, ColRadioayuda::Ident);
         filas += e.Radioayudas.Cuenta();
     }
     if (e.CapaAPT) {
@@ -432,8 +432,7 @@ void ReunirCapas(const Estado& e, const VistaMapa& v, const Trazador& t, LoteSim
         }
     }
     for (const Tarea* tarea : mitades[0]) Reunir(e, p, t, lote, *tarea, errores);
-    if (segundo.joinable())
-        segundo.join();
+    if (segundo.joinable()) segundo.join();
     else
         for (const Tarea* tarea : mitades[1]) Reunir(e, p, t, lote, *tarea, errores);
 
@@ -471,11 +470,11 @@ Figura RotuloSimbolo(SimboloMapa s, PuntoMapa p, std::string_view etiqueta)
     f.Tamano = s == Simbolo::POB ? 4 : 5;
     f.P[0] = {s == Simbolo::VOR || s == Simbolo::NDB ? p.X - 10 : p.X - 15, p.Y - 20};
     switch (s) {
-    case Simbolo::VOR: f.Color = kPurpura; break;
-    case Simbolo::NDB: f.Color = kOliva; break;
-    case Simbolo::FIX: f.Color = kAzul; break;
-    case Simbolo::APT: f.Color = kRojo; break;
-    case Simbolo::POB: f.Color = kVerde; break;
+    case Simbolo::VOR: f.Color = ColoresMapa::kPurpura; break;
+    case Simbolo::NDB: f.Color = ColoresMapa::kOliva; break;
+    case Simbolo::FIX: f.Color = ColoresMapa::kAzul; break;
+    case Simbolo::APT: f.Color = ColoresMapa::kRojo; break;
+    case Simbolo::POB: f.Color = ColoresMapa::kVerde; break;
     }
     return f;
 }
@@ -493,8 +492,7 @@ void ExtensionMapa(const Estado& e, VistaMapa& v)
     };
     tomar(e.Salida.Latitud, e.Salida.Longitud);
     tomar(e.Destino.Latitud, e.Destino.Longitud);
-    for (const FilaRuta& f : e.Ruta)
-        tomar(f[ColRuta::Latitud], f[ColRuta::Longitud]);
+    for (const FilaRuta& f : e.Ruta) tomar(f[ColRuta::Latitud], f[ColRuta::Longitud]);
 
     v.Este = RedondearPar(static_cast<double>(maxLon) * 100.0) + 90;
     v.Oeste = RedondearPar(static_cast<double>(minLon) * 100.0) - 90;
@@ -506,12 +504,9 @@ float EscalaMapa(int64_t s0, int32_t zoom)
 {
     const double lado = static_cast<double>(s0);
     double s;
-    if (s0 > kLadoMapa)
-        s = lado;
-    else if (s0 * 3 > kLadoMapa)
-        s = lado / (650.0 / lado);  // above 650 / 3
-    else
-        s = lado / (1300.0 / lado);
+    if (s0 > kLadoMapa) s = lado;
+    else if (s0 * 3 > kLadoMapa) s = lado / (650.0 / lado);  // above 650 / 3
+    else s = lado / (1300.0 / lado);
     float escala = static_cast<float>(s);
     escala = static_cast<float>(static_cast<double>(escala) + zoom);
     if (escala < 1.0f) escala = 1.0f;
@@ -572,26 +567,22 @@ void ConstruirMapa(const Estado& e, LienzoMapa& lienzo, int anchoImagen, int alt
     PuntoMapa anterior = salida;
     for (const FilaRuta& f : e.Ruta) {
         const PuntoMapa p = ProyectarTexto(v, f[ColRuta::Latitud], f[ColRuta::Longitud]);
-        t.Linea(kSombra, anterior, p);
+        t.Linea(ColoresMapa::kSombra, anterior, p);
         anterior = p;
     }
-    t.Linea(kSombra, anterior, destino);
+    t.Linea(ColoresMapa::kSombra, anterior, destino);
 
     for (const FilaRuta& f : e.Ruta) {
         const std::string& tipo = f[ColRuta::Tipo];
         Simbolo s;
-        if (tipo == "FIX")
-            s = Simbolo::FIX;
-        else if (tipo == "VOR")
-            s = Simbolo::VOR;
-        else if (tipo == "NDB")
-            s = Simbolo::NDB;
-        else
-            continue;
+        if (tipo == "FIX") s = Simbolo::FIX;
+        else if (tipo == "VOR") s = Simbolo::VOR;
+        else if (tipo == "NDB") s = Simbolo::NDB;
+        else continue;
         DibujarSimbolo(t, s, ProyectarTexto(v, f[ColRuta::Latitud], f[ColRuta::Longitud]),
                        f[ColRuta::Ident]);
     }
 
     const std::string sello = TextoSelloMapa(e);
-    t.Texto(kNegro, {165, 642}, 6, sello);
+    t.Texto(ColoresMapa::kNegro, {165, 642}, 6, sello);
 }

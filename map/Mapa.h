@@ -68,6 +68,7 @@ struct ColorMapa {
     bool Sombra = false;
     bool operator==(const ColorMapa&) const = default;
 };
+namespace ColoresMapa {
 inline constexpr ColorMapa kBlanco{255, 255, 255};
 inline constexpr ColorMapa kNegro{0, 0, 0};
 inline constexpr ColorMapa kPurpura{128, 0, 128};  // VOR
@@ -76,6 +77,7 @@ inline constexpr ColorMapa kAzul{0, 0, 255};       // fix
 inline constexpr ColorMapa kRojo{255, 0, 0};       // airport
 inline constexpr ColorMapa kVerde{0, 128, 0};      // town
 inline constexpr ColorMapa kSombra{105, 105, 105, true};
+}  // namespace ColoresMapa
 
 enum class TipoFigura : uint8_t {
     Borrar,     // fill the rectangle P[0]-P[1] (right and bottom excluded) in white

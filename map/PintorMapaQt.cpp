@@ -82,8 +82,12 @@ QImage ImagenMapaNueva(QSize tamano)
 }
 
 PintorMapa::PintorMapa(QImage& imagen, QColor sombra, Simbolos simbolos)
-    : imagen_(EnRgb32(imagen)), bits_(imagen.bits()), bpl_(imagen.bytesPerLine()), p_(&imagen),
-      sombra_(sombra), simbolos_(simbolos)
+    : imagen_(EnRgb32(imagen))
+    , bits_(imagen.bits())
+    , bpl_(imagen.bytesPerLine())
+    , p_(&imagen)
+    , sombra_(sombra)
+    , simbolos_(simbolos)
 {
     p_.setRenderHint(QPainter::Antialiasing, false);
     p_.setRenderHint(QPainter::TextAntialiasing, false);
@@ -140,19 +144,15 @@ void PintorMapa::Dibujar(const Figura& f)
     case TipoFigura::Borrar:
         p_.fillRect(QRect(q[0], QSize(q[1].x() - q[0].x(), q[1].y() - q[0].y())), color);
         break;
-    case TipoFigura::Linea:
-        Linea(q[0], q[1], color.rgb());
-        break;
+    case TipoFigura::Linea: Linea(q[0], q[1], color.rgb()); break;
     case TipoFigura::Polilinea:
-        for (int i = 0; i + 1 < f.N; ++i)
-            Linea(q[i], q[i + 1], color.rgb());
+        for (int i = 0; i + 1 < f.N; ++i) Linea(q[i], q[i + 1], color.rgb());
         break;
     case TipoFigura::Poligono:
         // White inside, then the outline through every corner.
         p_.setPen(Qt::NoPen);
         p_.drawPolygon(q, f.N);
-        for (int i = 0; i < f.N; ++i)
-            Linea(q[i], q[(i + 1) % f.N], color.rgb());
+        for (int i = 0; i < f.N; ++i) Linea(q[i], q[(i + 1) % f.N], color.rgb());
         break;
     case TipoFigura::Elipse:
         // The rectangle's right and bottom edges are outside the ellipse;
@@ -160,9 +160,7 @@ void PintorMapa::Dibujar(const Figura& f)
         p_.setPen(QPen(color, 1));
         p_.drawEllipse(QRect(q[0].x(), q[0].y(), q[1].x() - q[0].x() - 1, q[1].y() - q[0].y() - 1));
         break;
-    case TipoFigura::Texto:
-        Texto(q[0], f.Tamano, f.Texto, color.rgb());
-        break;
+    case TipoFigura::Texto: Texto(q[0], f.Tamano, f.Texto, color.rgb()); break;
     }
 }
 
@@ -244,8 +242,8 @@ bool PintorMapa::DibujarSimbolos(const LoteSimbolos& lote)
     // By the top row of a label's box (from kAltoLetraMapa - 1 rows above
     // the picture) and by column: the farthest right end of the later boxes
     // that start at or before the column and reach past it.
-    std::vector<int32_t> cubierto(static_cast<size_t>(alto + kAltoLetraMapa - 1) *
-                                      static_cast<size_t>(ancho), 0);
+    std::vector<int32_t> cubierto(
+        static_cast<size_t>(alto + kAltoLetraMapa - 1) * static_cast<size_t>(ancho), 0);
 
     // Where each symbol's label goes, and its letters; the copies made now,
     // as the walks below only read them.
@@ -332,8 +330,8 @@ bool PintorMapa::DibujarSimbolos(const LoteSimbolos& lote)
 // Labels and the stamp are written in the map's own pixel font.
 void PintorMapa::Texto(QPoint p, int puntos, std::string_view texto, QRgb color)
 {
-    EscribirRotuloMapa(reinterpret_cast<uint32_t*>(bits_), bpl_, imagen_.width(),
-                       imagen_.height(), p.x(), p.y(), puntos, texto, color);
+    EscribirRotuloMapa(reinterpret_cast<uint32_t*>(bits_), bpl_, imagen_.width(), imagen_.height(),
+                       p.x(), p.y(), puntos, texto, color);
 }
 
 QImage PintarMapa(const Estado& e, QSize tamano, QString& error)

@@ -11,7 +11,6 @@
 #include <QSize>
 #include <QString>
 
-
 class PintorMapa : public LienzoMapa {
 public:
     // How the symbols are put on the picture: each drawn once and its pixels
@@ -49,7 +48,7 @@ private:
     QPainter p_;
     QColor sombra_;
     Simbolos simbolos_;
-    std::array<Copia, 5> copias_;                      // by symbol
+    std::array<Copia, 5> copias_;  // by symbol
 };
 
 // The dark 3-D shadow colour of the running desktop; a mid grey without one.
@@ -66,5 +65,4 @@ QImage PintarMapa(const Estado& e, QSize tamano, QString& error);
 // Writes the picture as a Windows bitmap through the disk's safe write: a
 // failure leaves no partial file and an older picture as it was. Throws
 // ErrorArchivo.
-void GuardarImagenBmp(const QImage& imagen, const QString& ruta,
-                      const Disco& disco = DiscoLocal());
+void GuardarImagenBmp(const QImage& imagen, const QString& ruta, const Disco& disco = DiscoLocal());

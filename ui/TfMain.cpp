@@ -58,6 +58,7 @@ public:
     {
         return QSize(QStyledItemDelegate::sizeHint(o, i).width(), alto_);
     }
+
 private:
     int alto_;
 };
@@ -73,10 +74,10 @@ void PonerFondo(QWidget& w, const QColor& color)
 }  // namespace
 
 TfMain::TfMain(Estado& estadoCompartido, Servicios& serviciosEscritorio, QWidget* padre)
-    : QWidget(padre, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint
-                         | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                         | Qt::WindowCloseButtonHint),
-      estado_(estadoCompartido), servicios_(serviciosEscritorio)
+    : QWidget(padre, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
+                         Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+    , estado_(estadoCompartido)
+    , servicios_(serviciosEscritorio)
 {
     const QScreen* pantalla = padre ? padre->screen() : QGuiApplication::primaryScreen();
     dpi_ = pantalla ? static_cast<int>(std::lround(pantalla->logicalDotsPerInch())) : 96;
@@ -126,8 +127,8 @@ void TfMain::CrearControladores()
     aeronaves_ = std::make_unique<ControlesAeronaves>(
         estado_, servicios_, *this, ControlesAeronaves::Controles{b(24), b(25), ComboBox1});
     ruta_ = std::make_unique<ControlesRuta>(
-        estado_, servicios_, *this,
-        ControlesRuta::Botones{b(7), b(8), b(9), b(10), b(11), b(12)}, ListView1);
+        estado_, servicios_, *this, ControlesRuta::Botones{b(7), b(8), b(9), b(10), b(11), b(12)},
+        ListView1);
 }
 
 int TfMain::E(int pixeles) const { return MulDiv(pixeles, escalaNum_, escalaDen_); }
@@ -150,8 +151,8 @@ void TfMain::CrearControles()
         p->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
         return p;
     };
-    auto boton = [&](QWidget* padre, int n, const QString& texto, const QColor& color, int x,
-                     int y, int an, int al) {
+    auto boton = [&](QWidget* padre, int n, const QString& texto, const QColor& color, int x, int y,
+                     int an, int al) {
         auto* b = new QToolButton(padre);
         b->setObjectName(QStringLiteral("SpeedButton%1").arg(n));
         b->setFocusPolicy(Qt::NoFocus);
@@ -212,12 +213,13 @@ void TfMain::CrearControles()
     for (int i = 0; i < 5; ++i)
         HacerInterruptor(SpeedButton[static_cast<size_t>(1 + i)], QString::fromUtf8(capas[i]));
     const int xVista[7] = {886, 916, 945, 975, 1004, 1034, 1063};
-    const char* const papelVista[7] = {"Zoom +", "Zoom -", "Oeste", "Norte",
+    const char* const papelVista[7] = {"Zoom +", "Zoom -", "Oeste",        "Norte",
                                        "Sur",    "Este",   "Vista inicial"};
     for (int i = 0; i < 7; ++i)
         boton(this, 15 + i, {}, {}, xVista[i], 5, 21, 21)
             ->setAccessibleName(QString::fromUtf8(papelVista[i]));
-    boton(this, 6, QStringLiteral("Enviar al visor de windows"), ColoresVentana::kRojo, 1103, 5, 237, 21);
+    boton(this, 6, QStringLiteral("Enviar al visor de windows"), ColoresVentana::kRojo, 1103, 5,
+          237, 21);
 
     // The map frame; Image1 is 650 x 650 on a 96 dpi screen.
     Panel11 = panel(this, "Panel11");
@@ -330,14 +332,17 @@ void TfMain::CrearControles()
                 ListView1->scrollTo(desde.siblingAtColumn(0));
             });
 
-    boton(Panel22, 7, QStringLiteral("A\u00f1adir Punto"), ColoresVentana::kVerde, 27, 684, 151, 21);
+    boton(Panel22, 7, QStringLiteral("A\u00f1adir Punto"), ColoresVentana::kVerde, 27, 684, 151,
+          21);
     boton(Panel22, 8, QStringLiteral("Aerov\u00eda"), ColoresVentana::kVerde, 185, 684, 151, 21);
     boton(Panel22, 9, QStringLiteral("Por Coordenadas"), ColoresVentana::kVerde, 342, 684, 152, 21);
-    boton(Panel22, 10, QStringLiteral("Subir Punto"), ColoresVentana::kVerdeAzulado, 27, 714, 151, 21);
-    boton(Panel22, 11, QStringLiteral("Bajar Punto"), ColoresVentana::kVerdeAzulado, 185, 714, 151, 21);
+    boton(Panel22, 10, QStringLiteral("Subir Punto"), ColoresVentana::kVerdeAzulado, 27, 714, 151,
+          21);
+    boton(Panel22, 11, QStringLiteral("Bajar Punto"), ColoresVentana::kVerdeAzulado, 185, 714, 151,
+          21);
     boton(Panel22, 12, QStringLiteral("Eliminar Punto"), ColoresVentana::kRojo, 342, 714, 152, 21);
-    boton(Panel22, 13, QStringLiteral("Visualizar / Imprimir Plan de Vuelo"), ColoresVentana::kOliva, 27, 743,
-          467, 21);
+    boton(Panel22, 13, QStringLiteral("Visualizar / Imprimir Plan de Vuelo"),
+          ColoresVentana::kOliva, 27, 743, 467, 21);
     boton(Panel22, 14, QStringLiteral("Exportar Plan de Vuelo al GPS de Flight Simulator"),
           ColoresVentana::kOliva, 27, 773, 467, 21);
     boton(Panel22, 22, QStringLiteral("Guardar"), ColoresVentana::kMarron, 27, 802, 230, 21);
@@ -345,14 +350,14 @@ void TfMain::CrearControles()
     // The route and output buttons take no focus: the keyboard reaches them
     // through Alt and a letter of their caption, which a screen reader says.
     const std::pair<int, Qt::Key> atajos[] = {
-        {7, Qt::Key_A},  {8, Qt::Key_V},  {9, Qt::Key_C},  {10, Qt::Key_S},  {11, Qt::Key_B},
+        {7, Qt::Key_A},  {8, Qt::Key_V},  {9, Qt::Key_C},  {10, Qt::Key_S}, {11, Qt::Key_B},
         {12, Qt::Key_E}, {13, Qt::Key_I}, {14, Qt::Key_X}, {22, Qt::Key_G}, {23, Qt::Key_R},
     };
     for (const auto& [n, tecla] : atajos)
         AtajoDeTeclado(SpeedButton[static_cast<size_t>(n)], this, QKeySequence(Qt::ALT | tecla));
 
     // Keyboard order inside the panel; only the chosen radio button is a stop.
-    QWidget* orden[] = {Edit1, Edit2, Edit3, ComboBox1, Edit4, Edit6,
+    QWidget* orden[] = {Edit1, Edit2, Edit3,        ComboBox1,    Edit4,    Edit6,
                         Edit5, Edit7, RadioButton1, RadioButton2, ListView1};
     for (size_t i = 0; i + 1 < std::size(orden); ++i) setTabOrder(orden[i], orden[i + 1]);
 }
@@ -457,7 +462,8 @@ void TfMain::FormActivate()
     // The loading thread only posts its news to the window; the window, on
     // its own thread, takes the outcome into the state.
     carga_->AlTerminar([this] {
-        QMetaObject::invokeMethod(this, [this] { TerminarArranque(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { TerminarArranque(); }, Qt::QueuedConnection);
     });
 }
 

@@ -39,15 +39,25 @@ public:
     QFrame* Panel22 = nullptr;
     QFrame* Panel11 = nullptr;
     QLabel* Image1 = nullptr;  // holds the 650 x 650 map picture at 96 dpi
-    QLabel* Label1 = nullptr; QLabel* Label2 = nullptr; QLabel* Label3 = nullptr;
-    QLabel* Label4 = nullptr; QLabel* Label5 = nullptr; QLabel* Label6 = nullptr;
-    QLabel* Label7 = nullptr; QLabel* Label8 = nullptr; QLabel* Label9 = nullptr;
+    QLabel* Label1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QLabel* Label3 = nullptr;
+    QLabel* Label4 = nullptr;
+    QLabel* Label5 = nullptr;
+    QLabel* Label6 = nullptr;
+    QLabel* Label7 = nullptr;
+    QLabel* Label8 = nullptr;
+    QLabel* Label9 = nullptr;
     QLabel* Label10 = nullptr;
-    QLineEdit* Edit1 = nullptr; QLineEdit* Edit2 = nullptr; QLineEdit* Edit3 = nullptr;
-    QLineEdit* Edit4 = nullptr; QLineEdit* Edit5 = nullptr; QLineEdit* Edit6 = nullptr;
+    QLineEdit* Edit1 = nullptr;
+    QLineEdit* Edit2 = nullptr;
+    QLineEdit* Edit3 = nullptr;
+    QLineEdit* Edit4 = nullptr;
+    QLineEdit* Edit5 = nullptr;
+    QLineEdit* Edit6 = nullptr;
     QLineEdit* Edit7 = nullptr;
-    QLabel* Panel1 = nullptr;  // departure name, read-only
-    QLabel* Panel2 = nullptr;  // destination name, read-only
+    QLabel* Panel1 = nullptr;              // departure name, read-only
+    QLabel* Panel2 = nullptr;              // destination name, read-only
     QRadioButton* RadioButton1 = nullptr;  // VFR
     QRadioButton* RadioButton2 = nullptr;  // IFR
     QComboBox* ComboBox1 = nullptr;        // aircraft list

@@ -58,9 +58,10 @@ void ElegirCarpetaTrabajo(Servicios& servicios)
     const QString carpeta = docs + QStringLiteral("/Navirox");
     const bool nueva = !QDir(carpeta).exists();
     if (!QDir().mkpath(carpeta) || !QDir::setCurrent(carpeta) || !nueva) return;
-    servicios.Mensaje(nullptr, QStringLiteral(u"La carpeta de trabajo no admite escritura: el plan de "
-                                              u"vuelo y la imagen del mapa se guardar\u00E1n en %1")
-                                   .arg(QDir::toNativeSeparators(carpeta)));
+    servicios.Mensaje(nullptr,
+                      QStringLiteral(u"La carpeta de trabajo no admite escritura: el plan de "
+                                     u"vuelo y la imagen del mapa se guardar\u00E1n en %1")
+                          .arg(QDir::toNativeSeparators(carpeta)));
 }
 }  // namespace
 
@@ -79,8 +80,8 @@ int main(int argc, char** argv)
     const QString carpetaDatos = ElegirCarpetas(estado);
     // The data are read on threads of their own while the window is built;
     // its first activation takes them in.
-    auto carga = std::make_unique<CargaDatosAparte>(estado, RutaCore(carpetaDatos),
-                                                    estado.ArchivoAeronaves);
+    auto carga =
+        std::make_unique<CargaDatosAparte>(estado, RutaCore(carpetaDatos), estado.ArchivoAeronaves);
     TfMain fMain(estado, servicios);
     fMain.FijarCarpetaDatos(carpetaDatos);
     fMain.AdelantarCarga(std::move(carga));

@@ -72,7 +72,10 @@ struct CarpetaTemporal {
 
 TEST(CargaDatos, Radioayudas)
 {
-    struct Caso { std::string linea; Fila fila; };
+    struct Caso {
+        std::string linea;
+        Fila fila;
+    };
     const std::string largo(600, 'N');
     const Caso casos[] = {
         {"ABC|ALPHA|11270|x|1|x|40493556|-3566764|x|LEMM",
@@ -80,7 +83,8 @@ TEST(CargaDatos, Radioayudas)
         {"ABC|ALPHA|11270|x|2|x|40493556|-3566764|x|LEMM",
          {"ABC", "ALPHA", "112.70", "NDB", "40493556", "-3566764", "LEM"}},
         {"ABC|ALPHA|385|x||x|1|2|x|LE", {"ABC", "ALPHA", "385.", "NDB", "1", "2", "LE"}},
-        {"ABC|ALPHA|11270|x|1 |x|1|2|x|LEMM|mas", {"ABC", "ALPHA", "112.70", "NDB", "1", "2", "LEM"}},
+        {"ABC|ALPHA|11270|x|1 |x|1|2|x|LEMM|mas",
+         {"ABC", "ALPHA", "112.70", "NDB", "1", "2", "LEM"}},
         {"", {"", "", ".", "NDB", "", "", ""}},
         // Missing fields read empty and the last text stays for the region.
         {"ABC|ALPHA", {"ABC", "", ".", "NDB", "", "", "ALP"}},
@@ -105,12 +109,13 @@ TEST(CargaDatos, FijosSiguenALasRadioayudas)
     std::istringstream fijos("XYZ|40123456|-3123456|LEMD\n\nQQQ|1|2");
     LeerRadioayudas(balizas, e, avisos);
     LeerFijos(fijos, e, avisos);
-    EXPECT_EQ(Filas(e.Radioayudas), (std::vector<Fila>{
-        {"ABC", "ALPHA", "112.70", "VOR", "40493556", "-3566764", "LEM"},
-        {"XYZ", "XYZ", "", "FIX", "40123456", "-3123456", "LEM"},
-        {"", "", "", "FIX", "", "", ""},
-        {"QQQ", "QQQ", "", "FIX", "1", "", "2"},
-    }));
+    EXPECT_EQ(Filas(e.Radioayudas),
+              (std::vector<Fila>{
+                  {"ABC", "ALPHA", "112.70", "VOR", "40493556", "-3566764", "LEM"},
+                  {"XYZ", "XYZ", "", "FIX", "40123456", "-3123456", "LEM"},
+                  {"", "", "", "FIX", "", "", ""},
+                  {"QQQ", "QQQ", "", "FIX", "1", "", "2"},
+              }));
 }
 
 TEST(CargaDatos, Poblaciones)
@@ -119,19 +124,25 @@ TEST(CargaDatos, Poblaciones)
                           "40416775|-3703790|MADRID CENTRO\r\n"
                           "41387917|2169919|BARCELONA|CIUTAT VELLA\n"
                           "\n"
-                          "1|2|" + std::string(600, 'N'));
-    EXPECT_EQ(Filas(e.Poblaciones), (std::vector<Fila>{
-        {"MADRID CENTRO", "40416775", "-3703790"},
-        {"BARCELONA|CIUTAT VELLA", "41387917", "2169919"},
-        {"", "", ""},
-        // the rest after the first separator keeps 500 characters, "2|" and 498
-        {std::string(498, 'N'), "1", "2"},
-    }));
+                          "1|2|" +
+                              std::string(600, 'N'));
+    EXPECT_EQ(Filas(e.Poblaciones),
+              (std::vector<Fila>{
+                  {"MADRID CENTRO", "40416775", "-3703790"},
+                  {"BARCELONA|CIUTAT VELLA", "41387917", "2169919"},
+                  {"", "", ""},
+                  // the rest after the first separator keeps 500 characters, "2|" and 498
+                  {std::string(498, 'N'), "1", "2"},
+              }));
 }
 
 TEST(CargaDatos, Aeropuertos)
 {
-    struct Caso { std::string texto; std::string airac, detalle; std::vector<Fila> filas; };
+    struct Caso {
+        std::string texto;
+        std::string airac, detalle;
+        std::vector<Fila> filas;
+    };
     const Fila lemd{"LEMD", "MADRID BARAJAS", "40493556", "-3566764", "1998"};
     const std::string lineaLemd = "A|LEMD|MADRID BARAJAS|40493556|-3566764|1998";
     const Caso casos[] = {
@@ -141,11 +152,19 @@ TEST(CargaDatos, Aeropuertos)
         {lineaLemd + "\n\nZ|1|2\nX|1|2|\nX|3|4|\n", "3", "4", {lemd}},
         {"\n\n" + lineaLemd + "\n", "", "", {lemd}},
         // an AIRAC line whose rest begins with "A" also gives an airport
-        {"X|1310|SEP 2013|A|LEBL|BARCELONA|1|2|12", "1310", "SEP 2013",
+        {"X|1310|SEP 2013|A|LEBL|BARCELONA|1|2|12",
+         "1310",
+         "SEP 2013",
          {{"LEBL", "BARCELONA", "1", "2", "12"}}},
         // the elevation takes the rest of the line, 100 characters at most
-        {"A|LEMD|N|1|2|3|4\nA|LEBL", "", "", {{"LEMD", "N", "1", "2", "3|4"}, {"", "", "", "", "LEBL"}}},
-        {"A|LEMD|N|1|2|" + std::string(150, '9'), "", "", {{"LEMD", "N", "1", "2", std::string(100, '9')}}},
+        {"A|LEMD|N|1|2|3|4\nA|LEBL",
+         "",
+         "",
+         {{"LEMD", "N", "1", "2", "3|4"}, {"", "", "", "", "LEBL"}}},
+        {"A|LEMD|N|1|2|" + std::string(150, '9'),
+         "",
+         "",
+         {{"LEMD", "N", "1", "2", std::string(100, '9')}}},
     };
     for (const auto& c : casos) {
         const Estado e = Leer(LeerAeropuertos, c.texto);
@@ -157,7 +176,10 @@ TEST(CargaDatos, Aeropuertos)
 
 TEST(CargaDatos, Aerovias)
 {
-    struct Caso { std::string texto; std::vector<Fila> filas; };
+    struct Caso {
+        std::string texto;
+        std::vector<Fila> filas;
+    };
     const Caso casos[] = {
         {"A|UN725|02\r\nx|AAA|40000000|x|BBB|41000000\r\nx|BBB|41000000|x|CCC|42000000\r\n",
          {{"UN725: AAA  ->CCC  ", "AAA  BBB  CCC  00000", "40000000  41000000  42000000  "}}},
@@ -170,7 +192,8 @@ TEST(CargaDatos, Aerovias)
          {{"UL5  : LONGNAME->B    ", "LONGNAMEB    00000", "40000000  -50       "},
           {"X    : P    ->Q    ", "P    Q    00000", "7         8         "}}},
         // point lines are taken whatever their first character
-        {"A|B1|01\nA|P|1|x|Q|2", {{"B1   : P    ->Q    ", "P    Q    00000", "1         2         "}}},
+        {"A|B1|01\nA|P|1|x|Q|2",
+         {{"B1   : P    ->Q    ", "P    Q    00000", "1         2         "}}},
     };
     for (const auto& c : casos) {
         const Estado e = Leer(LeerAerovias, c.texto);
@@ -180,7 +203,9 @@ TEST(CargaDatos, Aerovias)
 
 TEST(CargaDatos, AeroviasConNumerosMalos)
 {
-    struct Caso { std::string texto, error; };
+    struct Caso {
+        std::string texto, error;
+    };
     const Caso casos[] = {
         {"A|UN725|7|x\n", "'7|' is not a valid integer value"},
         {"A|UN725|\n", "'' is not a valid integer value"},
@@ -198,7 +223,8 @@ TEST(CargaDatos, FinesDeLineaYBloques)
     // reader's blocks of 1 MB, and one line is longer than a block.
     std::string lf, crlf;
     for (int i = 0; i < 50000; ++i) {
-        const std::string linea = std::to_string(i) + "|-" + std::to_string(i) + "|PUEBLO " + std::to_string(i);
+        const std::string linea =
+            std::to_string(i) + "|-" + std::to_string(i) + "|PUEBLO " + std::to_string(i);
         lf += linea + "\n";
         crlf += linea + "\r\n";
     }
@@ -228,7 +254,8 @@ TEST(CargaDatos, NadaSeCortaPasadaLaCapacidadAntigua)
     for (int32_t i = 1; i <= kCapacidadAeropuertos + 1; ++i)
         aeropuertos += "A|A" + std::to_string(i) + "|N|1|2|3\r\n";
     // beacons and fixes share the table: together one row past it
-    for (int32_t i = 1; i <= 1000; ++i) balizas += "B" + std::to_string(i) + "|N|11270|x|1|x|1|2|x|LEMM\r\n";
+    for (int32_t i = 1; i <= 1000; ++i)
+        balizas += "B" + std::to_string(i) + "|N|11270|x|1|x|1|2|x|LEMM\r\n";
     for (int32_t i = 1001; i <= kCapacidadRadioayudas + 1; ++i)
         fijos += "F" + std::to_string(i) + "|1|2|LEMD\r\n";
     for (int32_t i = 1; i <= kCapacidadPoblaciones + 1; ++i)
@@ -250,7 +277,8 @@ TEST(CargaDatos, NadaSeCortaPasadaLaCapacidadAntigua)
     EXPECT_EQ(LeerFila(e.Aeropuertos, kCapacidadAeropuertos + 1),
               (Fila{"A25001", "N", "1", "2", "3"}));
     ASSERT_EQ(e.Radioayudas.Cuenta(), kCapacidadRadioayudas + 1);
-    EXPECT_EQ(LeerFila(e.Radioayudas, 1000), (Fila{"B1000", "N", "112.70", "VOR", "1", "2", "LEM"}));
+    EXPECT_EQ(LeerFila(e.Radioayudas, 1000),
+              (Fila{"B1000", "N", "112.70", "VOR", "1", "2", "LEM"}));
     EXPECT_EQ(LeerFila(e.Radioayudas, kCapacidadRadioayudas + 1),
               (Fila{"F500001", "F500001", "", "FIX", "1", "2", "LEM"}));
     ASSERT_EQ(e.Poblaciones.Cuenta(), kCapacidadPoblaciones + 1);
@@ -274,7 +302,8 @@ TEST(CargaDatos, MapaYFlujoLeenIgual)
         {"una linea de megas", "1|2|" + std::string(5 << 20, 'X')},
         {"una linea de megas sin separador", std::string(5 << 20, 'X') + "\r\n1|2|B\r\n"},
         {"primer campo de megas", std::string(3 << 20, '9') + "|2|B|" + std::string(3 << 20, 'C')},
-        {"solo CR como fin de linea", [] {
+        {"solo CR como fin de linea",
+         [] {
              std::string t;
              for (int i = 0; i < 300000; ++i) t += "1|2|PUEBLO\r";
              return t;
@@ -300,9 +329,12 @@ TEST(CargaDatos, MapaYFlujoLeenIgual)
         if (caso.rfind("CR LF partido", 0) == 0) {
             ASSERT_GE(flujo.Poblaciones.Cuenta(), 2) << caso;
             EXPECT_EQ(LeerFila(flujo.Poblaciones, flujo.Poblaciones.Cuenta()),
-                      (Fila{"DESPUES", "4", "5"})) << caso;
+                      (Fila{"DESPUES", "4", "5"}))
+                << caso;
             EXPECT_EQ(flujo.Poblaciones.Campo(flujo.Poblaciones.Cuenta() - 1, ColPoblacion::Nombre)
-                          .back(), 'Y') << caso;
+                          .back(),
+                      'Y')
+                << caso;
         }
     }
     EXPECT_EQ(Leer(LeerPoblaciones, "").Poblaciones.Cuenta(), 0);
@@ -314,7 +346,12 @@ TEST(CargaDatos, MapaYFlujoLeenIgual)
 // are left as they were.
 TEST(CargaDatos, FalloEnAmbosHilosDaElMensajeEnOrden)
 {
-    struct Caso { const char* quitar; const char* ats; const char* error; int32_t poblaciones; };
+    struct Caso {
+        const char* quitar;
+        const char* ats;
+        const char* error;
+        int32_t poblaciones;
+    };
     const Caso casos[] = {
         // second thread's file missing, the first thread's ats.txt broken
         {"navaids.txt", "A|UN725|02\r\nx|AAA|4E|x|BBB|1\r\n", "File not found", -1},
@@ -355,7 +392,8 @@ TEST(CargaDatos, CargarDatosYTitulo)
     e.MapaDesplY = -2;
     std::vector<AvisoCapacidad> avisos;
     CargarDatos(e, NAVIROX_FIXTURES "/basico", avisos);
-    EXPECT_EQ(e.CarpetaDatos, NAVIROX_FIXTURES "/basico" + std::string(1, fs::path::preferred_separator));
+    EXPECT_EQ(e.CarpetaDatos,
+              NAVIROX_FIXTURES "/basico" + std::string(1, fs::path::preferred_separator));
     EXPECT_EQ(e.TextoVersion, "Navirox v5.01a");
     EXPECT_FALSE(e.CapaVOR);
     EXPECT_EQ(e.MapaZoom, 0);
@@ -369,12 +407,12 @@ TEST(CargaDatos, CargarDatosYTitulo)
     EXPECT_EQ(e.Aeronaves[1].Tipo, "AT75/M");
     EXPECT_TRUE(avisos.empty());
     EXPECT_EQ(TituloVentana(e),
-              "Navirox v5.01a  |  Planificador de Vuelos VFR/IFR  |  Celestrovia, L\xED" "neas A\xE9"
+              "Navirox v5.01a  |  Planificador de Vuelos VFR/IFR  |  Celestrovia, L\xEDneas A\xE9"
               "reas Virtuales   |  < Airac: 1310 \xB7 SEP 2013 >  |");
     e.Airac.clear();
     e.AiracDetalle.clear();
     EXPECT_EQ(TituloVentana(e),
-              "Navirox v5.01a  |  Planificador de Vuelos VFR/IFR  |  Celestrovia, L\xED" "neas A\xE9"
+              "Navirox v5.01a  |  Planificador de Vuelos VFR/IFR  |  Celestrovia, L\xEDneas A\xE9"
               "reas Virtuales   |  < Airac:  \xB7  >  |");
 }
 
@@ -395,7 +433,12 @@ TEST(CargaDatos, DatosDeMuestra)
 
 TEST(CargaDatos, FallosParanLaCarga)
 {
-    struct Caso { const char* archivo; bool carpeta; const char* error; int32_t aeropuertos, radioayudas; };
+    struct Caso {
+        const char* archivo;
+        bool carpeta;
+        const char* error;
+        int32_t aeropuertos, radioayudas;
+    };
     const Caso casos[] = {
         {"airports.txt", false, "File not found", 0, 0},
         {"navaids.txt", false, "File not found", 3, 0},
@@ -429,7 +472,10 @@ TEST(CargaDatos, FallosParanLaCarga)
 // also to whoever asks after it has ended.
 TEST(CargaDatos, CargaAparteDejaLoMismo)
 {
-    struct Caso { const char* quitar; const char* ats; };
+    struct Caso {
+        const char* quitar;
+        const char* ats;
+    };
     const Caso casos[] = {
         {"", nullptr},
         {"navaids.txt", nullptr},

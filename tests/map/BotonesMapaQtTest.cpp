@@ -117,16 +117,14 @@ TEST_F(BotonesMapa, VistaInicial)
     limpio.Salida = estado.Salida;
     limpio.Destino = estado.Destino;
     limpio.Ruta = estado.Ruta;
-    for (int n : {2, 1, 15, 15, 17, 18, 4, 16})
-        Boton(n)->click();
+    for (int n : {2, 1, 15, 15, 17, 18, 4, 16}) Boton(n)->click();
     Boton(21)->click();
     EXPECT_FALSE(estado.CapaAPT || estado.CapaVOR || estado.CapaNDB || estado.CapaFIX ||
                  estado.CapaPOB);
     EXPECT_EQ(estado.MapaZoom, 0);
     EXPECT_EQ(estado.MapaDesplX, 0);
     EXPECT_EQ(estado.MapaDesplY, 0);
-    for (int n = 1; n <= 5; ++n)
-        EXPECT_EQ(ColorTitulo(Boton(n)), kTituloCapaApagada) << n;
+    for (int n = 1; n <= 5; ++n) EXPECT_EQ(ColorTitulo(Boton(n)), kTituloCapaApagada) << n;
     EXPECT_EQ(Imagen(), Esperada(limpio));
 }
 

@@ -26,7 +26,7 @@ QImage Escribir(int puntos, const std::string& texto)
         PintorMapa pintor(im, QColor(105, 105, 105));
         Figura f;
         f.Tipo = TipoFigura::Texto;
-        f.Color = kNegro;
+        f.Color = ColoresMapa::kNegro;
         f.P[0] = {3, 3};
         f.N = 1;
         f.Tamano = puntos;
@@ -44,16 +44,17 @@ std::vector<std::string> Alfabeto()
     for (char c = 'A'; c <= 'Z'; ++c) r.emplace_back(1, c);
     for (char c = 'a'; c <= 'z'; ++c) r.emplace_back(1, c);
     for (char c = '0'; c <= '9'; ++c) r.emplace_back(1, c);
-    for (const char* s : {"-", ".", " ", ",", ":", ";", "'", "\"", "(", ")", "/", "&", "+", "!",
-                          "?", "_", "\x91", "\x92", "\x96", "\xBA", "\xAA", "\xB7", "\xBF", "\xA1"})
+    for (const char* s :
+         {"-", ".", " ", ",", ":",    ";",    "'",    "\"",   "(",    ")",    "/",    "&",
+          "+", "!", "?", "_", "\x91", "\x92", "\x96", "\xBA", "\xAA", "\xB7", "\xBF", "\xA1"})
         r.emplace_back(s);
     // Accented letters of Spanish, Catalan, Galician and Portuguese names.
-    for (const char* s : {"\xC0", "\xC1", "\xC2", "\xC3", "\xC4", "\xC7", "\xC8", "\xC9", "\xCA",
-                          "\xCB", "\xCC", "\xCD", "\xCE", "\xCF", "\xD1", "\xD2", "\xD3", "\xD4",
-                          "\xD5", "\xD6", "\xD9", "\xDA", "\xDB", "\xDC", "\xE0", "\xE1", "\xE2",
-                          "\xE3", "\xE4", "\xE7", "\xE8", "\xE9", "\xEA", "\xEB", "\xEC", "\xED",
-                          "\xEE", "\xEF", "\xF1", "\xF2", "\xF3", "\xF4", "\xF5", "\xF6", "\xF9",
-                          "\xFA", "\xFB", "\xFC"})
+    for (const char* s :
+         {"\xC0", "\xC1", "\xC2", "\xC3", "\xC4", "\xC7", "\xC8", "\xC9", "\xCA", "\xCB",
+          "\xCC", "\xCD", "\xCE", "\xCF", "\xD1", "\xD2", "\xD3", "\xD4", "\xD5", "\xD6",
+          "\xD9", "\xDA", "\xDB", "\xDC", "\xE0", "\xE1", "\xE2", "\xE3", "\xE4", "\xE7",
+          "\xE8", "\xE9", "\xEA", "\xEB", "\xEC", "\xED", "\xEE", "\xEF", "\xF1", "\xF2",
+          "\xF3", "\xF4", "\xF5", "\xF6", "\xF9", "\xFA", "\xFB", "\xFC"})
         r.emplace_back(s);
     return r;
 }
@@ -122,12 +123,11 @@ TEST(LetraMapa, RotuloEnElBorde)
     PintorMapa pintor(im, QColor(105, 105, 105));
     Figura f;
     f.Tipo = TipoFigura::Texto;
-    f.Color = kNegro;
+    f.Color = ColoresMapa::kNegro;
     f.N = 1;
     f.Tamano = 5;
-    for (PuntoMapa p : {PuntoMapa{-7, -4}, PuntoMapa{15, 3}, PuntoMapa{-100000, 0},
-                        PuntoMapa{1000000, 2}})
-    {
+    for (PuntoMapa p :
+         {PuntoMapa{-7, -4}, PuntoMapa{15, 3}, PuntoMapa{-100000, 0}, PuntoMapa{1000000, 2}}) {
         f.P[0] = p;
         f.Texto = "LEMD";
         pintor.Dibujar(f);

@@ -98,8 +98,7 @@ TEST(PintorMapa, SimbolosDeCapasEnSuColor)
     const PuntoMapa vor = ProyectarPunto(v, 40.5f, 1.0f);
     int purpura = 0;
     for (int y = vor.Y - 20; y < vor.Y - 8; ++y)
-        for (int x = vor.X - 10; x < vor.X + 20; ++x)
-            purpura += im.pixel(x, y) == Rgb(128, 0, 128);
+        for (int x = vor.X - 10; x < vor.X + 20; ++x) purpura += im.pixel(x, y) == Rgb(128, 0, 128);
     EXPECT_GT(purpura, 3);
 }
 
@@ -116,8 +115,7 @@ TEST(PintorMapa, MarcoLineaDeRutaYSello)
     EXPECT_EQ(im.pixel(300, 324), kBlancoQ);
     int negro = 0;
     for (int y = 642; y < 650; ++y)
-        for (int x = 165; x < 650; ++x)
-            negro += im.pixel(x, y) == Rgb(0, 0, 0);
+        for (int x = 165; x < 650; ++x) negro += im.pixel(x, y) == Rgb(0, 0, 0);
     EXPECT_GT(negro, 50);
 }
 

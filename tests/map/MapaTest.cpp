@@ -118,8 +118,7 @@ TEST(Mapa, Escala)
         {180, -24, 1.0f},  // never below 1
         {780, -100000, 1.0f},
     };
-    for (const Caso& c : casos)
-        EXPECT_EQ(EscalaMapa(c.s0, c.zoom), c.S) << c.s0 << " " << c.zoom;
+    for (const Caso& c : casos) EXPECT_EQ(EscalaMapa(c.s0, c.zoom), c.S) << c.s0 << " " << c.zoom;
     EXPECT_NEAR(EscalaMapa(180, 0), 24.92, 0.01);
 }
 
@@ -202,12 +201,12 @@ TEST(Mapa, FigurasDeUnaRutaSinCapas)
     ASSERT_FALSE(f.empty());
     EXPECT_EQ(f[0].Tipo, TipoFigura::Borrar);
     EXPECT_EQ(f[0].P, (std::vector<PuntoMapa>{{0, 0}, {650, 650}}));
-    EXPECT_EQ(f[0].Color, kBlanco);
+    EXPECT_EQ(f[0].Color, ColoresMapa::kBlanco);
     // Departure (airport symbol at 78,359 for this route with the extra row).
     const VistaMapa v = CalcularVista(e);
     const PuntoMapa s = ProyectarPunto(v, 40.4934998f, -3.5668333f);
     EXPECT_EQ(f[1].Tipo, TipoFigura::Elipse);
-    EXPECT_EQ(f[1].Color, kRojo);
+    EXPECT_EQ(f[1].Color, ColoresMapa::kRojo);
     EXPECT_EQ(f[1].P, (std::vector<PuntoMapa>{{s.X - 6, s.Y - 6}, {s.X + 6, s.Y + 6}}));
     EXPECT_EQ(f[2].P, (std::vector<PuntoMapa>{{s.X - 12, s.Y}, {s.X - 6, s.Y}}));
     EXPECT_EQ(f[3].P, (std::vector<PuntoMapa>{{s.X + 12, s.Y}, {s.X + 6, s.Y}}));
@@ -218,7 +217,7 @@ TEST(Mapa, FigurasDeUnaRutaSinCapas)
     // Route line: departure, both rows, destination, in the shadow colour.
     int lineas = 0;
     for (const auto& x : f)
-        if (x.Tipo == TipoFigura::Linea && x.Color == kSombra) ++lineas;
+        if (x.Tipo == TipoFigura::Linea && x.Color == ColoresMapa::kSombra) ++lineas;
     EXPECT_EQ(lineas, 3);
     // Labels: airports, the fix row only, then the stamp.
     EXPECT_EQ(g.Textos(), (std::vector<std::string>{
@@ -228,7 +227,7 @@ TEST(Mapa, FigurasDeUnaRutaSinCapas)
                               "reas Virtuales - www.celestrovia.es"}));
     EXPECT_EQ(f.back().P[0], (PuntoMapa{165, 642}));
     EXPECT_EQ(f.back().Tamano, 6);
-    EXPECT_EQ(f.back().Color, kNegro);
+    EXPECT_EQ(f.back().Color, ColoresMapa::kNegro);
 }
 
 TEST(Mapa, CapasEnOrdenConSusSimbolos)
@@ -258,24 +257,24 @@ TEST(Mapa, CapasEnOrdenConSusSimbolos)
                   {X - 6, Y - 4}, {X + 5, Y - 4}, {X + 5, Y + 4}, {X - 6, Y + 4}, {X - 6, Y - 4}}));
     EXPECT_EQ(f[2].P, (std::vector<PuntoMapa>{{X - 2, Y + 4}, {X - 6, Y}, {X - 2, Y - 4}}));
     EXPECT_EQ(f[3].P, (std::vector<PuntoMapa>{{X + 1, Y - 4}, {X + 5, Y}, {X + 1, Y + 4}}));
-    EXPECT_EQ(f[4].Color, kPurpura);
+    EXPECT_EQ(f[4].Color, ColoresMapa::kPurpura);
     EXPECT_EQ(f[4].P[0], (PuntoMapa{X - 10, Y - 20}));
     // NDB: circle, two ticks, label.
     EXPECT_EQ(f[5].Tipo, TipoFigura::Elipse);
     EXPECT_EQ(f[5].P, (std::vector<PuntoMapa>{{X - 5, Y - 5}, {X + 5, Y + 5}}));
     EXPECT_EQ(f[6].P, (std::vector<PuntoMapa>{{X, Y - 8}, {X, Y - 4}}));
     EXPECT_EQ(f[7].P, (std::vector<PuntoMapa>{{X, Y + 8}, {X, Y + 4}}));
-    EXPECT_EQ(f[8].Color, kOliva);
+    EXPECT_EQ(f[8].Color, ColoresMapa::kOliva);
     // Fix: triangle in blue, label at X-15.
     EXPECT_EQ(f[9].Tipo, TipoFigura::Poligono);
     EXPECT_EQ(f[9].P, (std::vector<PuntoMapa>{{X - 5, Y + 3}, {X + 5, Y + 3}, {X, Y - 5}}));
-    EXPECT_EQ(f[10].Color, kAzul);
+    EXPECT_EQ(f[10].Color, ColoresMapa::kAzul);
     EXPECT_EQ(f[10].P[0], (PuntoMapa{X - 15, Y - 20}));
     // Airport layer: red; town: two green circles and a 4-point label.
-    EXPECT_EQ(f[11].Color, kRojo);
+    EXPECT_EQ(f[11].Color, ColoresMapa::kRojo);
     EXPECT_EQ(f[15].P, (std::vector<PuntoMapa>{{X - 4, Y - 4}, {X + 4, Y + 4}}));
     EXPECT_EQ(f[16].P, (std::vector<PuntoMapa>{{X - 3, Y - 3}, {X + 3, Y + 3}}));
-    EXPECT_EQ(f[17].Color, kVerde);
+    EXPECT_EQ(f[17].Color, ColoresMapa::kVerde);
     EXPECT_EQ(f[17].Tamano, 4);
 }
 
@@ -376,10 +375,8 @@ TEST(Mapa, ConversionDeTablaIgualAlaVueltaPorTexto)
     for (int64_t k = -2147; k <= 2147; k += 1)
         for (int64_t d : {-6, -5, -1, 0, 1, 5, 6, 4999, 5000, 5001})
             valores.push_back(k * 1000000 + d);
-    for (int64_t v = INT32_MIN; v <= INT32_MAX; v += 7919 * 1031)
-        valores.push_back(v);
-    for (int64_t v = -2000000; v <= 2000000; v += 997)
-        valores.push_back(v);
+    for (int64_t v = INT32_MIN; v <= INT32_MAX; v += 7919 * 1031) valores.push_back(v);
+    for (int64_t v = -2000000; v <= 2000000; v += 997) valores.push_back(v);
     for (int64_t v : valores) {
         if (v < INT32_MIN || v > INT32_MAX) continue;
         const std::string t = std::to_string(v);
@@ -416,10 +413,10 @@ TEST(Mapa, CapasGrandesComoEnUnSoloRecorrido)
     };
     const Caso casos[] = {
         {{}, 0},
-        {{3002}, 0},          // an NDB in the first half
-        {{20003}, 7},         // an NDB in the second half, a town after it
-        {{3003, 19999}, 0},   // a fix in the first half, a VOR in the second before it
-        {{}, 280},            // a town in the second half
+        {{3002}, 0},         // an NDB in the first half
+        {{20003}, 7},        // an NDB in the second half, a town after it
+        {{3003, 19999}, 0},  // a fix in the first half, a VOR in the second before it
+        {{}, 280},           // a town in the second half
     };
     for (const Caso& c : casos) {
         Estado e = base;
@@ -433,8 +430,8 @@ TEST(Mapa, CapasGrandesComoEnUnSoloRecorrido)
         if (c.pueblo) {
             malo.Poblaciones = TablaTexto(3);
             for (int32_t f = 1; f <= e.Poblaciones.Cuenta(); ++f)
-                malo.Poblaciones.Agregar({e.Poblaciones.Campo(f, 1),
-                                          f == c.pueblo ? "4X" : "40500000", "-2000000"});
+                malo.Poblaciones.Agregar(
+                    {e.Poblaciones.Campo(f, 1), f == c.pueblo ? "4X" : "40500000", "-2000000"});
         }
         // One walk: the labels of every layer in order up to the first bad row.
         std::vector<std::string> esperadas;

@@ -65,8 +65,8 @@ TEST_F(BotonesPlan, CargarRestauraYElInformeSaleComoElEjemplo)
     // With the focus already in the aircraft list, loading runs no check.
     ventana->ComboBox1->setFocus();
     ASSERT_EQ(QApplication::focusWidget(), ventana->Edit1);  // an empty departure holds it
-    for (auto [campo, texto] : {std::pair{ventana->Edit1, "LEMD"}, {ventana->Edit2, "LEBL"},
-                                {ventana->Edit3, "350"}}) {
+    for (auto [campo, texto] :
+         {std::pair{ventana->Edit1, "LEMD"}, {ventana->Edit2, "LEBL"}, {ventana->Edit3, "350"}}) {
         campo->setText(QString::fromLatin1(texto));
         QTest::keyClick(campo, Qt::Key_Tab);
     }
@@ -92,8 +92,10 @@ TEST_F(BotonesPlan, CargarRestauraYElInformeSaleComoElEjemplo)
     ventana->SpeedButton[22]->click();
     EXPECT_EQ(servicios.propuestos.value(0),
               QStringLiteral("ECABC IFR MADRID BARAJAS to BARCELONA EL PRAT.PLA"));
-    EXPECT_EQ(servicios.titulosPedidos.value(0), QStringLiteral("Seleccione Carpeta de Planes de Vuelo"));
-    EXPECT_EQ(Leer(carpeta.filePath(QStringLiteral("copia.PLA"))), Leer(kPlanes + "ejemplo_informe.PLA"));
+    EXPECT_EQ(servicios.titulosPedidos.value(0),
+              QStringLiteral("Seleccione Carpeta de Planes de Vuelo"));
+    EXPECT_EQ(Leer(carpeta.filePath(QStringLiteral("copia.PLA"))),
+              Leer(kPlanes + "ejemplo_informe.PLA"));
 }
 
 // Without a program for text files the user is told where the report is.
@@ -155,7 +157,8 @@ TEST_F(BotonesPlan, ComprobacionesAntesDeExportarYGuardar)
                              "Plan FMS de X-Plane 11/12 (*.fms)"));
     const QByteArray pln = Leer(carpeta.filePath(QStringLiteral("ruta.PLN")));
     EXPECT_TRUE(pln.startsWith("[flightplan]\r\nAppVersion=9.0.30612\r\ntitle=LEMD to LEBL\r\n"));
-    EXPECT_TRUE(pln.contains("waypoint.2=, MAMES, , MAMES, I, N41* 57.92', W0* 06.38', +000000.00, \r\n"));
+    EXPECT_TRUE(
+        pln.contains("waypoint.2=, MAMES, , MAMES, I, N41* 57.92', W0* 06.38', +000000.00, \r\n"));
 
     // Cancelling the picker writes nothing.
     ventana->SpeedButton[14]->click();

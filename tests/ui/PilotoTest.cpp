@@ -44,13 +44,14 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(datos.isValid());
-        for (const char* f : {"airports.txt", "navaids.txt", "pueblos.txt", "ats.txt",
-                              "aeronaves.pln"})
+        for (const char* f :
+             {"airports.txt", "navaids.txt", "pueblos.txt", "ats.txt", "aeronaves.pln"})
             ASSERT_TRUE(QFile::copy(kFixtures + f, datos.filePath(f)));
         QFile fijos(datos.filePath(QStringLiteral("waypoints.txt")));
         ASSERT_TRUE(fijos.open(QIODevice::WriteOnly));
-        fijos.write("XYZ|40123456|-3123456|LEMD\r\nAAA|40000000|-3000000|LEMD\r\n"
-                    "BBB|41000000|-2000000|LEMD\r\nCCC|42000000|-1000000|LEMD\r\n");
+        fijos.write(
+            "XYZ|40123456|-3123456|LEMD\r\nAAA|40000000|-3000000|LEMD\r\n"
+            "BBB|41000000|-2000000|LEMD\r\nCCC|42000000|-1000000|LEMD\r\n");
         fijos.close();
 
         ventana = std::make_unique<TfMain>(estado, servicios);
@@ -118,10 +119,14 @@ TEST_F(Piloto, LaRutaMuestraElPuntoAnadido)
              auto& c = dynamic_cast<TfNuevoCOR&>(d);
              ASSERT_TRUE(piloto::Activar(d));
              QTest::keyClicks(c.Edit10, "pt1");
-             for (auto [campo, texto] :
-                  {std::pair<QWidget*, const char*>{c.ComboBox1, "n"}, {c.Edit1, "40"},
-                   {c.Edit2, "5"}, {c.Edit3, "18"}, {c.ComboBox2, "w"}, {c.Edit4, "3"},
-                   {c.Edit5, "41"}, {c.Edit6, "30"}}) {
+             for (auto [campo, texto] : {std::pair<QWidget*, const char*>{c.ComboBox1, "n"},
+                                         {c.Edit1, "40"},
+                                         {c.Edit2, "5"},
+                                         {c.Edit3, "18"},
+                                         {c.ComboBox2, "w"},
+                                         {c.Edit4, "3"},
+                                         {c.Edit5, "41"},
+                                         {c.Edit6, "30"}}) {
                  Tecla(QApplication::focusWidget(), Qt::Key_Tab);
                  QTest::keyClicks(QApplication::focusWidget(), texto);
                  (void)campo;

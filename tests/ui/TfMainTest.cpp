@@ -60,8 +60,9 @@ protected:
         e->clear();
         for (QChar c : texto) {
             if (c.unicode() < 0x80) QTest::keyClick(e, c.toLatin1());
-            else QTest::sendKeyEvent(QTest::Click, e, Qt::Key(c.toUpper().unicode()), QString(c),
-                                     Qt::NoModifier);
+            else
+                QTest::sendKeyEvent(QTest::Click, e, Qt::Key(c.toUpper().unicode()), QString(c),
+                                    Qt::NoModifier);
         }
     }
     static void Tab(bool atras = false)
@@ -98,12 +99,12 @@ TEST_F(VentanaPrincipal, TamanosA96ppp)
     EXPECT_EQ(ventana->Panel22->geometry(), QRect(8, 8, 417, 673));  // 10,10 513x828
     EXPECT_EQ(ventana->Edit1->geometry(), QRect(157, 8, 41, 21));    // 193,10 50x26
     EXPECT_EQ(ventana->SpeedButton[6]->geometry(), QRect(896, 4, 193, 17));
-    EXPECT_EQ(ventana->Label1->font().pixelSize(), 12);              // 15 px at 120 dpi
+    EXPECT_EQ(ventana->Label1->font().pixelSize(), 12);  // 15 px at 120 dpi
     EXPECT_EQ(ventana->ListView1->font().pixelSize(), 8);
     EXPECT_EQ(ventana->minimumSize(), ventana->maximumSize());
     const int anchos[8] = {40, 30, 65, 40, 65, 65, 35, 40};  // 49,37,80,49,80,80,43,49
-    const char* cabeceras[8] = {"Ident.", "Tipo", "Nombre", "Freq.",
-                                "Latitud", "Longitud", "Reg", "ATS"};
+    const char* cabeceras[8] = {"Ident.",  "Tipo",     "Nombre", "Freq.",
+                                "Latitud", "Longitud", "Reg",    "ATS"};
     ASSERT_EQ(ventana->ListView1->model()->columnCount(), 8);
     for (int c = 0; c < 8; ++c) {
         EXPECT_EQ(ventana->ListView1->columnWidth(c), anchos[c]);
@@ -169,7 +170,10 @@ TEST_F(VentanaPrincipal, CargaAparteHastaElBucleDeEventos)
 // first activation takes its outcome, failures shown as ever.
 TEST_F(VentanaPrincipal, CargaAdelantada)
 {
-    struct Caso { QString carpeta; bool bien; };
+    struct Caso {
+        QString carpeta;
+        bool bien;
+    };
     const Caso casos[] = {{kFixtures, true}, {kFixtures + QStringLiteral("no_existe/"), false}};
     for (const Caso& c : casos) {
         Estado e;
@@ -289,7 +293,10 @@ TEST_F(VentanaPrincipal, AvisoDeCapacidadUnaVez)
 TEST_F(VentanaPrincipal, NombresAccesibles)
 {
     Arrancar();
-    struct Caso { QWidget* control; QString nombre; };
+    struct Caso {
+        QWidget* control;
+        QString nombre;
+    };
     const Caso casos[] = {
         {ventana->Edit1, QStringLiteral("Apt. Salida:")},
         {ventana->Edit2, QStringLiteral("Apt. Destino:")},
@@ -314,9 +321,9 @@ TEST_F(VentanaPrincipal, NombresAccesibles)
     }
     // No field, list or button without a name.
     for (QWidget* w : ventana->findChildren<QWidget*>()) {
-        if (!qobject_cast<QLineEdit*>(w) && !qobject_cast<QAbstractButton*>(w)
-            && !qobject_cast<QComboBox*>(w) && w != ventana->ListView1 && w != ventana->Panel1
-            && w != ventana->Panel2)
+        if (!qobject_cast<QLineEdit*>(w) && !qobject_cast<QAbstractButton*>(w) &&
+            !qobject_cast<QComboBox*>(w) && w != ventana->ListView1 && w != ventana->Panel1 &&
+            w != ventana->Panel2)
             continue;
         QAccessibleInterface* i = QAccessible::queryAccessibleInterface(w);
         ASSERT_NE(i, nullptr);
@@ -359,7 +366,10 @@ TEST_F(VentanaPrincipal, NombreLargoDeAeropuerto)
 TEST_F(VentanaPrincipal, ControlesDeDiseno)
 {
     Arrancar();
-    struct Caso { QLineEdit* campo; int largo; };
+    struct Caso {
+        QLineEdit* campo;
+        int largo;
+    };
     for (const Caso& c : {Caso{ventana->Edit1, 4}, Caso{ventana->Edit2, 4}, Caso{ventana->Edit3, 3},
                           Caso{ventana->Edit4, 7}, Caso{ventana->Edit5, 5}, Caso{ventana->Edit6, 4},
                           Caso{ventana->Edit7, 4}})
@@ -387,12 +397,14 @@ TEST_F(VentanaPrincipal, ControlesDeDiseno)
 
     // Keyboard order of the panel.
     Cabecera c;
-    c.ApSalida = "LEMD"; c.ApDestino = "LEBL"; c.Nivel = "350";
+    c.ApSalida = "LEMD";
+    c.ApDestino = "LEBL";
+    c.Nivel = "350";
     c.Aeronave = 0;
     ventana->PonerCabecera(c);
-    QWidget* orden[] = {ventana->Edit1, ventana->Edit2, ventana->Edit3, ventana->ComboBox1,
-                        ventana->Edit4, ventana->Edit6, ventana->Edit5, ventana->Edit7,
-                        ventana->RadioButton2, ventana->ListView1};
+    QWidget* orden[] = {
+        ventana->Edit1, ventana->Edit2, ventana->Edit3, ventana->ComboBox1,    ventana->Edit4,
+        ventana->Edit6, ventana->Edit5, ventana->Edit7, ventana->RadioButton2, ventana->ListView1};
     for (QWidget* w : orden) {
         EXPECT_EQ(QApplication::focusWidget(), w) << w->objectName().toStdString();
         Tab();
@@ -462,9 +474,12 @@ TEST_F(VentanaPrincipal, CoordenadaMalaDetieneLaBusqueda)
 
 TEST_F(VentanaPrincipal, NivelDeVuelo)
 {
-    struct Caso { const char* texto; bool vale; };
-    const Caso casos[] = {{"350", true}, {"-5", true}, {"$1F", true}, {"a50", false},
-                          {"", false}, {" 35", true}, {"35 ", false}};
+    struct Caso {
+        const char* texto;
+        bool vale;
+    };
+    const Caso casos[] = {{"350", true}, {"-5", true},  {"$1F", true}, {"a50", false},
+                          {"", false},   {" 35", true}, {"35 ", false}};
     for (const Caso& c : casos) {
         Arrancar();
         HastaNivel();

@@ -40,8 +40,7 @@ TEST(TraduccionQt, BotonesYMenusEnEspanol)
     EXPECT_EQ(TextoBoton(QDialogButtonBox::Ok), QStringLiteral("Aceptar"));
     EXPECT_EQ(TextoBoton(QDialogButtonBox::Save), QStringLiteral("Guardar"));
     EXPECT_EQ(QCoreApplication::translate("QLineEdit", "&Undo"), QStringLiteral("&Deshacer"));
-    EXPECT_EQ(QCoreApplication::translate("QFileDialog", "Look in:"),
-              QStringLiteral("Ver en:"));
+    EXPECT_EQ(QCoreApplication::translate("QFileDialog", "Look in:"), QStringLiteral("Ver en:"));
     QuitarTraducciones();
     EXPECT_EQ(TextoBoton(QDialogButtonBox::Cancel), QStringLiteral("Cancel"));
 }
