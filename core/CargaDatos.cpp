@@ -4,6 +4,7 @@
 #include "core/Archivos.h"
 #include "core/Conversion.h"
 #include "core/Errores.h"
+#include "core/Hilos.h"
 #include "core/Memoria.h"
 #include "core/Plataforma.h"
 
@@ -17,8 +18,6 @@
 #include <initializer_list>
 #include <memory>
 #include <string_view>
-#include <system_error>
-#include <thread>
 
 namespace {
 
@@ -577,19 +576,19 @@ void CargarDatos(Estado& e, const std::string& carpetaDatos, std::vector<AvisoCa
     // stay as they were, exactly as a load of one file after another.
     Carga c;
     c.carpeta = e.CarpetaDatos;
-    bool enParalelo = true;
-    std::thread segundo;
-    try {
 #ifdef NAVIROX_SIN_HILOS  // benchmark variant
-        throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again));
+    constexpr bool dosHilos = false;
+#else
+    constexpr bool dosHilos = true;
 #endif
-        segundo = std::thread([&c] { c.Leer({kRadioayudas, kFijos}); });
-    } catch (const std::system_error&) {
-        enParalelo = false;  // no threads to be had: one after another
-    }
-    c.Leer({kAeropuertos, kPoblaciones, kAerovias});
-    if (enParalelo) segundo.join();
-    else if (!c.error[kAeropuertos]) c.Leer({kRadioayudas, kFijos});
+    EnDosHilos(
+        dosHilos,
+        [&c] {
+            c.Leer({kAeropuertos, kPoblaciones, kAerovias});
+        },
+        [&c] {
+            c.Leer({kRadioayudas, kFijos});
+        });
 
     for (int a = 0; a < kArchivos; ++a) {
         if (!c.leido[a]) break;  // never begun: an earlier file of its thread failed

@@ -2,14 +2,13 @@
 
 #include "core/Conversion.h"
 #include "core/Coordenadas.h"
+#include "core/Hilos.h"
 
 #include <array>
 #include <cmath>
 #include <exception>
-#include <system_error>
-#include <thread>
-#include <vector>
 #include <initializer_list>
+#include <vector>
 
 namespace {
 
@@ -421,20 +420,11 @@ void ReunirCapas(const Estado& e, const VistaMapa& v, const Trazador& t, LoteSim
                 mitades[h].push_back(tarea);
 
     const Proyector p(v);
-    std::thread segundo;
-    if (filas >= kFilasParaDosHilos) {
-        try {
-            segundo = std::thread([&] {
-                for (const Tarea* tarea : mitades[1]) Reunir(e, p, t, lote, *tarea, errores);
-            });
-        } catch (const std::system_error&) {
-            // no thread to be had: all of it here
-        }
-    }
-    for (const Tarea* tarea : mitades[0]) Reunir(e, p, t, lote, *tarea, errores);
-    if (segundo.joinable()) segundo.join();
-    else
-        for (const Tarea* tarea : mitades[1]) Reunir(e, p, t, lote, *tarea, errores);
+    auto reunir = [&](int h) {
+        for (const Tarea* tarea : mitades[h]) Reunir(e, p, t, lote, *tarea, errores);
+    };
+    EnDosHilos(
+        filas >= kFilasParaDosHilos, [&] { reunir(0); }, [&] { reunir(1); });
 
     // A walk in drawing order would have stopped at the first failure.
     size_t hechos = 0;

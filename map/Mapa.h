@@ -157,7 +157,6 @@ public:
             t.desde = cuenta_;
             cuenta_ += t.elementos.size();
         }
-        if (tramos_.empty()) tramos_.push_back({});  // operator[] needs one
     }
 
 private:

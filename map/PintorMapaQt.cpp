@@ -1,6 +1,7 @@
 #include "map/PintorMapaQt.h"
 
 #include "core/Errores.h"
+#include "core/Hilos.h"
 #include "map/LetraMapa.h"
 #include "qt/Texto.h"
 
@@ -15,8 +16,6 @@
 #include <climits>
 #include <cmath>
 #include <new>
-#include <system_error>
-#include <thread>
 
 namespace {
 
@@ -245,17 +244,16 @@ bool PintorMapa::DibujarSimbolos(const LoteSimbolos& lote)
     std::vector<int32_t> cubierto(
         static_cast<size_t>(alto + kAltoLetraMapa - 1) * static_cast<size_t>(ancho), 0);
 
-    // Where each symbol's label goes, and its letters; the copies made now,
-    // as the walks below only read them.
+    // Where each symbol's label goes, and its size; the copies made now, as
+    // the walks below only read them.
     struct Rotulo {
-        int dx, dy;
-        const LetraMapa* letras;
+        int dx, dy, puntos;
     };
     std::array<Rotulo, 5> rotulos;
     std::array<const Copia*, 5> copias;
     for (size_t k = 0; k < rotulos.size(); ++k) {
         const Figura r = RotuloSimbolo(static_cast<SimboloMapa>(k), {0, 0}, {});
-        rotulos[k] = {r.P[0].X, r.P[0].Y, LetrasDeMapa(r.Tamano)};
+        rotulos[k] = {r.P[0].X, r.P[0].Y, r.Tamano};
         copias[k] = &CopiaDe(static_cast<SimboloMapa>(k));
     }
 
@@ -270,9 +268,7 @@ bool PintorMapa::DibujarSimbolos(const LoteSimbolos& lote)
             const int64_t y = int64_t{p.Y} + r.dy;
             if ((y & 1) == par && y > -kAltoLetraMapa && y < alto) {
                 const int64_t x = int64_t{p.X} + r.dx;
-                int64_t largo = 0;
-                for (const char c : lote.Etiqueta(i))
-                    largo += r.letras[static_cast<unsigned char>(c)].Avance;
+                const int64_t largo = AnchoRotuloMapa(r.puntos, lote.Etiqueta(i));
                 const int64_t x0 = std::max<int64_t>(x, 0);
                 const int64_t x1 = std::min<int64_t>(x + largo, ancho);
                 int32_t* fila = cubierto.data() + (y + kAltoLetraMapa - 1) * ancho;
@@ -299,21 +295,8 @@ bool PintorMapa::DibujarSimbolos(const LoteSimbolos& lote)
     };
     // A large batch is walked on two threads: the odd rows' labels on the
     // second, the rest here.
-    std::thread segundo;
-    if (n >= 20000) {
-        try {
-            segundo = std::thread([&] { recorrer(1, false); });
-        } catch (const std::system_error&) {
-            // no thread to be had: all of it here
-        }
-    }
-    if (segundo.joinable()) {
-        recorrer(0, true);
-        segundo.join();
-    } else {
-        recorrer(0, true);
-        recorrer(1, false);
-    }
+    EnDosHilos(
+        n >= 20000, [&] { recorrer(0, true); }, [&] { recorrer(1, false); });
 
     for (size_t i = 0; i < n; ++i) {
         if (!ponerSimbolo[i] && !ponerRotulo[i]) continue;
