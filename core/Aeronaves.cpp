@@ -6,32 +6,14 @@
 
 namespace {
 
-// The keys of a section, in the order every line is tested against them.
+// The keys of a section, in the order the file is written. A line is tested
+// against every one of them; as no key begins another, the order does not
+// change what is read.
 struct Clave {
     std::string_view nombre;
     std::string Aeronave::*campo;
 };
 const Clave kClaves[] = {
-    {"Tas_Ascenso", &Aeronave::Tas_Ascenso},
-    {"Tas_Crucero", &Aeronave::Tas_Crucero},
-    {"Tas_Descenso", &Aeronave::Tas_Descenso},
-    {"Tas_App", &Aeronave::Tas_App},
-    {"Flw_Ascenso", &Aeronave::Flw_Ascenso},
-    {"Flw_Crucero", &Aeronave::Flw_Crucero},
-    {"Flw_Descenso", &Aeronave::Flw_Descenso},
-    {"Flw_App", &Aeronave::Flw_App},
-    {"Fpm_Ascenso", &Aeronave::Fpm_Ascenso},
-    {"Fpm_Descenso", &Aeronave::Fpm_Descenso},
-    {"Matricula", &Aeronave::Matricula},
-    {"Tipo", &Aeronave::Tipo},
-    {"Mtow", &Aeronave::Mtow},
-    {"Dow", &Aeronave::Dow},
-    {"Mlw", &Aeronave::Mlw},
-    {"Reserva", &Aeronave::Reserva},
-};
-
-// The order of the lines as the file is written.
-const Clave kOrdenEscritura[] = {
     {"Matricula", &Aeronave::Matricula},
     {"Tipo", &Aeronave::Tipo},
     {"Mtow", &Aeronave::Mtow},
@@ -114,7 +96,7 @@ void EscribirAeronaves(std::ostream& out, const std::vector<Aeronave>& tabla)
 {
     for (const Aeronave& a : tabla) {
         out << '[' << a.Identificacion << "]\r\n";
-        for (const Clave& c : kOrdenEscritura) out << c.nombre << '=' << a.*c.campo << "\r\n";
+        for (const Clave& c : kClaves) out << c.nombre << '=' << a.*c.campo << "\r\n";
         out << ";\r\n";
     }
 }
