@@ -2,6 +2,7 @@
 #include "core/CargaDatos.h"
 #include "core/Archivos.h"
 #include "core/Errores.h"
+#include "tests/AeronavePrueba.h"
 
 #include <gtest/gtest.h>
 
@@ -29,29 +30,6 @@ Aeronave Con(std::string nombre, std::string Aeronave::*campo = nullptr, std::st
     Aeronave a;
     a.Identificacion = std::move(nombre);
     if (campo) a.*campo = std::move(valor);
-    return a;
-}
-
-Aeronave Completa()
-{
-    Aeronave a;
-    a.Identificacion = "B737-800";
-    a.Tas_Ascenso = "280";
-    a.Tas_Crucero = "450";
-    a.Tas_Descenso = "300";
-    a.Tas_App = "180";
-    a.Flw_Ascenso = "7000";
-    a.Flw_Crucero = "5200";
-    a.Flw_Descenso = "2000";
-    a.Flw_App = "3000";
-    a.Fpm_Ascenso = "2000";
-    a.Fpm_Descenso = "2500";
-    a.Matricula = "ECABC";
-    a.Tipo = "B738/M";
-    a.Mtow = "174200";
-    a.Dow = "91300";
-    a.Mlw = "146300";
-    a.Reserva = "6000";
     return a;
 }
 
@@ -104,17 +82,17 @@ TEST(Aeronaves, EscrituraExactaYVuelta)
 {
     std::ostringstream out;
     Aeronave vacia;
-    EscribirAeronaves(out, {Completa(), vacia});
+    EscribirAeronaves(out, {B737(), vacia});
     EXPECT_EQ(out.str(), std::string(kSeccionCompleta) +
                              "[]\r\nMatricula=\r\nTipo=\r\nMtow=\r\nDow=\r\nMlw=\r\nReserva=\r\n"
                              "Tas_Ascenso=\r\nTas_Crucero=\r\nTas_Descenso=\r\nTas_App=\r\n"
                              "Flw_Ascenso=\r\nFlw_Crucero=\r\nFlw_Descenso=\r\nFlw_App=\r\n"
                              "Fpm_Ascenso=\r\nFpm_Descenso=\r\n;\r\n");
-    Aeronave rara = Completa();
+    Aeronave rara = B737();
     rara.Identificacion = "Cessna 172 \xC1guila [x";
     rara.Tipo = "=;[";
     rara.Reserva = std::string(100, '9');
-    const std::vector<Aeronave> tabla{Completa(), vacia, rara};
+    const std::vector<Aeronave> tabla{B737(), vacia, rara};
     std::ostringstream otra;
     EscribirAeronaves(otra, tabla);
     EXPECT_EQ(Leer(otra.str()), tabla);
@@ -157,7 +135,7 @@ TEST(Aeronaves, GuardarSinPerderElArchivo)
     fs::create_directories(dir);
     Estado e;
     e.CarpetaDatos = dir.string() + "/";
-    e.Aeronaves = {Completa()};
+    e.Aeronaves = {B737()};
     GuardarAeronaves(e);
     auto contenido = [&] {
         std::ifstream f(dir / "aeronaves.pln", std::ios::binary);
@@ -173,7 +151,7 @@ TEST(Aeronaves, GuardarSinPerderElArchivo)
     std::vector<Aeronave> leidas;
     std::vector<AvisoCapacidad> avisos;
     LeerAeronavesArchivo(e.CarpetaDatos + "aeronaves.pln", leidas, avisos);
-    EXPECT_EQ(leidas, std::vector<Aeronave>{Completa()});
+    EXPECT_EQ(leidas, std::vector<Aeronave>{B737()});
     fs::remove_all(dir);
     try {
         LeerAeronavesArchivo(e.CarpetaDatos + "aeronaves.pln", leidas, avisos);

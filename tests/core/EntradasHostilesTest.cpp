@@ -38,39 +38,25 @@ struct Lector {
     std::function<void(std::istream&)> leer;
 };
 
+// A reader of a navigation file, on a state of its own.
+Lector Navegacion(const char* nombre,
+                  void (*leer)(std::istream&, Estado&, std::vector<AvisoCapacidad>&))
+{
+    return {nombre, [leer](std::istream& in) {
+                Estado e;
+                std::vector<AvisoCapacidad> a;
+                leer(in, e, a);
+            }};
+}
+
 TEST(EntradasHostiles, NingunLectorSeCaeNiSeCuelga)
 {
     const std::vector<Lector> lectores = {
-        {"airports",
-         [](std::istream& in) {
-             Estado e;
-             std::vector<AvisoCapacidad> a;
-             LeerAeropuertos(in, e, a);
-         }},
-        {"navaids",
-         [](std::istream& in) {
-             Estado e;
-             std::vector<AvisoCapacidad> a;
-             LeerRadioayudas(in, e, a);
-         }},
-        {"waypoints",
-         [](std::istream& in) {
-             Estado e;
-             std::vector<AvisoCapacidad> a;
-             LeerFijos(in, e, a);
-         }},
-        {"pueblos",
-         [](std::istream& in) {
-             Estado e;
-             std::vector<AvisoCapacidad> a;
-             LeerPoblaciones(in, e, a);
-         }},
-        {"ats",
-         [](std::istream& in) {
-             Estado e;
-             std::vector<AvisoCapacidad> a;
-             LeerAerovias(in, e, a);
-         }},
+        Navegacion("airports", LeerAeropuertos),
+        Navegacion("navaids", LeerRadioayudas),
+        Navegacion("waypoints", LeerFijos),
+        Navegacion("pueblos", LeerPoblaciones),
+        Navegacion("ats", LeerAerovias),
         {"aeronaves",
          [](std::istream& in) {
              std::vector<Aeronave> v;

@@ -3,34 +3,12 @@
 // MAMES on a B737-800, flight level 350. The coordinates give legs of
 // 55 NM on 048, 130 NM on 073 and 80 NM on 101 degrees.
 #include "core/Estado.h"
+#include "tests/AeronavePrueba.h"
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
-
-inline Aeronave B737()
-{
-    Aeronave a;
-    a.Identificacion = "B737-800";
-    a.Matricula = "ECABC";
-    a.Tipo = "B738/M";
-    a.Mtow = "174200";
-    a.Dow = "91300";
-    a.Mlw = "146300";
-    a.Reserva = "6000";
-    a.Tas_Ascenso = "280";
-    a.Tas_Crucero = "450";
-    a.Tas_Descenso = "300";
-    a.Tas_App = "180";
-    a.Flw_Ascenso = "7000";
-    a.Flw_Crucero = "5200";
-    a.Flw_Descenso = "2000";
-    a.Flw_App = "3000";
-    a.Fpm_Ascenso = "2000";
-    a.Fpm_Descenso = "2500";
-    return a;
-}
 
 inline FilaRuta Fila(std::string ident, std::string ats, std::string tipo = "FIX",
                      std::string freq = "", std::string lat = "N41* 00.00'",
