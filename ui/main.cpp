@@ -1,5 +1,6 @@
 // Program entry: the application object, the shared state and the main
-// window; the window's first activation loads the data.
+// window; the data start loading before the window is built, and its first
+// activation takes them in.
 #include "core/CargaDatosAparte.h"
 #include "core/Estado.h"
 #include "core/Plataforma.h"
