@@ -5,8 +5,9 @@
 // bench/arranque.sh, which compares the full-capacity set with the sample.
 #include "core/CargaDatosAparte.h"
 #include "core/Estado.h"
-#include "qt/Servicios.h"
 #include "ui/TfMain.h"
+
+#include "bench/ServiciosMudos.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -14,37 +15,6 @@
 #include <chrono>
 #include <cstdio>
 #include <memory>
-
-namespace {
-
-// Nothing to show or ask: the benchmark has no user.
-class ServiciosMudos : public Servicios {
-public:
-    QString NombreParaGuardar(QWidget*, const QString&, const QString&, const QString&,
-                              const QString&) override
-    {
-        return {};
-    }
-    QString NombreParaGuardarTipo(QWidget*, const QString&, const QStringList&, const QStringList&,
-                                  const QString&, int& tipo) override
-    {
-        tipo = 0;
-        return {};
-    }
-    QString NombreParaAbrir(QWidget*, const QString&, const QString&, const QString&) override
-    {
-        return {};
-    }
-    void Mensaje(QWidget*, const QString&) override {}
-    bool Preguntar(QWidget*, const QString&) override { return false; }
-    void Error(QWidget*, const QString& t) override { std::fprintf(stderr, "%s\n", qPrintable(t)); }
-    bool AbrirDocumento(const QString&) override { return false; }
-    void GuardarCarpetaPrograma(const QString&) override {}
-    int MostrarModal(QDialog&) override { return QDialog::Rejected; }
-    const ::Disco& Disco() override { return DiscoLocal(); }
-};
-
-}  // namespace
 
 int main(int argc, char** argv)
 {

@@ -149,5 +149,7 @@ int main(int argc, char** argv)
           [&] { return BuscarRadioayudas(mismo, "B777").size(); });
     Medir("pathological: the shared identifier",
           [&] { return BuscarRadioayudas(mismo, "MISMO").size(); });
+    Medir("pathological: its rows (the dialog's list)",
+          [&] { return FilasRadioayuda(mismo, "MISMO").size(); });
     return 0;
 }

@@ -49,14 +49,19 @@ private:
 // is highlighted (current) is selected first if a Ctrl+Space left it bare.
 class FiltroIntro : public QObject {
 public:
-    FiltroIntro(QListWidget* lista, std::function<void()> f) : QObject(lista), f_(std::move(f)) {}
+    FiltroIntro(QAbstractItemView* lista, std::function<void()> f)
+        : QObject(lista), f_(std::move(f))
+    {
+    }
     bool eventFilter(QObject* o, QEvent* e) override
     {
         if (e->type() != QEvent::KeyPress) return false;
         const auto* k = static_cast<QKeyEvent*>(e);
         if (k->key() != Qt::Key_Return && k->key() != Qt::Key_Enter) return false;
-        auto* lista = static_cast<QListWidget*>(o);
-        if (QListWidgetItem* i = lista->currentItem(); i && !i->isSelected()) i->setSelected(true);
+        auto* lista = static_cast<QAbstractItemView*>(o);
+        QItemSelectionModel& seleccion = *lista->selectionModel();
+        if (const QModelIndex i = lista->currentIndex(); i.isValid() && !seleccion.isSelected(i))
+            seleccion.select(i, QItemSelectionModel::Select);
         f_();
         return true;  // not passed on to the dialog's default button
     }
@@ -155,10 +160,12 @@ QComboBox* CrearDesplegable(QWidget* padre, const QString& diseno, const QString
     return c;
 }
 
-QListWidget* CrearLista(QWidget* padre, const QString& diseno, const QString& accesible, int x,
-                        int y, int ancho, int alto)
+namespace {
+
+template <typename Lista>
+Lista* PrepararLista(Lista* l, const QString& diseno, const QString& accesible, int x, int y,
+                     int ancho, int alto)
 {
-    auto* l = new QListWidget(padre);
     l->setObjectName(diseno);
     l->setAccessibleName(accesible);
     l->setGeometry(PxDialogo(l, x), PxDialogo(l, y), PxDialogo(l, ancho), PxDialogo(l, alto));
@@ -167,6 +174,22 @@ QListWidget* CrearLista(QWidget* padre, const QString& diseno, const QString& ac
     l->setUniformItemSizes(true);  // long result lists stay quick to fill
     l->setItemDelegate(new DelegadoLinea(l));
     l->setSelectionMode(QAbstractItemView::SingleSelection);
+    return l;
+}
+
+}  // namespace
+
+QListWidget* CrearLista(QWidget* padre, const QString& diseno, const QString& accesible, int x,
+                        int y, int ancho, int alto)
+{
+    return PrepararLista(new QListWidget(padre), diseno, accesible, x, y, ancho, alto);
+}
+
+QListView* CrearListaDeModelo(QWidget* padre, QAbstractItemModel* modelo, const QString& diseno,
+                              const QString& accesible, int x, int y, int ancho, int alto)
+{
+    auto* l = PrepararLista(new QListView(padre), diseno, accesible, x, y, ancho, alto);
+    l->setModel(modelo);
     return l;
 }
 
@@ -207,13 +230,13 @@ void AlSalirDe(QWidget* campo, QObject* contexto, std::function<void()> alSalir)
                      });
 }
 
-void AlDobleClic(QListWidget* lista, std::function<void()> alElegir)
+void AlDobleClic(QAbstractItemView* lista, std::function<void()> alElegir)
 {
     lista->viewport()->installEventFilter(new FiltroDobleClic(lista, alElegir));
     lista->installEventFilter(new FiltroIntro(lista, std::move(alElegir)));
 }
 
-int LineaSeleccionada(const QListWidget& lista)
+int LineaSeleccionada(const QAbstractItemView& lista)
 {
     const QModelIndexList filas = lista.selectionModel()->selectedIndexes();
     return filas.isEmpty() ? -1 : filas.constFirst().row();

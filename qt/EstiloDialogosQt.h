@@ -14,6 +14,9 @@ class QDialog;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QAbstractItemModel;
+class QAbstractItemView;
+class QListView;
 class QListWidget;
 class QObject;
 class QWidget;
@@ -37,6 +40,10 @@ QComboBox* CrearDesplegable(QWidget* padre, const QString& diseno, const QString
 // sighted user reads above it.
 QListWidget* CrearLista(QWidget* padre, const QString& diseno, const QString& accesible, int x,
                         int y, int ancho, int alto);
+// The same list box showing the lines of `modelo`, for lists too long to
+// hold as items.
+QListView* CrearListaDeModelo(QWidget* padre, QAbstractItemModel* modelo, const QString& diseno,
+                              const QString& accesible, int x, int y, int ancho, int alto);
 
 // Yellow base for a field that failed its check, the normal colour otherwise;
 // a screen reader hears the mark in the field's description. A drop-down box
@@ -51,11 +58,11 @@ void AlSalirDe(QWidget* campo, QObject* contexto, std::function<void()> alSalir)
 // Calls `alElegir` on every double-click in the list, on a line or not, and
 // when Enter or Return is pressed in it: the keyboard chooses the highlighted
 // line as the mouse does.
-void AlDobleClic(QListWidget* lista, std::function<void()> alElegir);
+void AlDobleClic(QAbstractItemView* lista, std::function<void()> alElegir);
 
 // Position of the selected line, -1 when none is selected. Read from the
 // selection itself: a click makes the line current before it selects it.
-int LineaSeleccionada(const QListWidget& lista);
+int LineaSeleccionada(const QAbstractItemView& lista);
 
 // Calls `alSeleccionar` after any change of the list's selection (click,
 // arrows, Space, Home, End or the program), once the new line is selected.

@@ -59,23 +59,39 @@ PuntoRuta PuntoDePoblacion(const EntradaPoblacion& e)
     return {e.Nombre.substr(0, 5), "FIX", e.Nombre, "", e.Latitud, e.Longitud, "ESP"};
 }
 
-std::vector<PuntoRuta> BuscarRadioayudas(const TablaTexto& radioayudas, std::string_view ident)
+std::vector<int32_t> FilasRadioayuda(const TablaTexto& radioayudas, std::string_view ident)
 {
-    std::vector<PuntoRuta> r;
     // The index visits the rows of that identifier only, in table order.
     const IndiceColumna& indice = radioayudas.Indice(ColRadioayuda::Ident);
-    const int32_t primera = indice.Primera(radioayudas, ident);
-    size_t n = 0;
-    for (int32_t fila = primera; fila != 0; fila = indice.Siguiente(fila)) ++n;
-    r.reserve(n);  // an identifier shared by thousands of rows is not copied again and again
-    for (int32_t fila = primera; fila != 0; fila = indice.Siguiente(fila)) {
-        auto campo = [&](int col) { return std::string(radioayudas.Campo(fila, col)); };
-        r.push_back({campo(ColRadioayuda::Ident), campo(ColRadioayuda::Tipo),
-                     campo(ColRadioayuda::Nombre), campo(ColRadioayuda::Frecuencia),
-                     LatitudTexto(radioayudas.Campo(fila, ColRadioayuda::Latitud)),
-                     LongitudTexto(radioayudas.Campo(fila, ColRadioayuda::Longitud)),
-                     campo(ColRadioayuda::Region)});
+    std::vector<int32_t> r;
+    for (int32_t fila = indice.Primera(radioayudas, ident); fila != 0;
+         fila = indice.Siguiente(fila)) {
+        // A coordinate that cannot be shown fails now, as listing the row would.
+        TextoAEntero(radioayudas.Campo(fila, ColRadioayuda::Latitud));
+        TextoAEntero(radioayudas.Campo(fila, ColRadioayuda::Longitud));
+        r.push_back(fila);
     }
+    return r;
+}
+
+PuntoRuta PuntoDeRadioayuda(const TablaTexto& radioayudas, int32_t fila)
+{
+    auto campo = [&](int col) { return std::string(radioayudas.Campo(fila, col)); };
+    return {campo(ColRadioayuda::Ident),
+            campo(ColRadioayuda::Tipo),
+            campo(ColRadioayuda::Nombre),
+            campo(ColRadioayuda::Frecuencia),
+            LatitudTexto(radioayudas.Campo(fila, ColRadioayuda::Latitud)),
+            LongitudTexto(radioayudas.Campo(fila, ColRadioayuda::Longitud)),
+            campo(ColRadioayuda::Region)};
+}
+
+std::vector<PuntoRuta> BuscarRadioayudas(const TablaTexto& radioayudas, std::string_view ident)
+{
+    const std::vector<int32_t> filas = FilasRadioayuda(radioayudas, ident);
+    std::vector<PuntoRuta> r;
+    r.reserve(filas.size());
+    for (int32_t fila : filas) r.push_back(PuntoDeRadioayuda(radioayudas, fila));
     return r;
 }
 

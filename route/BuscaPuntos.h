@@ -4,6 +4,7 @@
 // lists grow with the matches, so no line is ever without its values.
 #include "core/Estado.h"
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,8 +23,15 @@ std::string LineaPoblacion(const EntradaPoblacion& e);
 // Ident (first five characters of the name), "FIX", name, "", lat, lon, "ESP".
 PuntoRuta PuntoDePoblacion(const EntradaPoblacion& e);
 
-// Every beacon or fix whose identifier equals `ident` exactly, in table
-// order, as the seven texts of a route point (coordinates in display form).
+// Rows of every beacon or fix whose identifier equals `ident` exactly, in
+// table order. Thousands of rows may share an identifier: the lines of a
+// list are made from the rows one by one, when shown. A stored coordinate
+// that is not a number fails here, as making its line would.
+std::vector<int32_t> FilasRadioayuda(const TablaTexto& radioayudas, std::string_view ident);
+// Row `fila` of the beacon table as the seven texts of a route point
+// (coordinates in display form).
+PuntoRuta PuntoDeRadioayuda(const TablaTexto& radioayudas, int32_t fila);
+// The points of FilasRadioayuda, in the same order.
 std::vector<PuntoRuta> BuscarRadioayudas(const TablaTexto& radioayudas, std::string_view ident);
 // "ident - type - name - freq - region -  ( lat - lon )"
 std::string LineaRadioayuda(const PuntoRuta& p);

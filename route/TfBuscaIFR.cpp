@@ -2,12 +2,13 @@
 
 #include "route/BuscaPuntos.h"
 #include "qt/EstiloDialogosQt.h"
+#include "qt/ModeloLineas.h"
 #include "qt/Protegido.h"
 #include "qt/Texto.h"
 
 #include <QGroupBox>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 
 TfBuscaIFR::TfBuscaIFR(Estado& estado, Servicios& servicios, QWidget* padre)
     : QDialog(padre), estado_(estado), servicios_(servicios)
@@ -19,7 +20,9 @@ TfBuscaIFR::TfBuscaIFR(Estado& estado, Servicios& servicios, QWidget* padre)
     Edit1 = CrearCampo(grupo1, QStringLiteral("Edit1"), etiqueta, 5, 190, 18, 57);
     auto* grupo2 =
         CrearGrupo(this, QStringLiteral("Seleccione Fijo o Radioayuda:"), 8, 62, 454, 233);
-    ListBox1 = CrearLista(grupo2, QStringLiteral("ListBox1"), grupo2->title(), 8, 16, 441, 209);
+    lineas_ = new ModeloLineas(this);
+    ListBox1 = CrearListaDeModelo(grupo2, lineas_, QStringLiteral("ListBox1"), grupo2->title(), 8,
+                                  16, 441, 209);
     Edit1->setFocus();
 
     AlSalirDe(Edit1, this, [this] { Edit1Exit(); });
@@ -28,23 +31,23 @@ TfBuscaIFR::TfBuscaIFR(Estado& estado, Servicios& servicios, QWidget* padre)
 
 void TfBuscaIFR::Edit1Exit()
 {
-    entradas_.clear();
-    ListBox1->clear();
+    filas_.clear();
+    lineas_->Vaciar();
     Protegido(servicios_, this, [&] {
-        std::vector<PuntoRuta> encontrados =
-            BuscarRadioayudas(estado_.Radioayudas, ACp1252(Edit1->text()));
-        QStringList lineas;
-        for (const auto& p : encontrados) lineas << DeCp1252(LineaRadioayuda(p));
-        entradas_ = std::move(encontrados);
-        ListBox1->addItems(lineas);
+        filas_ = FilasRadioayuda(estado_.Radioayudas, ACp1252(Edit1->text()));
+        // The dialog is modal: the table stays as it is while the lines are shown.
+        lineas_->Poner(static_cast<int>(filas_.size()), [this](int k) {
+            return DeCp1252(LineaRadioayuda(
+                PuntoDeRadioayuda(estado_.Radioayudas, filas_[static_cast<size_t>(k)])));
+        });
     });
 }
 
 void TfBuscaIFR::ListBox1DblClick()
 {
     const int k = LineaSeleccionada(*ListBox1);
-    if (k < 0 || k >= static_cast<int>(entradas_.size())) return;
-    estado_.PuntoElegido = entradas_[static_cast<size_t>(k)];
+    if (k < 0 || k >= static_cast<int>(filas_.size())) return;
+    estado_.PuntoElegido = PuntoDeRadioayuda(estado_.Radioayudas, filas_[static_cast<size_t>(k)]);
     estado_.PuntoAceptado = true;
     accept();
 }

@@ -9,7 +9,8 @@
 #include <vector>
 
 class QLineEdit;
-class QListWidget;
+class QListView;
+class ModeloLineas;
 class Servicios;
 
 class TfBuscaIFR : public QDialog {
@@ -19,7 +20,7 @@ public:
     TfBuscaIFR(Estado& estado, Servicios& servicios, QWidget* padre);
 
     QLineEdit* Edit1 = nullptr;
-    QListWidget* ListBox1 = nullptr;
+    QListView* ListBox1 = nullptr;  // its lines are made as they are shown
 
     void Edit1Exit();  // identifier search, list refilled
     // Double-click, or Enter in the list: selected point handed over, dialog closed.
@@ -28,5 +29,6 @@ public:
 private:
     Estado& estado_;
     Servicios& servicios_;
-    std::vector<PuntoRuta> entradas_;  // line k belongs to entradas_[k]
+    ModeloLineas* lineas_ = nullptr;
+    std::vector<int32_t> filas_;  // line k shows beacon row filas_[k]
 };

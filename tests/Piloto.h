@@ -21,7 +21,7 @@ inline void Clic(QAbstractItemView& v, int fila, Qt::KeyboardModifiers teclas = 
 
 // Double-click on line `fila` of the list, or on its empty part below the
 // lines when `fila` is -1: the first click of the pair selects, as on a desk.
-inline void DobleClic(QListWidget& l, int fila)
+inline void DobleClic(QAbstractItemView& l, int fila)
 {
     const QPoint p = fila >= 0 ? CentroDe(l, fila) : QPoint(10, l.viewport()->height() - 3);
     QTest::mouseClick(l.viewport(), Qt::LeftButton, {}, p);

@@ -100,6 +100,31 @@ TEST(BuscaRadioayudas, LineaYPunto)
               "CJN - NDB - CASTEJON - 420. - LEC -  ( N40* 22.30' - W2* 32.80' )");
 }
 
+// The rows of an identifier are those of its points; a stored coordinate
+// that is not a number fails the search with the first such field of those
+// rows, latitude before longitude, and no other row is read.
+TEST(BuscaRadioayudas, FilasYCoordenadaIlegible)
+{
+    TablaTexto r(7);
+    r.Agregar({"OTRO", "O", "", "FIX", "4x", "0", "LE"});
+    r.Agregar({"MAL", "A", "", "FIX", "1", "5y", "LE"});
+    r.Agregar({"BIEN", "B", "", "FIX", "1", "2", "LE"});
+    r.Agregar({"MAL", "C", "", "FIX", "6z", "7w", "LE"});
+    r.Agregar({"BIEN", "D", "", "FIX", "3", "4", "LE"});
+    EXPECT_EQ(FilasRadioayuda(r, "BIEN"), (std::vector<int32_t>{3, 5}));
+    EXPECT_EQ(PuntoDeRadioayuda(r, 5),
+              (PuntoRuta{"BIEN", "FIX", "D", "", "N0* 00.00'", "E0* 00.00'", "LE"}));
+    for (auto buscar : {+[](const TablaTexto& t) { FilasRadioayuda(t, "MAL"); },
+                        +[](const TablaTexto& t) { BuscarRadioayudas(t, "MAL"); }}) {
+        try {
+            buscar(r);
+            ADD_FAILURE() << "no falla";
+        } catch (const ErrorNavirox& x) {
+            EXPECT_STREQ(x.what(), "'5y' is not a valid integer value");
+        }
+    }
+}
+
 // Far more matches than the dialogs used to hold: every line keeps its entry.
 TEST(BuscaPuntos, ListasSinTope)
 {

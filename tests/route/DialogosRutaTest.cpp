@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QRegularExpression>
 #include <QAbstractItemView>
 #include <QPushButton>
 #include <QTest>
@@ -29,10 +30,11 @@ namespace {
 
 using namespace datos_ruta;
 
-QStringList Lineas(const QListWidget& l)
+QStringList Lineas(const QAbstractItemView& l)
 {
     QStringList r;
-    for (int i = 0; i < l.count(); ++i) r << l.item(i)->text();
+    const QAbstractItemModel& m = *l.model();
+    for (int i = 0; i < m.rowCount(); ++i) r << m.index(i, 0).data().toString();
     return r;
 }
 
@@ -72,11 +74,12 @@ void ComprobarApariencia(QDialog& d, const QString& titulo, QSize cliente)
         EXPECT_EQ(g->font().family(), "Verdana");
         EXPECT_EQ(g->font().pixelSize(), 11);
     }
-    for (QListWidget* l : d.findChildren<QListWidget*>())
-        EXPECT_EQ(l->viewport()->cursor().shape(), Qt::PointingHandCursor);
+    // The list boxes, not the lists inside drop-down boxes.
+    const auto listas = d.findChildren<QListView*>(QRegularExpression("^ListBox"));
+    for (QListView* l : listas) EXPECT_EQ(l->viewport()->cursor().shape(), Qt::PointingHandCursor);
     for (QWidget* w : d.findChildren<QWidget*>()) {
         const bool enDesplegable = qobject_cast<QComboBox*>(w->parentWidget()) != nullptr;
-        const bool control = qobject_cast<QLineEdit*>(w) || qobject_cast<QListWidget*>(w) ||
+        const bool control = qobject_cast<QLineEdit*>(w) || listas.contains(w) ||
                              qobject_cast<QComboBox*>(w) || qobject_cast<QPushButton*>(w);
         if (control && !enDesplegable) {
             EXPECT_FALSE(w->accessibleName().isEmpty()) << w->objectName().toStdString();
@@ -209,6 +212,52 @@ TEST(TfBuscaIFR, BuscaIdentificadorExacto)
     EXPECT_EQ(e.PuntoElegido,
               (PuntoRuta{"CJN", "NDB", "CASTEJON", "420.", "N40* 22.30'", "W2* 32.80'", "LEC"}));
     EXPECT_FALSE(d.isVisible());
+}
+
+// An identifier shared by thousands of rows: every line is listed, and the
+// line reached with the keyboard or the mouse is that row; a new search
+// replaces the list.
+TEST(TfBuscaIFR, IdentificadorCompartidoPorMilesDeFilas)
+{
+    Estado e = Tablas();
+    for (int i = 0; i < 3000; ++i) {
+        const std::string n = std::to_string(i);
+        e.Radioayudas.Agregar({"MISMO", "P" + n, "", "FIX", n, "-" + n, "LE"});
+    }
+    FakeServicios s;
+    TfBuscaIFR d(e, s, nullptr);
+    Abrir(d, d.Edit1);
+    QTest::keyClicks(d.Edit1, "mismo");
+    Tecla(d.Edit1, Qt::Key_Tab);
+    ASSERT_EQ(d.ListBox1->model()->rowCount(), 3000);
+    EXPECT_EQ(Lineas(*d.ListBox1)[2999],
+              "MISMO - FIX - P2999 -  - LE -  ( N0* 00.18' - W0* 00.18' )");
+    Tecla(d.ListBox1, Qt::Key_End);
+    Clic(*d.ListBox1, 2998);  // the end of the list is on view
+    Tecla(d.ListBox1, Qt::Key_Return);
+    EXPECT_TRUE(e.PuntoAceptado);
+    EXPECT_EQ(e.PuntoElegido[ColRuta::Nombre], "P2998");
+
+    Abrir(d, d.Edit1);
+    d.Edit1->clear();
+    QTest::keyClicks(d.Edit1, "cjn");
+    Tecla(d.Edit1, Qt::Key_Tab);
+    EXPECT_EQ(Lineas(*d.ListBox1).size(), 2);
+    EXPECT_EQ(LineaSeleccionada(*d.ListBox1), -1);
+}
+
+// A coordinate that cannot be read goes to the error box and lists nothing.
+TEST(TfBuscaIFR, DatoIlegibleVaAlCuadroDeError)
+{
+    Estado e;
+    e.Radioayudas.Agregar({"ROTA", "A", "", "FIX", "1", "2", "LE"});
+    e.Radioayudas.Agregar({"ROTA", "B", "", "FIX", "4x", "0", "LE"});
+    FakeServicios s;
+    TfBuscaIFR d(e, s, nullptr);
+    d.Edit1->setText("ROTA");
+    d.Edit1Exit();
+    EXPECT_EQ(s.errores, QStringList("'4x' is not a valid integer value"));
+    EXPECT_EQ(d.ListBox1->model()->rowCount(), 0);
 }
 
 TEST(TfBuscaATS, AeroviasYSalidas)

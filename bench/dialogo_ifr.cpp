@@ -1,0 +1,88 @@
+// The beacon search of the IFR point dialog on a pathological table where
+// 480 000 fixes share one identifier (and 20 000 beacons have one each):
+// from leaving the field until the list is drawn with its first lines, for
+// another identifier (the first search makes the index) and for the shared
+// one. Beside it, in the same process, the same search listed as items, one
+// made for every match, as the dialog used to. Offscreen; usage:
+// bench_dialogo_ifr (no arguments).
+#include "core/Estado.h"
+#include "qt/Texto.h"
+#include "route/BuscaPuntos.h"
+#include "route/TfBuscaIFR.h"
+
+#include "bench/ServiciosMudos.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QListView>
+#include <QListWidget>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kVueltas = 11;
+
+// Median and worst of kVueltas runs of `f`, in milliseconds of wall clock,
+// and what `f` says it listed.
+template <typename F>
+void Medir(const char* nombre, F&& f)
+{
+    std::vector<double> ms;
+    int n = 0;
+    for (int i = 0; i < kVueltas; ++i) {
+        const auto t0 = std::chrono::steady_clock::now();
+        n = f();
+        ms.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0)
+                .count());
+    }
+    std::sort(ms.begin(), ms.end());
+    std::printf("%-44s %7d lines  median %7.2f  worst %7.2f ms\n", nombre, n, ms[ms.size() / 2],
+                ms.back());
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    ServiciosMudos servicios;
+    Estado estado;
+    for (int32_t f = 1; f <= 20000; ++f)
+        estado.Radioayudas.Agregar(
+            {"B" + std::to_string(f), "N", "112.70", "VOR", "40000000", "-3000000", "LEM"});
+    for (int32_t f = 1; f <= 480000; ++f)
+        estado.Radioayudas.Agregar(
+            {"MISMO", "MISMO", "", "FIX", std::to_string(40000000 + f), "-3000000", "LEM"});
+
+    TfBuscaIFR dialogo(estado, servicios, nullptr);
+    dialogo.show();
+    auto buscar = [&](const char* ident) {
+        dialogo.Edit1->setText(QString::fromLatin1(ident));
+        dialogo.Edit1Exit();
+        dialogo.ListBox1->grab();  // laid out and drawn as on the screen
+        return dialogo.ListBox1->model()->rowCount();
+    };
+    Medir("dialog: another identifier (first: index)", [&] { return buscar("B777"); });
+    Medir("dialog: the shared identifier", [&] { return buscar("MISMO"); });
+
+    QListWidget antes;
+    antes.setUniformItemSizes(true);
+    antes.show();
+    Medir("as items: the shared identifier", [&] {
+        antes.clear();
+        QStringList lineas;
+        for (const PuntoRuta& p : BuscarRadioayudas(estado.Radioayudas, "MISMO"))
+            lineas << DeCp1252(LineaRadioayuda(p));
+        antes.addItems(lineas);
+        antes.grab();
+        return antes.count();
+    });
+    return 0;
+}
