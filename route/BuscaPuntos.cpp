@@ -21,10 +21,9 @@ std::array<char, 256> TablaMayusculas()
 
 }  // namespace
 
-std::vector<EntradaPoblacion> BuscarPoblaciones(const TablaTexto& poblaciones,
-                                                std::string_view texto)
+std::vector<int32_t> FilasPoblacion(const TablaTexto& poblaciones, std::string_view texto)
 {
-    std::vector<EntradaPoblacion> r;
+    std::vector<int32_t> r;
     if (texto.empty()) return r;
     const std::array<char, 256> mayus = TablaMayusculas();
     const std::string buscado = MayusculasCp1252(texto);
@@ -43,9 +42,27 @@ std::vector<EntradaPoblacion> BuscarPoblaciones(const TablaTexto& poblaciones,
     for (int32_t fila = 1; fila <= poblaciones.Cuenta(); ++fila) {
         const std::string_view n = poblaciones.Campo(fila, ColPoblacion::Nombre);
         if (!contiene(n)) continue;
-        r.push_back({std::string(n), LatitudTexto(poblaciones.Campo(fila, ColPoblacion::Latitud)),
-                     LongitudTexto(poblaciones.Campo(fila, ColPoblacion::Longitud))});
+        TextoAEntero(poblaciones.Campo(fila, ColPoblacion::Latitud));
+        TextoAEntero(poblaciones.Campo(fila, ColPoblacion::Longitud));
+        r.push_back(fila);
     }
+    return r;
+}
+
+EntradaPoblacion EntradaDePoblacion(const TablaTexto& poblaciones, int32_t fila)
+{
+    return {std::string(poblaciones.Campo(fila, ColPoblacion::Nombre)),
+            LatitudTexto(poblaciones.Campo(fila, ColPoblacion::Latitud)),
+            LongitudTexto(poblaciones.Campo(fila, ColPoblacion::Longitud))};
+}
+
+std::vector<EntradaPoblacion> BuscarPoblaciones(const TablaTexto& poblaciones,
+                                                std::string_view texto)
+{
+    const std::vector<int32_t> filas = FilasPoblacion(poblaciones, texto);
+    std::vector<EntradaPoblacion> r;
+    r.reserve(filas.size());
+    for (int32_t fila : filas) r.push_back(EntradaDePoblacion(poblaciones, fila));
     return r;
 }
 

@@ -14,8 +14,14 @@ struct EntradaPoblacion {
     std::string Nombre, Latitud, Longitud;
 };
 
-// Every town whose name contains `texto`, capitals and accents ignored, in
-// table order. An empty text matches nothing.
+// Rows of every town whose name contains `texto`, capitals and accents
+// ignored, in table order; an empty text matches nothing. A stored
+// coordinate of theirs that is not a number fails here, as making its line
+// would.
+std::vector<int32_t> FilasPoblacion(const TablaTexto& poblaciones, std::string_view texto);
+// Row `fila` of the town table as listed.
+EntradaPoblacion EntradaDePoblacion(const TablaTexto& poblaciones, int32_t fila);
+// The entries of FilasPoblacion, in the same order.
 std::vector<EntradaPoblacion> BuscarPoblaciones(const TablaTexto& poblaciones,
                                                 std::string_view texto);
 // "name -  ( lat - lon )"

@@ -1,12 +1,14 @@
 #include "route/TfBuscaVFR.h"
 
+#include "route/BuscaPuntos.h"
 #include "qt/EstiloDialogosQt.h"
+#include "qt/ModeloLineas.h"
 #include "qt/Protegido.h"
 #include "qt/Texto.h"
 
 #include <QGroupBox>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 
 TfBuscaVFR::TfBuscaVFR(Estado& estado, Servicios& servicios, QWidget* padre)
     : QDialog(padre), estado_(estado), servicios_(servicios)
@@ -17,7 +19,9 @@ TfBuscaVFR::TfBuscaVFR(Estado& estado, Servicios& servicios, QWidget* padre)
     CrearEtiqueta(grupo1, etiqueta, 10, 22);
     Edit1 = CrearCampo(grupo1, QStringLiteral("Edit1"), etiqueta, 30, 214, 18, 169);
     auto* grupo2 = CrearGrupo(this, QStringLiteral("Seleccione Poblacion:"), 8, 62, 394, 233);
-    ListBox1 = CrearLista(grupo2, QStringLiteral("ListBox1"), grupo2->title(), 8, 16, 377, 209);
+    lineas_ = new ModeloLineas(this);
+    ListBox1 = CrearListaDeModelo(grupo2, lineas_, QStringLiteral("ListBox1"), grupo2->title(), 8,
+                                  16, 377, 209);
     Edit1->setFocus();
 
     AlSalirDe(Edit1, this, [this] { Edit1Exit(); });
@@ -26,24 +30,24 @@ TfBuscaVFR::TfBuscaVFR(Estado& estado, Servicios& servicios, QWidget* padre)
 
 void TfBuscaVFR::Edit1Exit()
 {
-    entradas_.clear();
-    ListBox1->clear();
+    filas_.clear();
+    lineas_->Vaciar();
     Protegido(servicios_, this, [&] {
-        std::vector<EntradaPoblacion> encontradas =
-            BuscarPoblaciones(estado_.Poblaciones, ACp1252(Edit1->text()));
-        QStringList lineas;
-        lineas.reserve(static_cast<qsizetype>(encontradas.size()));
-        for (const auto& e : encontradas) lineas << DeCp1252(LineaPoblacion(e));
-        entradas_ = std::move(encontradas);
-        ListBox1->addItems(lineas);
+        filas_ = FilasPoblacion(estado_.Poblaciones, ACp1252(Edit1->text()));
+        // The dialog is modal: the table stays as it is while the lines are shown.
+        lineas_->Poner(static_cast<int>(filas_.size()), [this](int k) {
+            return DeCp1252(LineaPoblacion(
+                EntradaDePoblacion(estado_.Poblaciones, filas_[static_cast<size_t>(k)])));
+        });
     });
 }
 
 void TfBuscaVFR::ListBox1DblClick()
 {
     const int k = LineaSeleccionada(*ListBox1);
-    if (k < 0 || k >= static_cast<int>(entradas_.size())) return;
-    estado_.PuntoElegido = PuntoDePoblacion(entradas_[static_cast<size_t>(k)]);
+    if (k < 0 || k >= static_cast<int>(filas_.size())) return;
+    estado_.PuntoElegido =
+        PuntoDePoblacion(EntradaDePoblacion(estado_.Poblaciones, filas_[static_cast<size_t>(k)]));
     estado_.PuntoAceptado = true;
     accept();
 }

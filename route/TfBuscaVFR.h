@@ -3,14 +3,14 @@
 // hands the one double-clicked (or chosen with Enter) to the route as
 // PuntoElegido.
 #include "core/Estado.h"
-#include "route/BuscaPuntos.h"
 
 #include <QDialog>
 
 #include <vector>
 
 class QLineEdit;
-class QListWidget;
+class QListView;
+class ModeloLineas;
 class Servicios;
 
 class TfBuscaVFR : public QDialog {
@@ -20,7 +20,7 @@ public:
     TfBuscaVFR(Estado& estado, Servicios& servicios, QWidget* padre);
 
     QLineEdit* Edit1 = nullptr;
-    QListWidget* ListBox1 = nullptr;
+    QListView* ListBox1 = nullptr;  // its lines are made as they are shown
 
     void Edit1Exit();  // town search, list refilled
     // Double-click, or Enter in the list: selected town handed over, dialog closed.
@@ -29,5 +29,6 @@ public:
 private:
     Estado& estado_;
     Servicios& servicios_;
-    std::vector<EntradaPoblacion> entradas_;  // line k belongs to entradas_[k]
+    ModeloLineas* lineas_ = nullptr;
+    std::vector<int32_t> filas_;  // line k shows town row filas_[k]
 };

@@ -138,12 +138,12 @@ TEST(TfBuscaVFR, BuscaAlSalirDelCampoYEligeConDobleClic)
     QTest::keyClicks(d.Edit1, "madrid");
     EXPECT_EQ(d.Edit1->text(), "MADRID");
     QTest::keyClick(d.Edit1, Qt::Key_Return);  // return does not search
-    EXPECT_EQ(d.ListBox1->count(), 0);
+    EXPECT_EQ(d.ListBox1->model()->rowCount(), 0);
     d.ListBox1->setFocus();  // leaving the field does
     EXPECT_EQ(Lineas(*d.ListBox1),
               QStringList({"MADRID -  ( N40* 29.61' - W3* 34.01' )",
                            "VILLAMADRIDEJOS -  ( N40* 00.06' - W0* 00.00' )"}));
-    EXPECT_EQ(d.ListBox1->visualItemRect(d.ListBox1->item(0)).height(), 13);
+    EXPECT_EQ(d.ListBox1->visualRect(d.ListBox1->model()->index(0, 0)).height(), 13);
 
     // A second search replaces the list, and the choice comes from it.
     d.Edit1->setFocus();
@@ -151,7 +151,7 @@ TEST(TfBuscaVFR, BuscaAlSalirDelCampoYEligeConDobleClic)
     Teclear(d.Edit1, QStringLiteral("alcal\u00e1"));
     EXPECT_EQ(d.Edit1->text(), "ALCAL\u00C1");
     d.ListBox1->setFocus();
-    ASSERT_EQ(d.ListBox1->count(), 1);
+    ASSERT_EQ(d.ListBox1->model()->rowCount(), 1);
     e.PuntoAceptado = false;
     DobleClic(*d.ListBox1, 0);
     EXPECT_TRUE(e.PuntoAceptado);
@@ -169,10 +169,10 @@ TEST(TfBuscaVFR, SinSeleccionNadaYCampoVacioNoLista)
     TfBuscaVFR d(e, s, nullptr);
     d.show();
     d.Edit1Exit();
-    EXPECT_EQ(d.ListBox1->count(), 0);
+    EXPECT_EQ(d.ListBox1->model()->rowCount(), 0);
     d.Edit1->setText("MADRID");
     d.Edit1Exit();
-    ASSERT_EQ(d.ListBox1->count(), 2);
+    ASSERT_EQ(d.ListBox1->model()->rowCount(), 2);
     e.PuntoAceptado = false;
     d.ListBox1DblClick();
     EXPECT_FALSE(e.PuntoAceptado);
@@ -188,7 +188,7 @@ TEST(TfBuscaVFR, DatoIlegibleVaAlCuadroDeError)
     d.Edit1->setText("ROTA");
     d.Edit1Exit();
     EXPECT_EQ(s.errores, QStringList("'4x' is not a valid integer value"));
-    EXPECT_EQ(d.ListBox1->count(), 0);
+    EXPECT_EQ(d.ListBox1->model()->rowCount(), 0);
 }
 
 TEST(TfBuscaIFR, BuscaIdentificadorExacto)

@@ -1,14 +1,16 @@
-// The beacon search of the IFR point dialog on a pathological table where
-// 480 000 fixes share one identifier (and 20 000 beacons have one each):
-// from leaving the field until the list is drawn with its first lines, for
-// another identifier (the first search makes the index) and for the shared
-// one. Beside it, in the same process, the same search listed as items, one
-// made for every match, as the dialog used to. Offscreen; usage:
-// bench_dialogo_ifr (no arguments).
+// The searches of the point dialogs with huge results, from leaving the field
+// until the list is drawn with its first lines. IFR: a pathological table
+// where 480 000 fixes share one identifier (and 20 000 beacons have one
+// each), for another identifier (the first search makes the index) and for
+// the shared one. VFR: 100 000 towns, the text "A" found in every name.
+// Beside each, in the same process, the same search listed as items, one
+// made for every match, as the dialogs used to. Offscreen; usage:
+// bench_dialogos (no arguments).
 #include "core/Estado.h"
 #include "qt/Texto.h"
 #include "route/BuscaPuntos.h"
 #include "route/TfBuscaIFR.h"
+#include "route/TfBuscaVFR.h"
 
 #include "bench/ServiciosMudos.h"
 
@@ -72,17 +74,39 @@ int main(int argc, char** argv)
     Medir("dialog: another identifier (first: index)", [&] { return buscar("B777"); });
     Medir("dialog: the shared identifier", [&] { return buscar("MISMO"); });
 
+    // As the dialogs used to: one item for every line, made before showing.
     QListWidget antes;
     antes.setUniformItemSizes(true);
     antes.show();
-    Medir("as items: the shared identifier", [&] {
+    auto enItems = [&](const QStringList& lineas) {
         antes.clear();
-        QStringList lineas;
-        for (const PuntoRuta& p : BuscarRadioayudas(estado.Radioayudas, "MISMO"))
-            lineas << DeCp1252(LineaRadioayuda(p));
         antes.addItems(lineas);
         antes.grab();
         return antes.count();
+    };
+    Medir("as items: the shared identifier", [&] {
+        QStringList lineas;
+        for (const PuntoRuta& p : BuscarRadioayudas(estado.Radioayudas, "MISMO"))
+            lineas << DeCp1252(LineaRadioayuda(p));
+        return enItems(lineas);
+    });
+
+    for (int32_t f = 1; f <= 100000; ++f)
+        estado.Poblaciones.Agregar({"VILLA " + std::to_string(f), std::to_string(40000000 + f),
+                                    std::to_string(-3000000 - f)});
+    TfBuscaVFR vfr(estado, servicios, nullptr);
+    vfr.show();
+    Medir("dialog: town text 'A' (every row)", [&] {
+        vfr.Edit1->setText(QStringLiteral("A"));
+        vfr.Edit1Exit();
+        vfr.ListBox1->grab();
+        return vfr.ListBox1->model()->rowCount();
+    });
+    Medir("as items: town text 'A'", [&] {
+        QStringList lineas;
+        for (const EntradaPoblacion& p : BuscarPoblaciones(estado.Poblaciones, "A"))
+            lineas << DeCp1252(LineaPoblacion(p));
+        return enItems(lineas);
     });
     return 0;
 }
