@@ -569,11 +569,12 @@ void CargarDatos(Estado& e, const std::string& carpetaDatos, std::vector<AvisoCa
     e.Airac.clear();
     e.AiracDetalle.clear();
 
-    // Two threads, each on tables of its own: beacons and fixes (one table,
-    // in file order) on a second thread, the other three files here. The
-    // outcome is then taken file by file in the sequential order, so a
-    // failure is that of the first failing file, and the tables after it
-    // stay as they were, exactly as a load of one file after another.
+    // Two threads, each on tables of its own: airports, beacons and fixes
+    // (one table, in file order) on a second thread, towns and airways, which
+    // take about as long, here. The outcome is then taken file by file in the
+    // sequential order, so a failure is that of the first failing file, and
+    // the tables after it stay as they were, exactly as a load of one file
+    // after another.
     Carga c;
     c.carpeta = e.CarpetaDatos;
 #ifdef NAVIROX_SIN_HILOS  // benchmark variant
@@ -584,10 +585,10 @@ void CargarDatos(Estado& e, const std::string& carpetaDatos, std::vector<AvisoCa
     EnDosHilos(
         dosHilos,
         [&c] {
-            c.Leer({kAeropuertos, kPoblaciones, kAerovias});
+            c.Leer({kPoblaciones, kAerovias});
         },
         [&c] {
-            c.Leer({kRadioayudas, kFijos});
+            c.Leer({kAeropuertos, kRadioayudas, kFijos});
         });
 
     for (int a = 0; a < kArchivos; ++a) {

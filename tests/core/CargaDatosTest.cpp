@@ -351,9 +351,11 @@ TEST(CargaDatos, FalloEnAmbosHilosDaElMensajeEnOrden)
         const char* ats;
         const char* error;
         int32_t poblaciones;
+        int32_t aeropuertos = 3;
     };
     const Caso casos[] = {
-        // second thread's file missing, the first thread's ats.txt broken
+        // second thread's files missing, the first thread's ats.txt broken
+        {"airports.txt", "A|UN725|02\r\nx|AAA|4E|x|BBB|1\r\n", "File not found", -1, 0},
         {"navaids.txt", "A|UN725|02\r\nx|AAA|4E|x|BBB|1\r\n", "File not found", -1},
         {"waypoints.txt", "A|UN725|02\r\nx|AAA|4E|x|BBB|1\r\n", "File not found", -1},
         {"pueblos.txt", "A|UN725|02\r\nx|AAA|4E|x|BBB|1\r\n", "File not found", 0},
@@ -372,7 +374,7 @@ TEST(CargaDatos, FalloEnAmbosHilosDaElMensajeEnOrden)
         } catch (const ErrorNavirox& error) {
             EXPECT_STREQ(error.what(), c.error) << c.quitar;
         }
-        EXPECT_EQ(e.Aeropuertos.Cuenta(), 3) << c.quitar;
+        EXPECT_EQ(e.Aeropuertos.Cuenta(), c.aeropuertos) << c.quitar;
         // -1: the towns file comes after the failure and is not taken
         if (c.poblaciones < 0) {
             ASSERT_EQ(e.Poblaciones.Cuenta(), 1) << c.quitar;
