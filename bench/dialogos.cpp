@@ -43,9 +43,10 @@ void Medir(const char* nombre, F&& f)
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0)
                 .count());
     }
+    const double primera = ms.front();
     std::sort(ms.begin(), ms.end());
-    std::printf("%-44s %7d lines  median %7.2f  worst %7.2f ms\n", nombre, n, ms[ms.size() / 2],
-                ms.back());
+    std::printf("%-44s %7d lines  median %7.2f  worst %7.2f  first %7.2f ms\n", nombre, n,
+                ms[ms.size() / 2], ms.back(), primera);
 }
 
 }  // namespace
@@ -63,8 +64,10 @@ int main(int argc, char** argv)
         estado.Radioayudas.Agregar(
             {"MISMO", "MISMO", "", "FIX", std::to_string(40000000 + f), "-3000000", "LEM"});
 
+    // Drawn once as it opens, before the pilot types anything.
     TfBuscaIFR dialogo(estado, servicios, nullptr);
     dialogo.show();
+    dialogo.grab();
     auto buscar = [&](const char* ident) {
         dialogo.Edit1->setText(QString::fromLatin1(ident));
         dialogo.Edit1Exit();
@@ -96,6 +99,7 @@ int main(int argc, char** argv)
                                     std::to_string(-3000000 - f)});
     TfBuscaVFR vfr(estado, servicios, nullptr);
     vfr.show();
+    vfr.grab();
     Medir("dialog: town text 'A' (every row)", [&] {
         vfr.Edit1->setText(QStringLiteral("A"));
         vfr.Edit1Exit();

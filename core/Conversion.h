@@ -14,6 +14,11 @@ std::optional<int32_t> LeerEntero(std::string_view texto);
 // As LeerEntero, but a failure throws ErrorConversion with the text.
 int32_t TextoAEntero(std::string_view texto);
 
+// Throws as TextoAEntero would, without the value: the usual stored form (an
+// optional minus and one to nine digits) is checked at a glance, for checks
+// over hundreds of thousands of rows.
+void ComprobarEntero(std::string_view texto);
+
 // Nearest whole number, a half going to the even neighbour (2.5 -> 2, -2.5 -> -2).
 int64_t RedondearPar(double x);
 

@@ -42,8 +42,8 @@ std::vector<int32_t> FilasPoblacion(const TablaTexto& poblaciones, std::string_v
     for (int32_t fila = 1; fila <= poblaciones.Cuenta(); ++fila) {
         const std::string_view n = poblaciones.Campo(fila, ColPoblacion::Nombre);
         if (!contiene(n)) continue;
-        TextoAEntero(poblaciones.Campo(fila, ColPoblacion::Latitud));
-        TextoAEntero(poblaciones.Campo(fila, ColPoblacion::Longitud));
+        ComprobarEntero(poblaciones.Campo(fila, ColPoblacion::Latitud));
+        ComprobarEntero(poblaciones.Campo(fila, ColPoblacion::Longitud));
         r.push_back(fila);
     }
     return r;
@@ -80,12 +80,15 @@ std::vector<int32_t> FilasRadioayuda(const TablaTexto& radioayudas, std::string_
 {
     // The index visits the rows of that identifier only, in table order.
     const IndiceColumna& indice = radioayudas.Indice(ColRadioayuda::Ident);
+    const int32_t primera = indice.Primera(radioayudas, ident);
+    size_t n = 0;
+    for (int32_t fila = primera; fila != 0; fila = indice.Siguiente(fila)) ++n;
     std::vector<int32_t> r;
-    for (int32_t fila = indice.Primera(radioayudas, ident); fila != 0;
-         fila = indice.Siguiente(fila)) {
+    r.reserve(n);  // hundreds of thousands of rows are not copied again and again
+    for (int32_t fila = primera; fila != 0; fila = indice.Siguiente(fila)) {
         // A coordinate that cannot be shown fails now, as listing the row would.
-        TextoAEntero(radioayudas.Campo(fila, ColRadioayuda::Latitud));
-        TextoAEntero(radioayudas.Campo(fila, ColRadioayuda::Longitud));
+        ComprobarEntero(radioayudas.Campo(fila, ColRadioayuda::Latitud));
+        ComprobarEntero(radioayudas.Campo(fila, ColRadioayuda::Longitud));
         r.push_back(fila);
     }
     return r;

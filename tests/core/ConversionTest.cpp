@@ -36,8 +36,25 @@ TEST(Conversion, Enteros)
         {"2147483648", std::nullopt},
         {"99999999999999999999", std::nullopt},
         {"\t5", std::nullopt},
+        {"123456789", 123456789},
+        {"-123456789", -123456789},
+        {"-0", 0},
+        {"--5", std::nullopt},
+        {"-1234567890", -1234567890},
+        {"12a", std::nullopt},
     };
-    for (const auto& c : casos) EXPECT_EQ(LeerEntero(c.texto), c.valor) << '[' << c.texto << ']';
+    for (const auto& c : casos) {
+        EXPECT_EQ(LeerEntero(c.texto), c.valor) << '[' << c.texto << ']';
+        // The quick check fails exactly where the reading does.
+        bool fallo = false;
+        try {
+            ComprobarEntero(c.texto);
+        } catch (const ErrorConversion& e) {
+            fallo = true;
+            EXPECT_EQ(e.what(), "'" + std::string(c.texto) + "' is not a valid integer value");
+        }
+        EXPECT_EQ(fallo, !c.valor.has_value()) << '[' << c.texto << ']';
+    }
     try {
         TextoAEntero("A50");
         FAIL();
