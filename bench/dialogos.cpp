@@ -1,8 +1,8 @@
 // The searches of the point dialogs with huge results, from leaving the field
 // until the list is drawn with its first lines. IFR: a pathological table
 // where 480 000 fixes share one identifier (and 20 000 beacons have one
-// each), for another identifier (the first search makes the index) and for
-// the shared one. VFR: 100 000 towns, the text "A" found in every name.
+// each), for another identifier and for the shared one, and the opening of
+// the dialog, which makes the index. VFR: 100 000 towns, the text "A" found in every name.
 // Beside each, in the same process, the same search listed as items, one
 // made for every match, as the dialogs used to. Offscreen; usage:
 // bench_dialogos (no arguments).
@@ -65,16 +65,20 @@ int main(int argc, char** argv)
             {"MISMO", "MISMO", "", "FIX", std::to_string(40000000 + f), "-3000000", "LEM"});
 
     // Drawn once as it opens, before the pilot types anything.
+    const auto t0 = std::chrono::steady_clock::now();
     TfBuscaIFR dialogo(estado, servicios, nullptr);
     dialogo.show();
     dialogo.grab();
+    std::printf(
+        "dialog opened (index made)                     %.2f ms\n",
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
     auto buscar = [&](const char* ident) {
         dialogo.Edit1->setText(QString::fromLatin1(ident));
         dialogo.Edit1Exit();
         dialogo.ListBox1->grab();  // laid out and drawn as on the screen
         return dialogo.ListBox1->model()->rowCount();
     };
-    Medir("dialog: another identifier (first: index)", [&] { return buscar("B777"); });
+    Medir("dialog: another identifier", [&] { return buscar("B777"); });
     Medir("dialog: the shared identifier", [&] { return buscar("MISMO"); });
 
     // As the dialogs used to: one item for every line, made before showing.

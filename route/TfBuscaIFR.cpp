@@ -24,6 +24,9 @@ TfBuscaIFR::TfBuscaIFR(Estado& estado, Servicios& servicios, QWidget* padre)
     ListBox1 = CrearListaDeModelo(grupo2, lineas_, QStringLiteral("ListBox1"), grupo2->title(), 8,
                                   16, 441, 209);
     Edit1->setFocus();
+    // The identifier index is made as the dialog opens (once per table), so
+    // even the first search typed only reads it.
+    estado_.Radioayudas.Indice(ColRadioayuda::Ident);
 
     AlSalirDe(Edit1, this, [this] { Edit1Exit(); });
     AlDobleClic(ListBox1, [this] { ListBox1DblClick(); });
