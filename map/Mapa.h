@@ -8,6 +8,7 @@
 // south. The map frame is a square of kLadoMapa pixels whatever the size of
 // the picture it is drawn on.
 #include "core/Estado.h"
+#include "core/Memoria.h"
 
 #include <algorithm>
 #include <array>
@@ -139,14 +140,26 @@ public:
     // answers its number. All runs are begun before any is filled.
     size_t Empezar(SimboloMapa s, const TablaTexto& tabla, int columna)
     {
-        tramos_.push_back({s, &tabla, columna, {}, 0});
+        tramos_.emplace_back();
+        Tramo& t = tramos_.back();
+        t.simbolo = s;
+        t.tabla = &tabla;
+        t.columna = columna;
         return tramos_.size() - 1;
     }
     size_t Tramos() const { return tramos_.size(); }
-    void Reservar(size_t tramo, size_t n) { tramos_[tramo].elementos.reserve(n); }
+    // Room for `n` symbols in the run, its only room: at most that many are
+    // added.
+    void Reservar(size_t tramo, size_t n)
+    {
+        Tramo& t = tramos_[tramo];
+        t.memoria = MemoriaTemporal(std::max<size_t>(n, 1) * sizeof(Elemento));
+        t.elementos = static_cast<Elemento*>(t.memoria.Datos());
+    }
     void Anadir(size_t tramo, PuntoMapa p, int32_t fila)
     {
-        tramos_[tramo].elementos.push_back({p, fila});
+        Tramo& t = tramos_[tramo];
+        t.elementos[t.cuantos++] = {p, fila};
     }
     // Keeps the first `tramos` runs, in order, and numbers their symbols.
     void Cerrar(size_t tramos)
@@ -155,7 +168,7 @@ public:
         cuenta_ = 0;
         for (Tramo& t : tramos_) {
             t.desde = cuenta_;
-            cuenta_ += t.elementos.size();
+            cuenta_ += t.cuantos;
         }
     }
 
@@ -168,7 +181,9 @@ private:
         SimboloMapa simbolo = SimboloMapa::VOR;
         const TablaTexto* tabla = nullptr;
         int columna = 0;
-        std::vector<Elemento> elementos;
+        MemoriaTemporal memoria;
+        Elemento* elementos = nullptr;  // in `memoria`
+        size_t cuantos = 0;
         size_t desde = 0;  // position of the run's first symbol in the batch
     };
     const Tramo& TramoDe(size_t i) const

@@ -2,6 +2,7 @@
 
 #include "core/Errores.h"
 #include "core/Hilos.h"
+#include "core/Memoria.h"
 #include "map/LetraMapa.h"
 #include "qt/Texto.h"
 
@@ -231,18 +232,22 @@ bool PintorMapa::DibujarSimbolos(const LoteSimbolos& lote)
     if (simbolos_ != Simbolos::Copias) return false;
     const int ancho = imagen_.width(), alto = imagen_.height();
     const size_t n = lote.Cuenta();
-    // What of each is put: its symbol, its label.
-    std::vector<uint8_t> ponerSimbolo(n, 0), ponerRotulo(n, 0);
-
     // A symbol reaches less than kAlcance pixels from its point.
     constexpr int kAlcance = 32;
     const int64_t anchoVisto = ancho + 2 * kAlcance, altoVisto = alto + 2 * kAlcance;
-    std::vector<uint8_t> simbolosVistos(static_cast<size_t>(anchoVisto * altoVisto), 0);
-    // By the top row of a label's box (from kAltoLetraMapa - 1 rows above
-    // the picture) and by column: the farthest right end of the later boxes
-    // that start at or before the column and reach past it.
-    std::vector<int32_t> cubierto(
-        static_cast<size_t>(alto + kAltoLetraMapa - 1) * static_cast<size_t>(ancho), 0);
+    const size_t vistos = static_cast<size_t>(anchoVisto * altoVisto);
+    const size_t celdas =
+        static_cast<size_t>(alto + kAltoLetraMapa - 1) * static_cast<size_t>(ancho);
+    // All in one zero-filled block: what of each is put (its symbol, its
+    // label); the symbols seen by point; by the top row of a label's box
+    // (from kAltoLetraMapa - 1 rows above the picture) and by column, the
+    // farthest right end of the later boxes that start at or before the
+    // column and reach past it.
+    MemoriaTemporal memoria(celdas * sizeof(int32_t) + 2 * n + vistos);
+    int32_t* const cubierto = static_cast<int32_t*>(memoria.Datos());
+    uint8_t* const ponerSimbolo = reinterpret_cast<uint8_t*>(cubierto + celdas);
+    uint8_t* const ponerRotulo = ponerSimbolo + n;
+    uint8_t* const simbolosVistos = ponerRotulo + n;
 
     // Where each symbol's label goes, and its size; the copies made now, as
     // the walks below only read them.
@@ -271,7 +276,7 @@ bool PintorMapa::DibujarSimbolos(const LoteSimbolos& lote)
                 const int64_t largo = AnchoRotuloMapa(r.puntos, lote.Etiqueta(i));
                 const int64_t x0 = std::max<int64_t>(x, 0);
                 const int64_t x1 = std::min<int64_t>(x + largo, ancho);
-                int32_t* fila = cubierto.data() + (y + kAltoLetraMapa - 1) * ancho;
+                int32_t* fila = cubierto + (y + kAltoLetraMapa - 1) * ancho;
                 if (x0 < x1 && fila[x0] < x1) {
                     ponerRotulo[i] = 1;
                     for (int64_t k = x0; k < x1; ++k)
