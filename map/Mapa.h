@@ -110,12 +110,21 @@ struct SimboloEnMapa {
 };
 
 // The symbols of the switched-on layers in drawing order, each with its
-// label. Kept as runs of one symbol over rows of one table, twelve bytes a
+// label. Kept as runs of one symbol over rows of one table, sixteen bytes a
 // symbol, as a map zoomed far out has every row of every layer on it. The
 // runs are filled independently (two threads may fill two runs at once),
 // then closed.
 class LoteSimbolos {
 public:
+    // One symbol of a run: its point, its row of the run's table, and the
+    // width in pixels of its label's box (AnchoRotuloMapa at the label's
+    // size), held up to INT32_MAX.
+    struct Elemento {
+        PuntoMapa P;
+        int32_t Fila;
+        int32_t AnchoEtiqueta;
+    };
+
     size_t Cuenta() const { return cuenta_; }
     SimboloEnMapa operator[](size_t i) const
     {
@@ -123,18 +132,14 @@ public:
         const Elemento& s = t.elementos[i - t.desde];
         return {s.P, t.simbolo, t.tabla->Campo(s.Fila, t.columna)};
     }
-    // The parts of operator[], for a walk that needs the label of a few only.
-    PuntoMapa Punto(size_t i) const
-    {
-        const Tramo& t = TramoDe(i);
-        return t.elementos[i - t.desde].P;
-    }
-    SimboloMapa Simbolo(size_t i) const { return TramoDe(i).simbolo; }
-    std::string_view Etiqueta(size_t i) const
-    {
-        const Tramo& t = TramoDe(i);
-        return t.tabla->Campo(t.elementos[i - t.desde].Fila, t.columna);
-    }
+
+    // The runs one by one, for a walk over the whole batch: run k holds the
+    // symbols DesdeTramo(k) to DesdeTramo(k) + CuantosTramo(k) - 1.
+    size_t Tramos() const { return tramos_.size(); }
+    SimboloMapa SimboloTramo(size_t k) const { return tramos_[k].simbolo; }
+    size_t DesdeTramo(size_t k) const { return tramos_[k].desde; }
+    size_t CuantosTramo(size_t k) const { return tramos_[k].cuantos; }
+    const Elemento* ElementosTramo(size_t k) const { return tramos_[k].elementos; }
 
     // A new run drawn with `s`, labelled with column `columna` of `tabla`;
     // answers its number. All runs are begun before any is filled.
@@ -147,7 +152,6 @@ public:
         t.columna = columna;
         return tramos_.size() - 1;
     }
-    size_t Tramos() const { return tramos_.size(); }
     // Room for `n` symbols in the run, its only room: at most that many are
     // added.
     void Reservar(size_t tramo, size_t n)
@@ -156,10 +160,10 @@ public:
         t.memoria = MemoriaTemporal(std::max<size_t>(n, 1) * sizeof(Elemento));
         t.elementos = static_cast<Elemento*>(t.memoria.Datos());
     }
-    void Anadir(size_t tramo, PuntoMapa p, int32_t fila)
+    void Anadir(size_t tramo, const Elemento& e)
     {
         Tramo& t = tramos_[tramo];
-        t.elementos[t.cuantos++] = {p, fila};
+        t.elementos[t.cuantos++] = e;
     }
     // Keeps the first `tramos` runs, in order, and numbers their symbols.
     void Cerrar(size_t tramos)
@@ -173,10 +177,6 @@ public:
     }
 
 private:
-    struct Elemento {
-        PuntoMapa P;
-        int32_t Fila;
-    };
     struct Tramo {
         SimboloMapa simbolo = SimboloMapa::VOR;
         const TablaTexto* tabla = nullptr;
