@@ -152,17 +152,22 @@ public:
         t.columna = columna;
         return tramos_.size() - 1;
     }
-    // Room for `n` symbols in the run, its only room: at most that many are
-    // added.
+    // At most `n` symbols will be added to the run. Room is taken as they
+    // come: a few thousand first, then all `n` at once (in huge pages where
+    // there are any), so that a run that stays short holds little memory and
+    // a long one moves once.
     void Reservar(size_t tramo, size_t n)
     {
         Tramo& t = tramos_[tramo];
-        t.memoria = MemoriaTemporal(std::max<size_t>(n, 1) * sizeof(Elemento));
-        t.elementos = static_cast<Elemento*>(t.memoria.Datos());
+        t.reserva = n;
+        t.lugar = 0;
+        t.cuantos = 0;
+        Crecer(t);
     }
     void Anadir(size_t tramo, const Elemento& e)
     {
         Tramo& t = tramos_[tramo];
+        if (t.cuantos == t.lugar) Crecer(t);
         t.elementos[t.cuantos++] = e;
     }
     // Keeps the first `tramos` runs, in order, and numbers their symbols.
@@ -183,9 +188,20 @@ private:
         int columna = 0;
         MemoriaTemporal memoria;
         Elemento* elementos = nullptr;  // in `memoria`
-        size_t cuantos = 0;
+        size_t cuantos = 0, lugar = 0, reserva = 0;
         size_t desde = 0;  // position of the run's first symbol in the batch
     };
+    static void Crecer(Tramo& t)
+    {
+        constexpr size_t kPrimeros = 8192;
+        const size_t lugar = t.lugar == 0 ? std::min(kPrimeros, t.reserva) : t.reserva;
+        MemoriaTemporal nueva(std::max<size_t>(lugar, 1) * sizeof(Elemento));
+        Elemento* elementos = static_cast<Elemento*>(nueva.Datos());
+        std::copy(t.elementos, t.elementos + t.cuantos, elementos);
+        t.memoria = std::move(nueva);
+        t.elementos = elementos;
+        t.lugar = std::max<size_t>(lugar, 1);
+    }
     const Tramo& TramoDe(size_t i) const
     {
         size_t k = tramos_.size() - 1;
