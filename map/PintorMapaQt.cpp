@@ -276,10 +276,11 @@ bool PintorMapa::DibujarSimbolos(const LoteSimbolos& lote)
         copias[k] = &CopiaDe(static_cast<SimboloMapa>(k));
     }
 
-    // The walk backwards over the labels whose top row has parity `par`,
-    // and over the symbols too when `simbolos`. Labels of different rows
-    // never cover one another, so two walks can share the labels by rows.
-    auto recorrer = [&](int64_t par, bool simbolos) {
+    // The walk backwards over the labels whose top row has parity `par` and
+    // the symbols whose point's row has it. Labels of different rows never
+    // cover one another, nor symbols at different points, so two walks can
+    // share the batch by rows.
+    auto recorrer = [&](int64_t par) {
         for (size_t k = lote.Tramos(); k-- > 0;) {
             const SimboloMapa simbolo = lote.SimboloTramo(k);
             const Rotulo& r = rotulos[static_cast<size_t>(simbolo)];
@@ -302,10 +303,9 @@ bool PintorMapa::DibujarSimbolos(const LoteSimbolos& lote)
                             fila[q] = std::max(fila[q], static_cast<int32_t>(x1));
                     }
                 }
-                if (!simbolos) continue;
                 const int64_t px = p.X, py = p.Y;
-                if (px + c.derecha >= 0 && px + c.izquierda < ancho && py + c.abajo >= 0 &&
-                    py + c.arriba < alto) {
+                if ((py & 1) == par && px + c.derecha >= 0 && px + c.izquierda < ancho &&
+                    py + c.abajo >= 0 && py + c.arriba < alto) {
                     uint8_t& visto = simbolosVistos[static_cast<size_t>(
                         (py + kAlcance) * anchoVisto + px + kAlcance)];
                     if (!(visto & bit)) {
@@ -316,10 +316,10 @@ bool PintorMapa::DibujarSimbolos(const LoteSimbolos& lote)
             }
         }
     };
-    // A large batch is walked on two threads: the odd rows' labels on the
-    // second, the rest here.
+    // A large batch is walked on two threads: the odd rows on the second,
+    // the even ones here.
     EnDosHilos(
-        n >= 20000, [&] { recorrer(0, true); }, [&] { recorrer(1, false); });
+        n >= 20000, [&] { recorrer(0); }, [&] { recorrer(1); });
 
     // The bitmap: the margins written, the picture not yet.
     std::vector<uint64_t> filaMapa(palabras, 0);
