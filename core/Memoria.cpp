@@ -137,6 +137,49 @@ void DevolverMemoria(void*, size_t, size_t) {}
 
 #endif
 
+MemoriaTemporal::MemoriaTemporal(size_t bytes)
+{
+#if defined(__linux__)
+    constexpr size_t kUmbralTemporal = size_t{1} << 20;
+    if (bytes >= kUmbralTemporal) {
+        const size_t n = (bytes + kPaginaGrande - 1) / kPaginaGrande * kPaginaGrande;
+        void* p = mmap(nullptr, n + kPaginaGrande, PROT_READ | PROT_WRITE,
+                       MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+        if (p == MAP_FAILED) throw std::bad_alloc();
+        auto* b = static_cast<char*>(p);
+        const size_t antes =
+            (kPaginaGrande - reinterpret_cast<uintptr_t>(b) % kPaginaGrande) % kPaginaGrande;
+        if (antes > 0) munmap(b, antes);
+        munmap(b + antes + n, kPaginaGrande - antes);
+        b += antes;
+#ifndef NAVIROX_SIN_PAGINAS_GRANDES
+        madvise(b, n, MADV_HUGEPAGE);
+#endif
+        p_ = b;
+        bytes_ = n;
+        mapeada_ = true;
+        return;
+    }
+#endif
+    p_ = std::calloc(bytes == 0 ? 1 : bytes, 1);
+    if (!p_) throw std::bad_alloc();
+    bytes_ = bytes;
+}
+
+void MemoriaTemporal::Soltar()
+{
+    if (!p_) return;
+#if defined(__linux__)
+    if (mapeada_) {
+        munmap(p_, bytes_);
+        p_ = nullptr;
+        return;
+    }
+#endif
+    std::free(p_);
+    p_ = nullptr;
+}
+
 std::unique_ptr<ArchivoMapeado> ArchivoMapeado::Abrir(const std::string& ruta)
 {
     std::unique_ptr<ArchivoMapeado> a(new ArchivoMapeado());

@@ -22,6 +22,45 @@ void DevolverMemoria(void* p, size_t desde, size_t hasta);
 // Rounds a size up to what ReservarMemoria and AmpliarMemoria really give.
 size_t TamanoMemoria(size_t bytes);
 
+// Zero-filled scratch memory for one piece of work, given back at the end of
+// the scope. Linux: from 1 MB up, in huge pages straight from the system, as
+// a fresh page costs a fault the first time it is touched and a huge page
+// costs one fault for 512 small ones. Elsewhere: the C allocator.
+// Failures throw std::bad_alloc.
+class MemoriaTemporal {
+public:
+    MemoriaTemporal() = default;
+    explicit MemoriaTemporal(size_t bytes);
+    ~MemoriaTemporal() { Soltar(); }
+    MemoriaTemporal(MemoriaTemporal&& o) noexcept : p_(o.p_), bytes_(o.bytes_), mapeada_(o.mapeada_)
+    {
+        o.p_ = nullptr;
+        o.bytes_ = 0;
+    }
+    MemoriaTemporal& operator=(MemoriaTemporal&& o) noexcept
+    {
+        if (this != &o) {
+            Soltar();
+            p_ = o.p_;
+            bytes_ = o.bytes_;
+            mapeada_ = o.mapeada_;
+            o.p_ = nullptr;
+            o.bytes_ = 0;
+        }
+        return *this;
+    }
+    MemoriaTemporal(const MemoriaTemporal&) = delete;
+    MemoriaTemporal& operator=(const MemoriaTemporal&) = delete;
+
+    void* Datos() const { return p_; }
+
+private:
+    void Soltar();
+    void* p_ = nullptr;
+    size_t bytes_ = 0;
+    bool mapeada_ = false;
+};
+
 // A whole file, read-only, as one range of bytes mapped into memory.
 class ArchivoMapeado {
 public:

@@ -3,8 +3,10 @@
 #include "core/Conversion.h"
 #include "core/Coordenadas.h"
 #include "core/Hilos.h"
+#include "map/LetraMapa.h"
 
 #include <array>
+#include <climits>
 #include <cmath>
 #include <exception>
 #include <initializer_list>
@@ -240,6 +242,9 @@ private:
 
 using Simbolo = SimboloMapa;
 
+// The size in points of a symbol's label.
+int PuntosRotulo(Simbolo s) { return s == Simbolo::POB ? 4 : 5; }
+
 void Figuras(Trazador& t, Simbolo s, PuntoMapa p)
 {
     const int32_t X = p.X, Y = p.Y;
@@ -305,8 +310,15 @@ void Reunir(const Estado& e, const Proyector& p, const Trazador& t, LoteSimbolos
             return;
         }
     }
+    // The label's width is taken here, where its row of the table is at
+    // hand; VOR, NDB and FIX labels share their size.
+    const LetraMapa* const letras = LetrasDeMapa(PuntosRotulo(tarea.s));
     auto anotar = [&](size_t tramo, PuntoMapa punto, int32_t fila, std::string_view etiqueta) {
-        if (!t.FueraDeImagen(punto, etiqueta.size())) lote.Anadir(tramo, punto, fila);
+        if (t.FueraDeImagen(punto, etiqueta.size())) return;
+        int64_t ancho = 0;
+        for (const char c : etiqueta) ancho += letras[static_cast<unsigned char>(c)].Avance;
+        lote.Anadir(tramo,
+                    {punto, fila, static_cast<int32_t>(std::min<int64_t>(ancho, INT32_MAX))});
     };
     switch (tarea.s) {
     case Simbolo::VOR:
@@ -457,7 +469,7 @@ Figura RotuloSimbolo(SimboloMapa s, PuntoMapa p, std::string_view etiqueta)
     f.Tipo = TipoFigura::Texto;
     f.N = 1;
     f.Texto = etiqueta;
-    f.Tamano = s == Simbolo::POB ? 4 : 5;
+    f.Tamano = PuntosRotulo(s);
     f.P[0] = {s == Simbolo::VOR || s == Simbolo::NDB ? p.X - 10 : p.X - 15, p.Y - 20};
     switch (s) {
     case Simbolo::VOR: f.Color = ColoresMapa::kPurpura; break;

@@ -8,6 +8,7 @@
 // south. The map frame is a square of kLadoMapa pixels whatever the size of
 // the picture it is drawn on.
 #include "core/Estado.h"
+#include "core/Memoria.h"
 
 #include <algorithm>
 #include <array>
@@ -109,12 +110,21 @@ struct SimboloEnMapa {
 };
 
 // The symbols of the switched-on layers in drawing order, each with its
-// label. Kept as runs of one symbol over rows of one table, twelve bytes a
+// label. Kept as runs of one symbol over rows of one table, sixteen bytes a
 // symbol, as a map zoomed far out has every row of every layer on it. The
 // runs are filled independently (two threads may fill two runs at once),
 // then closed.
 class LoteSimbolos {
 public:
+    // One symbol of a run: its point, its row of the run's table, and the
+    // width in pixels of its label's box (AnchoRotuloMapa at the label's
+    // size), held up to INT32_MAX.
+    struct Elemento {
+        PuntoMapa P;
+        int32_t Fila;
+        int32_t AnchoEtiqueta;
+    };
+
     size_t Cuenta() const { return cuenta_; }
     SimboloEnMapa operator[](size_t i) const
     {
@@ -122,31 +132,43 @@ public:
         const Elemento& s = t.elementos[i - t.desde];
         return {s.P, t.simbolo, t.tabla->Campo(s.Fila, t.columna)};
     }
-    // The parts of operator[], for a walk that needs the label of a few only.
-    PuntoMapa Punto(size_t i) const
-    {
-        const Tramo& t = TramoDe(i);
-        return t.elementos[i - t.desde].P;
-    }
-    SimboloMapa Simbolo(size_t i) const { return TramoDe(i).simbolo; }
-    std::string_view Etiqueta(size_t i) const
-    {
-        const Tramo& t = TramoDe(i);
-        return t.tabla->Campo(t.elementos[i - t.desde].Fila, t.columna);
-    }
+
+    // The runs one by one, for a walk over the whole batch: run k holds the
+    // symbols DesdeTramo(k) to DesdeTramo(k) + CuantosTramo(k) - 1.
+    size_t Tramos() const { return tramos_.size(); }
+    SimboloMapa SimboloTramo(size_t k) const { return tramos_[k].simbolo; }
+    size_t DesdeTramo(size_t k) const { return tramos_[k].desde; }
+    size_t CuantosTramo(size_t k) const { return tramos_[k].cuantos; }
+    const Elemento* ElementosTramo(size_t k) const { return tramos_[k].elementos; }
 
     // A new run drawn with `s`, labelled with column `columna` of `tabla`;
     // answers its number. All runs are begun before any is filled.
     size_t Empezar(SimboloMapa s, const TablaTexto& tabla, int columna)
     {
-        tramos_.push_back({s, &tabla, columna, {}, 0});
+        tramos_.emplace_back();
+        Tramo& t = tramos_.back();
+        t.simbolo = s;
+        t.tabla = &tabla;
+        t.columna = columna;
         return tramos_.size() - 1;
     }
-    size_t Tramos() const { return tramos_.size(); }
-    void Reservar(size_t tramo, size_t n) { tramos_[tramo].elementos.reserve(n); }
-    void Anadir(size_t tramo, PuntoMapa p, int32_t fila)
+    // At most `n` symbols will be added to the run. Room is taken as they
+    // come: a few thousand first, then all `n` at once (in huge pages where
+    // there are any), so that a run that stays short holds little memory and
+    // a long one moves once.
+    void Reservar(size_t tramo, size_t n)
     {
-        tramos_[tramo].elementos.push_back({p, fila});
+        Tramo& t = tramos_[tramo];
+        t.reserva = n;
+        t.lugar = 0;
+        t.cuantos = 0;
+        Crecer(t);
+    }
+    void Anadir(size_t tramo, const Elemento& e)
+    {
+        Tramo& t = tramos_[tramo];
+        if (t.cuantos == t.lugar) Crecer(t);
+        t.elementos[t.cuantos++] = e;
     }
     // Keeps the first `tramos` runs, in order, and numbers their symbols.
     void Cerrar(size_t tramos)
@@ -155,22 +177,31 @@ public:
         cuenta_ = 0;
         for (Tramo& t : tramos_) {
             t.desde = cuenta_;
-            cuenta_ += t.elementos.size();
+            cuenta_ += t.cuantos;
         }
     }
 
 private:
-    struct Elemento {
-        PuntoMapa P;
-        int32_t Fila;
-    };
     struct Tramo {
         SimboloMapa simbolo = SimboloMapa::VOR;
         const TablaTexto* tabla = nullptr;
         int columna = 0;
-        std::vector<Elemento> elementos;
+        MemoriaTemporal memoria;
+        Elemento* elementos = nullptr;  // in `memoria`
+        size_t cuantos = 0, lugar = 0, reserva = 0;
         size_t desde = 0;  // position of the run's first symbol in the batch
     };
+    static void Crecer(Tramo& t)
+    {
+        constexpr size_t kPrimeros = 8192;
+        const size_t lugar = t.lugar == 0 ? std::min(kPrimeros, t.reserva) : t.reserva;
+        MemoriaTemporal nueva(std::max<size_t>(lugar, 1) * sizeof(Elemento));
+        Elemento* elementos = static_cast<Elemento*>(nueva.Datos());
+        std::copy(t.elementos, t.elementos + t.cuantos, elementos);
+        t.memoria = std::move(nueva);
+        t.elementos = elementos;
+        t.lugar = std::max<size_t>(lugar, 1);
+    }
     const Tramo& TramoDe(size_t i) const
     {
         size_t k = tramos_.size() - 1;

@@ -2,6 +2,7 @@
 
 #include "core/Errores.h"
 #include "core/Hilos.h"
+#include "core/Memoria.h"
 #include "map/LetraMapa.h"
 #include "qt/Texto.h"
 
@@ -196,6 +197,9 @@ const PintorMapa::Copia& PintorMapa::CopiaDe(SimboloMapa s)
             c.abajo = std::max(c.abajo, y - kCentro);
         }
     }
+    for (const QPoint& q : c.donde)
+        c.filas[static_cast<size_t>(q.y() - c.arriba)] |=
+            uint64_t{1} << static_cast<unsigned>(q.x() - c.izquierda);
     return c;
 }
 
@@ -223,26 +227,41 @@ bool PintorMapa::DibujarSimbolo(SimboloMapa s, PuntoMapa p)
 
 // The last thing written to a pixel is what it shows, so a symbol or a label
 // whose every pixel a later one writes again changes nothing. Such are found
-// walking the batch backwards: a symbol with the same symbol at the same
-// point later, a label inside the box of a later label on the same rows
-// (letters never leave their label's white box). Only the others are put.
+// walking the batch backwards: first by cheap tests (a symbol with the same
+// symbol at the same point later, a label inside the box of a later label on
+// the same rows; letters never leave their label's white box), then, over
+// what those leave, on a bitmap of the pixels the later ones write. Only the
+// others are put.
 bool PintorMapa::DibujarSimbolos(const LoteSimbolos& lote)
 {
     if (simbolos_ != Simbolos::Copias) return false;
     const int ancho = imagen_.width(), alto = imagen_.height();
     const size_t n = lote.Cuenta();
-    // What of each is put: its symbol, its label.
-    std::vector<uint8_t> ponerSimbolo(n, 0), ponerRotulo(n, 0);
-
     // A symbol reaches less than kAlcance pixels from its point.
     constexpr int kAlcance = 32;
     const int64_t anchoVisto = ancho + 2 * kAlcance, altoVisto = alto + 2 * kAlcance;
-    std::vector<uint8_t> simbolosVistos(static_cast<size_t>(anchoVisto * altoVisto), 0);
-    // By the top row of a label's box (from kAltoLetraMapa - 1 rows above
-    // the picture) and by column: the farthest right end of the later boxes
-    // that start at or before the column and reach past it.
-    std::vector<int32_t> cubierto(
-        static_cast<size_t>(alto + kAltoLetraMapa - 1) * static_cast<size_t>(ancho), 0);
+    const size_t vistos = static_cast<size_t>(anchoVisto * altoVisto);
+    const size_t celdas =
+        static_cast<size_t>(alto + kAltoLetraMapa - 1) * static_cast<size_t>(ancho);
+    // The bitmap of written pixels: one bit a pixel, with a margin of
+    // kMargen pixels on every side counted as written (nothing is written
+    // there), wide enough for a symbol's row of 64 bits from any column a
+    // symbol on the picture starts at, plus one word.
+    constexpr int kMargen = 64;
+    const size_t palabras = static_cast<size_t>(ancho + 2 * kMargen) / 64 + 2;
+    const size_t filasBits = static_cast<size_t>(alto + 2 * kMargen);
+    // All in one zero-filled block: the bitmap; by the top row of a label's
+    // box (from kAltoLetraMapa - 1 rows above the picture) and by column, the
+    // farthest right end of the later boxes that start at or before the
+    // column and reach past it; what of each is put (its symbol, its label);
+    // the symbols seen by point.
+    MemoriaTemporal memoria(palabras * filasBits * sizeof(uint64_t) + celdas * sizeof(int32_t) +
+                            2 * n + vistos);
+    uint64_t* const escrito = static_cast<uint64_t*>(memoria.Datos());
+    int32_t* const cubierto = reinterpret_cast<int32_t*>(escrito + palabras * filasBits);
+    uint8_t* const ponerSimbolo = reinterpret_cast<uint8_t*>(cubierto + celdas);
+    uint8_t* const ponerRotulo = ponerSimbolo + n;
+    uint8_t* const simbolosVistos = ponerRotulo + n;
 
     // Where each symbol's label goes, and its size; the copies made now, as
     // the walks below only read them.
@@ -257,54 +276,141 @@ bool PintorMapa::DibujarSimbolos(const LoteSimbolos& lote)
         copias[k] = &CopiaDe(static_cast<SimboloMapa>(k));
     }
 
-    // The walk backwards over the labels whose top row has parity `par`,
-    // and over the symbols too when `simbolos`. Labels of different rows
-    // never cover one another, so two walks can share the labels by rows.
-    auto recorrer = [&](int64_t par, bool simbolos) {
-        for (size_t i = n; i-- > 0;) {
-            const PuntoMapa p = lote.Punto(i);
-            const SimboloMapa simbolo = lote.Simbolo(i);
+    // The walk backwards over the labels whose top row has parity `par` and
+    // the symbols whose point's row has it. Labels of different rows never
+    // cover one another, nor symbols at different points, so two walks can
+    // share the batch by rows.
+    auto recorrer = [&](int64_t par) {
+        for (size_t k = lote.Tramos(); k-- > 0;) {
+            const SimboloMapa simbolo = lote.SimboloTramo(k);
             const Rotulo& r = rotulos[static_cast<size_t>(simbolo)];
-            const int64_t y = int64_t{p.Y} + r.dy;
-            if ((y & 1) == par && y > -kAltoLetraMapa && y < alto) {
-                const int64_t x = int64_t{p.X} + r.dx;
-                const int64_t largo = AnchoRotuloMapa(r.puntos, lote.Etiqueta(i));
-                const int64_t x0 = std::max<int64_t>(x, 0);
-                const int64_t x1 = std::min<int64_t>(x + largo, ancho);
-                int32_t* fila = cubierto.data() + (y + kAltoLetraMapa - 1) * ancho;
-                if (x0 < x1 && fila[x0] < x1) {
-                    ponerRotulo[i] = 1;
-                    for (int64_t k = x0; k < x1; ++k)
-                        fila[k] = std::max(fila[k], static_cast<int32_t>(x1));
-                }
-            }
-            if (!simbolos) continue;
             const Copia& c = *copias[static_cast<size_t>(simbolo)];
-            const int64_t px = p.X, py = p.Y;
-            if (px + c.derecha >= 0 && px + c.izquierda < ancho && py + c.abajo >= 0 &&
-                py + c.arriba < alto) {
-                uint8_t& visto = simbolosVistos[static_cast<size_t>((py + kAlcance) * anchoVisto +
-                                                                    px + kAlcance)];
-                const uint8_t bit = static_cast<uint8_t>(1u << static_cast<unsigned>(simbolo));
-                if (!(visto & bit)) {
-                    visto |= bit;
-                    ponerSimbolo[i] = 1;
+            const uint8_t bit = static_cast<uint8_t>(1u << static_cast<unsigned>(simbolo));
+            const LoteSimbolos::Elemento* const elementos = lote.ElementosTramo(k);
+            const size_t desde = lote.DesdeTramo(k);
+            for (size_t j = lote.CuantosTramo(k); j-- > 0;) {
+                const size_t i = desde + j;
+                const PuntoMapa p = elementos[j].P;
+                const int64_t y = int64_t{p.Y} + r.dy;
+                if ((y & 1) == par && y > -kAltoLetraMapa && y < alto) {
+                    const int64_t x = int64_t{p.X} + r.dx;
+                    const int64_t x0 = std::max<int64_t>(x, 0);
+                    const int64_t x1 = std::min<int64_t>(x + elementos[j].AnchoEtiqueta, ancho);
+                    int32_t* fila = cubierto + (y + kAltoLetraMapa - 1) * ancho;
+                    if (x0 < x1 && fila[x0] < x1) {
+                        ponerRotulo[i] = 1;
+                        for (int64_t q = x0; q < x1; ++q)
+                            fila[q] = std::max(fila[q], static_cast<int32_t>(x1));
+                    }
+                }
+                const int64_t px = p.X, py = p.Y;
+                if ((py & 1) == par && px + c.derecha >= 0 && px + c.izquierda < ancho &&
+                    py + c.abajo >= 0 && py + c.arriba < alto) {
+                    uint8_t& visto = simbolosVistos[static_cast<size_t>(
+                        (py + kAlcance) * anchoVisto + px + kAlcance)];
+                    if (!(visto & bit)) {
+                        visto |= bit;
+                        ponerSimbolo[i] = 1;
+                    }
                 }
             }
         }
     };
-    // A large batch is walked on two threads: the odd rows' labels on the
-    // second, the rest here.
+    // A large batch is walked on two threads: the odd rows on the second,
+    // the even ones here.
     EnDosHilos(
-        n >= 20000, [&] { recorrer(0, true); }, [&] { recorrer(1, false); });
+        n >= 20000, [&] { recorrer(0); }, [&] { recorrer(1); });
 
-    for (size_t i = 0; i < n; ++i) {
-        if (!ponerSimbolo[i] && !ponerRotulo[i]) continue;
-        const SimboloEnMapa s = lote[i];
-        if (ponerSimbolo[i]) DibujarSimbolo(s.Simbolo, s.P);
-        if (ponerRotulo[i]) {
-            const Figura r = RotuloSimbolo(s.Simbolo, s.P, s.Etiqueta);
-            Texto(QPoint(r.P[0].X, r.P[0].Y), r.Tamano, s.Etiqueta, Color(r.Color).rgb());
+    // The bitmap: the margins written, the picture not yet.
+    std::vector<uint64_t> filaMapa(palabras, 0);
+    for (size_t q = 0; q < palabras * 64; ++q) {
+        const int64_t col = static_cast<int64_t>(q) - kMargen;
+        if (col < 0 || col >= ancho) filaMapa[q / 64] |= uint64_t{1} << (q % 64);
+    }
+    for (size_t f = 0; f < filasBits; ++f) {
+        uint64_t* fila = escrito + f * palabras;
+        if (f < kMargen || f >= static_cast<size_t>(alto + kMargen))
+            std::fill(fila, fila + palabras, ~uint64_t{0});
+        else std::copy(filaMapa.begin(), filaMapa.end(), fila);
+    }
+    // Whether every bit of `m` placed at column `x` (of the bitmap, margin
+    // included) on row `f` is written; and writing them.
+    auto escritos = [&](size_t f, int64_t x, uint64_t m) {
+        const uint64_t* fila = escrito + f * palabras + x / 64;
+        const unsigned d = static_cast<unsigned>(x % 64);
+        const uint64_t bajo = m << d, alto64 = d ? m >> (64 - d) : 0;
+        return (fila[0] & bajo) == bajo && (fila[1] & alto64) == alto64;
+    };
+    auto escribir = [&](size_t f, int64_t x, uint64_t m) {
+        uint64_t* fila = escrito + f * palabras + x / 64;
+        const unsigned d = static_cast<unsigned>(x % 64);
+        fila[0] |= m << d;
+        if (d) fila[1] |= m >> (64 - d);
+    };
+    // A label's box on the picture, columns x0 to x1 - 1, in pieces of at
+    // most 64 columns.
+    auto cajaEscrita = [&](int64_t y0, int64_t y1, int64_t x0, int64_t x1) {
+        for (int64_t f = y0; f < y1; ++f)
+            for (int64_t x = x0; x < x1; x += 64) {
+                const int64_t w = std::min<int64_t>(64, x1 - x);
+                const uint64_t m = w == 64 ? ~uint64_t{0} : (uint64_t{1} << w) - 1;
+                if (!escritos(static_cast<size_t>(f + kMargen), x + kMargen, m)) return false;
+            }
+        return true;
+    };
+    auto escribirCaja = [&](int64_t y0, int64_t y1, int64_t x0, int64_t x1) {
+        for (int64_t f = y0; f < y1; ++f)
+            for (int64_t x = x0; x < x1; x += 64) {
+                const int64_t w = std::min<int64_t>(64, x1 - x);
+                const uint64_t m = w == 64 ? ~uint64_t{0} : (uint64_t{1} << w) - 1;
+                escribir(static_cast<size_t>(f + kMargen), x + kMargen, m);
+            }
+    };
+    for (size_t k = lote.Tramos(); k-- > 0;) {
+        const SimboloMapa simbolo = lote.SimboloTramo(k);
+        const Rotulo& r = rotulos[static_cast<size_t>(simbolo)];
+        const Copia& c = *copias[static_cast<size_t>(simbolo)];
+        const LoteSimbolos::Elemento* const elementos = lote.ElementosTramo(k);
+        const size_t desde = lote.DesdeTramo(k);
+        for (size_t j = lote.CuantosTramo(k); j-- > 0;) {
+            const size_t i = desde + j;
+            const PuntoMapa p = elementos[j].P;
+            // The label is put after its symbol: it is looked at first.
+            if (ponerRotulo[i]) {
+                const int64_t y = int64_t{p.Y} + r.dy, x = int64_t{p.X} + r.dx;
+                const int64_t y0 = std::max<int64_t>(y, 0);
+                const int64_t y1 = std::min<int64_t>(y + kAltoLetraMapa, alto);
+                const int64_t x0 = std::max<int64_t>(x, 0);
+                const int64_t x1 = std::min<int64_t>(x + elementos[j].AnchoEtiqueta, ancho);
+                if (cajaEscrita(y0, y1, x0, x1)) ponerRotulo[i] = 0;
+                else escribirCaja(y0, y1, x0, x1);
+            }
+            if (ponerSimbolo[i]) {
+                const int64_t x = int64_t{p.X} + c.izquierda + kMargen;
+                const int64_t y = int64_t{p.Y} + c.arriba + kMargen;
+                const size_t filas = static_cast<size_t>(c.abajo - c.arriba + 1);
+                bool todo = true;
+                for (size_t f = 0; f < filas && todo; ++f)
+                    todo = escritos(static_cast<size_t>(y) + f, x, c.filas[f]);
+                if (todo) ponerSimbolo[i] = 0;
+                else
+                    for (size_t f = 0; f < filas; ++f)
+                        escribir(static_cast<size_t>(y) + f, x, c.filas[f]);
+            }
+        }
+    }
+
+    for (size_t k = 0; k < lote.Tramos(); ++k) {
+        const SimboloMapa simbolo = lote.SimboloTramo(k);
+        const size_t desde = lote.DesdeTramo(k), cuantos = lote.CuantosTramo(k);
+        for (size_t i = desde; i < desde + cuantos; ++i) {
+            if (!ponerSimbolo[i] && !ponerRotulo[i]) continue;
+            const SimboloEnMapa s = lote[i];
+            if (ponerSimbolo[i]) DibujarSimbolo(simbolo, s.P);
+            if (ponerRotulo[i]) {
+                const Figura r = RotuloSimbolo(simbolo, s.P, s.Etiqueta);
+                Texto(QPoint(r.P[0].X, r.P[0].Y), r.Tamano, s.Etiqueta, Color(r.Color).rgb());
+            }
         }
     }
     return true;

@@ -11,6 +11,9 @@
 #include <QSize>
 #include <QString>
 
+#include <array>
+#include <cstdint>
+
 class PintorMapa : public LienzoMapa {
 public:
     // How the symbols are put on the picture: each drawn once and its pixels
@@ -35,6 +38,8 @@ private:
         int izquierda = 0, arriba = 0, derecha = 0, abajo = 0;  // box of the pixels, inclusive
         std::vector<QPoint> donde;
         std::vector<QRgb> color;
+        // By row from `arriba`: the pixels of the row, bit 0 at `izquierda`.
+        std::array<uint64_t, 64> filas{};
     };
     const Copia& CopiaDe(SimboloMapa s);
 
