@@ -194,7 +194,10 @@ private:
     static void Crecer(Tramo& t)
     {
         constexpr size_t kPrimeros = 8192;
-        const size_t lugar = t.lugar == 0 ? std::min(kPrimeros, t.reserva) : t.reserva;
+        // Past the announced number the room doubles, so a miscount costs
+        // time, never memory that is not there.
+        const size_t lugar =
+            t.lugar == 0 ? std::min(kPrimeros, t.reserva) : std::max(t.reserva, 2 * t.lugar);
         MemoriaTemporal nueva(std::max<size_t>(lugar, 1) * sizeof(Elemento));
         Elemento* elementos = static_cast<Elemento*>(nueva.Datos());
         std::copy(t.elementos, t.elementos + t.cuantos, elementos);
