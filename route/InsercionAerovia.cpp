@@ -1,7 +1,11 @@
 #include "route/InsercionAerovia.h"
 
+#include "route/BuscaPuntos.h"
+
 #include "core/Conversion.h"
 #include "core/Coordenadas.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -107,15 +111,11 @@ std::vector<std::string> InsertarTramo(Estado& e)
 
 FilaRuta FilaDeTramo(const TablaTexto& ra, int32_t fila, const std::string& ats)
 {
-    auto campo = [&](int col) { return std::string(ra.Campo(fila, col)); };
-    return {campo(ColRadioayuda::Ident),
-            campo(ColRadioayuda::Tipo),
-            campo(ColRadioayuda::Nombre),
-            campo(ColRadioayuda::Frecuencia),
-            LatitudTexto(ra.Campo(fila, ColRadioayuda::Latitud)),
-            LongitudTexto(ra.Campo(fila, ColRadioayuda::Longitud)),
-            campo(ColRadioayuda::Region),
-            ats};
+    PuntoRuta p = PuntoDeRadioayuda(ra, fila);
+    FilaRuta f;
+    std::move(p.begin(), p.end(), f.begin());
+    f[ColRuta::ATS] = ats;
+    return f;
 }
 
 int32_t FilaDeRadioayuda(const TablaTexto& radioayudas, std::string_view ident,
