@@ -179,16 +179,26 @@ TEST(TfBuscaVFR, SinSeleccionNadaYCampoVacioNoLista)
     EXPECT_TRUE(d.isVisible());
 }
 
-TEST(TfBuscaVFR, DatoIlegibleVaAlCuadroDeError)
+// A coordinate that cannot be read goes to the error box and lists nothing,
+// in both search dialogs, even after a good line.
+TEST(DialogosRuta, DatoIlegibleVaAlCuadroDeError)
 {
     Estado e;
+    e.Poblaciones.Agregar({"ROTA", "1", "2"});
     e.Poblaciones.Agregar({"ROTA", "4x", "0"});
-    FakeServicios s;
-    TfBuscaVFR d(e, s, nullptr);
-    d.Edit1->setText("ROTA");
-    d.Edit1Exit();
-    EXPECT_EQ(s.errores, QStringList("'4x' is not a valid integer value"));
-    EXPECT_EQ(d.ListBox1->model()->rowCount(), 0);
+    e.Radioayudas.Agregar({"ROTA", "A", "", "FIX", "1", "2", "LE"});
+    e.Radioayudas.Agregar({"ROTA", "B", "", "FIX", "4x", "0", "LE"});
+    auto buscar = [](auto& d, const FakeServicios& s) {
+        d.Edit1->setText("ROTA");
+        d.Edit1Exit();
+        EXPECT_EQ(s.errores, QStringList("'4x' is not a valid integer value"));
+        EXPECT_EQ(d.ListBox1->model()->rowCount(), 0);
+    };
+    FakeServicios svfr, sifr;
+    TfBuscaVFR vfr(e, svfr, nullptr);
+    buscar(vfr, svfr);
+    TfBuscaIFR ifr(e, sifr, nullptr);
+    buscar(ifr, sifr);
 }
 
 TEST(TfBuscaIFR, BuscaIdentificadorExacto)
@@ -244,20 +254,6 @@ TEST(TfBuscaIFR, IdentificadorCompartidoPorMilesDeFilas)
     Tecla(d.Edit1, Qt::Key_Tab);
     EXPECT_EQ(Lineas(*d.ListBox1).size(), 2);
     EXPECT_EQ(LineaSeleccionada(*d.ListBox1), -1);
-}
-
-// A coordinate that cannot be read goes to the error box and lists nothing.
-TEST(TfBuscaIFR, DatoIlegibleVaAlCuadroDeError)
-{
-    Estado e;
-    e.Radioayudas.Agregar({"ROTA", "A", "", "FIX", "1", "2", "LE"});
-    e.Radioayudas.Agregar({"ROTA", "B", "", "FIX", "4x", "0", "LE"});
-    FakeServicios s;
-    TfBuscaIFR d(e, s, nullptr);
-    d.Edit1->setText("ROTA");
-    d.Edit1Exit();
-    EXPECT_EQ(s.errores, QStringList("'4x' is not a valid integer value"));
-    EXPECT_EQ(d.ListBox1->model()->rowCount(), 0);
 }
 
 TEST(TfBuscaATS, AeroviasYSalidas)
