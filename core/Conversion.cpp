@@ -56,16 +56,6 @@ int32_t TextoAEntero(std::string_view texto)
     throw ErrorConversion(std::string(texto));
 }
 
-void ComprobarEntero(std::string_view texto)
-{
-    const size_t signo = !texto.empty() && texto[0] == '-' ? 1 : 0;
-    const size_t cifras = texto.size() - signo;
-    bool corto = cifras >= 1 && cifras <= 9;  // nine digits always fit
-    for (size_t i = signo; corto && i < texto.size(); ++i)
-        corto = texto[i] >= '0' && texto[i] <= '9';
-    if (!corto) TextoAEntero(texto);
-}
-
 int64_t RedondearPar(double x)
 {
     return static_cast<int64_t>(std::nearbyint(x));  // default rounding mode: half to even

@@ -14,10 +14,25 @@ std::optional<int32_t> LeerEntero(std::string_view texto);
 // As LeerEntero, but a failure throws ErrorConversion with the text.
 int32_t TextoAEntero(std::string_view texto);
 
-// Throws as TextoAEntero would, without the value: the usual stored form (an
-// optional minus and one to nine digits) is checked at a glance, for checks
-// over hundreds of thousands of rows.
-void ComprobarEntero(std::string_view texto);
+// TextoAEntero, with a quick way for the plain decimal texts the tables
+// hold (an optional minus and up to nine digits): the same values and the
+// same failures, for readings over hundreds of thousands of rows (inline,
+// as the map reads every coordinate of every layer through it).
+inline int32_t EnteroDeTabla(std::string_view t)
+{
+    const size_t signo = !t.empty() && t[0] == '-';
+    if (t.size() > signo && t.size() - signo <= 9) {  // nine digits always fit
+        int32_t v = 0;
+        size_t k = signo;
+        for (; k < t.size(); ++k) {
+            const unsigned d = static_cast<unsigned char>(t[k]) - unsigned{'0'};
+            if (d > 9) break;
+            v = v * 10 + static_cast<int32_t>(d);
+        }
+        if (k == t.size()) return signo ? -v : v;
+    }
+    return TextoAEntero(t);
+}
 
 // Nearest whole number, a half going to the even neighbour (2.5 -> 2, -2.5 -> -2).
 int64_t RedondearPar(double x);

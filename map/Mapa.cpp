@@ -91,33 +91,13 @@ float GradosDeAlmacenada(int32_t v)
 
 }  // namespace
 
-namespace {
-// TextoAEntero, with a quick way for the plain decimal texts the tables
-// hold: an optional minus and up to nine digits.
-int32_t EnteroTabla(std::string_view t)
-{
-    const size_t signo = !t.empty() && t[0] == '-';
-    if (t.size() > signo && t.size() - signo <= 9) {
-        int32_t v = 0;
-        size_t k = signo;
-        for (; k < t.size(); ++k) {
-            const unsigned d = static_cast<unsigned char>(t[k]) - unsigned{'0'};
-            if (d > 9) break;
-            v = v * 10 + static_cast<int32_t>(d);
-        }
-        if (k == t.size()) return signo ? -v : v;
-    }
-    return TextoAEntero(t);
-}
-}  // namespace
-
 float LatitudTablaMapa(std::string_view almacenada)
 {
-    return GradosDeAlmacenada(EnteroTabla(almacenada));
+    return GradosDeAlmacenada(EnteroDeTabla(almacenada));
 }
 float LongitudTablaMapa(std::string_view almacenada)
 {
-    return GradosDeAlmacenada(EnteroTabla(almacenada));
+    return GradosDeAlmacenada(EnteroDeTabla(almacenada));
 }
 
 namespace {
@@ -162,12 +142,12 @@ float LongitudTabla(std::string_view almacenada) { return LongitudTablaMapa(alma
 // the text is read as an integer once either way.
 float LatitudFijo(std::string_view almacenada)
 {
-    const int32_t v = EnteroTabla(almacenada);
+    const int32_t v = EnteroDeTabla(almacenada);
     return v == 0 ? 0.0f : GradosDeAlmacenada(v);
 }
 float LongitudFijo(std::string_view almacenada)
 {
-    const int32_t v = EnteroTabla(almacenada);
+    const int32_t v = EnteroDeTabla(almacenada);
     return v == 0 ? 0.0f : GradosDeAlmacenada(v);
 }
 

@@ -42,8 +42,8 @@ std::vector<int32_t> FilasPoblacion(const TablaTexto& poblaciones, std::string_v
     for (int32_t fila = 1; fila <= poblaciones.Cuenta(); ++fila) {
         const std::string_view n = poblaciones.Campo(fila, ColPoblacion::Nombre);
         if (!contiene(n)) continue;
-        ComprobarEntero(poblaciones.Campo(fila, ColPoblacion::Latitud));
-        ComprobarEntero(poblaciones.Campo(fila, ColPoblacion::Longitud));
+        EnteroDeTabla(poblaciones.Campo(fila, ColPoblacion::Latitud));
+        EnteroDeTabla(poblaciones.Campo(fila, ColPoblacion::Longitud));
         r.push_back(fila);
     }
     return r;
@@ -87,8 +87,8 @@ std::vector<int32_t> FilasRadioayuda(const TablaTexto& radioayudas, std::string_
     r.reserve(n);  // hundreds of thousands of rows are not copied again and again
     for (int32_t fila = primera; fila != 0; fila = indice.Siguiente(fila)) {
         // A coordinate that cannot be shown fails now, as listing the row would.
-        ComprobarEntero(radioayudas.Campo(fila, ColRadioayuda::Latitud));
-        ComprobarEntero(radioayudas.Campo(fila, ColRadioayuda::Longitud));
+        EnteroDeTabla(radioayudas.Campo(fila, ColRadioayuda::Latitud));
+        EnteroDeTabla(radioayudas.Campo(fila, ColRadioayuda::Longitud));
         r.push_back(fila);
     }
     return r;

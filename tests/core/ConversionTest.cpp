@@ -45,10 +45,11 @@ TEST(Conversion, Enteros)
     };
     for (const auto& c : casos) {
         EXPECT_EQ(LeerEntero(c.texto), c.valor) << '[' << c.texto << ']';
-        // The quick check fails exactly where the reading does.
+        // The quick reading of table texts gives the same value, and fails
+        // exactly where the reading does.
         bool fallo = false;
         try {
-            ComprobarEntero(c.texto);
+            EXPECT_EQ(EnteroDeTabla(c.texto), c.valor.value_or(0)) << '[' << c.texto << ']';
         } catch (const ErrorConversion& e) {
             fallo = true;
             EXPECT_EQ(e.what(), "'" + std::string(c.texto) + "' is not a valid integer value");
