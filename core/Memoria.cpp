@@ -27,6 +27,26 @@ constexpr size_t kPaginaGrande = size_t{2} << 20;  // a transparent huge page on
 // Smaller blocks come from the C allocator: a table of a few rows must not
 // take a whole huge page.
 constexpr size_t kUmbralGrande = size_t{4} << 20;
+
+// `n` bytes (a whole number of huge pages), zero-filled, on a 2 MB boundary
+// and asked for in huge pages. Mapped with one huge page of slack, then cut
+// to the boundary: the kernel only backs aligned 2 MB ranges with huge pages.
+void* MapearPaginasGrandes(size_t n)
+{
+    void* p = mmap(nullptr, n + kPaginaGrande, PROT_READ | PROT_WRITE,
+                   MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+    if (p == MAP_FAILED) throw std::bad_alloc();
+    auto* b = static_cast<char*>(p);
+    const auto dir = reinterpret_cast<uintptr_t>(b);
+    const size_t antes = (kPaginaGrande - dir % kPaginaGrande) % kPaginaGrande;
+    if (antes > 0) munmap(b, antes);
+    if (kPaginaGrande - antes > 0) munmap(b + antes + n, kPaginaGrande - antes);
+    b += antes;
+#ifndef NAVIROX_SIN_PAGINAS_GRANDES  // benchmark variant
+    madvise(b, n, MADV_HUGEPAGE);
+#endif
+    return b;
+}
 #endif
 #if defined(NAVIROX_POSIX)
 size_t Pagina()
@@ -58,21 +78,7 @@ void* ReservarMemoria(size_t bytes)
         if (!p) throw std::bad_alloc();
         return p;
     }
-    // Mapped with one huge page of slack, then cut to a 2 MB boundary: the
-    // kernel only backs aligned 2 MB ranges with huge pages.
-    void* p = mmap(nullptr, n + kPaginaGrande, PROT_READ | PROT_WRITE,
-                   MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
-    if (p == MAP_FAILED) throw std::bad_alloc();
-    auto* b = static_cast<char*>(p);
-    const auto dir = reinterpret_cast<uintptr_t>(b);
-    const size_t antes = (kPaginaGrande - dir % kPaginaGrande) % kPaginaGrande;
-    if (antes > 0) munmap(b, antes);
-    if (kPaginaGrande - antes > 0) munmap(b + antes + n, kPaginaGrande - antes);
-    b += antes;
-#ifndef NAVIROX_SIN_PAGINAS_GRANDES  // benchmark variant
-    madvise(b, n, MADV_HUGEPAGE);
-#endif
-    return b;
+    return MapearPaginasGrandes(n);
 }
 
 void* AmpliarMemoria(void* p, size_t usados, size_t viejo, size_t nuevo)
@@ -142,21 +148,8 @@ MemoriaTemporal::MemoriaTemporal(size_t bytes)
 #if defined(__linux__)
     constexpr size_t kUmbralTemporal = size_t{1} << 20;
     if (bytes >= kUmbralTemporal) {
-        const size_t n = (bytes + kPaginaGrande - 1) / kPaginaGrande * kPaginaGrande;
-        void* p = mmap(nullptr, n + kPaginaGrande, PROT_READ | PROT_WRITE,
-                       MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
-        if (p == MAP_FAILED) throw std::bad_alloc();
-        auto* b = static_cast<char*>(p);
-        const size_t antes =
-            (kPaginaGrande - reinterpret_cast<uintptr_t>(b) % kPaginaGrande) % kPaginaGrande;
-        if (antes > 0) munmap(b, antes);
-        munmap(b + antes + n, kPaginaGrande - antes);
-        b += antes;
-#ifndef NAVIROX_SIN_PAGINAS_GRANDES
-        madvise(b, n, MADV_HUGEPAGE);
-#endif
-        p_ = b;
-        bytes_ = n;
+        bytes_ = (bytes + kPaginaGrande - 1) / kPaginaGrande * kPaginaGrande;
+        p_ = MapearPaginasGrandes(bytes_);
         mapeada_ = true;
         return;
     }
