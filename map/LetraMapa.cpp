@@ -264,7 +264,11 @@ const LetraMapa& LetraDeMapa(int puntos, unsigned char c) { return LetrasDeMapa(
 
 int64_t AnchoRotuloMapa(int puntos, std::string_view texto)
 {
-    const LetraMapa* letras = LetrasDeMapa(puntos);
+    return AnchoRotuloMapa(LetrasDeMapa(puntos), texto);
+}
+
+int64_t AnchoRotuloMapa(const LetraMapa* letras, std::string_view texto)
+{
     int64_t ancho = 0;
     for (char c : texto) ancho += letras[static_cast<unsigned char>(c)].Avance;
     return ancho;

@@ -33,6 +33,8 @@ const LetraMapa* LetrasDeMapa(int puntos);
 
 // Width in pixels of the label's box: the sum of the letters' advances.
 int64_t AnchoRotuloMapa(int puntos, std::string_view texto);
+// The same with the letters of its size (LetrasDeMapa) at hand.
+int64_t AnchoRotuloMapa(const LetraMapa* letras, std::string_view texto);
 
 // Writes a label on a picture of 32-bit pixels (`bytesPorFila` bytes from
 // one row to the next): a white box kAltoLetraMapa high and as wide as the

@@ -295,8 +295,7 @@ void Reunir(const Estado& e, const Proyector& p, const Trazador& t, LoteSimbolos
     const LetraMapa* const letras = LetrasDeMapa(PuntosRotulo(tarea.s));
     auto anotar = [&](size_t tramo, PuntoMapa punto, int32_t fila, std::string_view etiqueta) {
         if (t.FueraDeImagen(punto, etiqueta.size())) return;
-        int64_t ancho = 0;
-        for (const char c : etiqueta) ancho += letras[static_cast<unsigned char>(c)].Avance;
+        const int64_t ancho = AnchoRotuloMapa(letras, etiqueta);
         lote.Anadir(tramo,
                     {punto, fila, static_cast<int32_t>(std::min<int64_t>(ancho, INT32_MAX))});
     };

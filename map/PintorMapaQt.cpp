@@ -263,16 +263,16 @@ bool PintorMapa::DibujarSimbolos(const LoteSimbolos& lote)
     uint8_t* const ponerRotulo = ponerSimbolo + n;
     uint8_t* const simbolosVistos = ponerRotulo + n;
 
-    // Where each symbol's label goes, and its size; the copies made now, as
-    // the walks below only read them.
+    // Where each symbol's label goes; the copies made now, as the walks
+    // below only read them.
     struct Rotulo {
-        int dx, dy, puntos;
+        int dx, dy;
     };
     std::array<Rotulo, 5> rotulos;
     std::array<const Copia*, 5> copias;
     for (size_t k = 0; k < rotulos.size(); ++k) {
         const Figura r = RotuloSimbolo(static_cast<SimboloMapa>(k), {0, 0}, {});
-        rotulos[k] = {r.P[0].X, r.P[0].Y, r.Tamano};
+        rotulos[k] = {r.P[0].X, r.P[0].Y};
         copias[k] = &CopiaDe(static_cast<SimboloMapa>(k));
     }
 
@@ -347,24 +347,17 @@ bool PintorMapa::DibujarSimbolos(const LoteSimbolos& lote)
         fila[0] |= m << d;
         if (d) fila[1] |= m >> (64 - d);
     };
-    // A label's box on the picture, columns x0 to x1 - 1, in pieces of at
-    // most 64 columns.
-    auto cajaEscrita = [&](int64_t y0, int64_t y1, int64_t x0, int64_t x1) {
-        for (int64_t f = y0; f < y1; ++f)
+    // A label's box on the picture, rows y0 to y1 - 1 and columns x0 to
+    // x1 - 1, handed to `f` (bitmap row, bitmap column, bits) in pieces of at
+    // most 64 columns while `f` answers true; answers whether it always did.
+    auto porCaja = [&](int64_t y0, int64_t y1, int64_t x0, int64_t x1, auto&& f) {
+        for (int64_t fila = y0; fila < y1; ++fila)
             for (int64_t x = x0; x < x1; x += 64) {
                 const int64_t w = std::min<int64_t>(64, x1 - x);
                 const uint64_t m = w == 64 ? ~uint64_t{0} : (uint64_t{1} << w) - 1;
-                if (!escritos(static_cast<size_t>(f + kMargen), x + kMargen, m)) return false;
+                if (!f(static_cast<size_t>(fila + kMargen), x + kMargen, m)) return false;
             }
         return true;
-    };
-    auto escribirCaja = [&](int64_t y0, int64_t y1, int64_t x0, int64_t x1) {
-        for (int64_t f = y0; f < y1; ++f)
-            for (int64_t x = x0; x < x1; x += 64) {
-                const int64_t w = std::min<int64_t>(64, x1 - x);
-                const uint64_t m = w == 64 ? ~uint64_t{0} : (uint64_t{1} << w) - 1;
-                escribir(static_cast<size_t>(f + kMargen), x + kMargen, m);
-            }
     };
     for (size_t k = lote.Tramos(); k-- > 0;) {
         const SimboloMapa simbolo = lote.SimboloTramo(k);
@@ -382,8 +375,12 @@ bool PintorMapa::DibujarSimbolos(const LoteSimbolos& lote)
                 const int64_t y1 = std::min<int64_t>(y + kAltoLetraMapa, alto);
                 const int64_t x0 = std::max<int64_t>(x, 0);
                 const int64_t x1 = std::min<int64_t>(x + elementos[j].AnchoEtiqueta, ancho);
-                if (cajaEscrita(y0, y1, x0, x1)) ponerRotulo[i] = 0;
-                else escribirCaja(y0, y1, x0, x1);
+                if (porCaja(y0, y1, x0, x1, escritos)) ponerRotulo[i] = 0;
+                else
+                    porCaja(y0, y1, x0, x1, [&](size_t f, int64_t x, uint64_t m) {
+                        escribir(f, x, m);
+                        return true;
+                    });
             }
             if (ponerSimbolo[i]) {
                 const int64_t x = int64_t{p.X} + c.izquierda + kMargen;
@@ -407,10 +404,7 @@ bool PintorMapa::DibujarSimbolos(const LoteSimbolos& lote)
             if (!ponerSimbolo[i] && !ponerRotulo[i]) continue;
             const SimboloEnMapa s = lote[i];
             if (ponerSimbolo[i]) DibujarSimbolo(simbolo, s.P);
-            if (ponerRotulo[i]) {
-                const Figura r = RotuloSimbolo(simbolo, s.P, s.Etiqueta);
-                Texto(QPoint(r.P[0].X, r.P[0].Y), r.Tamano, s.Etiqueta, Color(r.Color).rgb());
-            }
+            if (ponerRotulo[i]) Dibujar(RotuloSimbolo(simbolo, s.P, s.Etiqueta));
         }
     }
     return true;
