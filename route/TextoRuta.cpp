@@ -207,9 +207,7 @@ std::vector<PuntoRuta> Poblaciones(const TablaTexto& t, const std::string& el)
         if (!LeerEntero(t.Campo(f, ColPoblacion::Latitud)) ||
             !LeerEntero(t.Campo(f, ColPoblacion::Longitud)))
             continue;
-        r.push_back(
-            PuntoDePoblacion({std::string(nombre), LatitudTexto(t.Campo(f, ColPoblacion::Latitud)),
-                              LongitudTexto(t.Campo(f, ColPoblacion::Longitud))}));
+        r.push_back(PuntoDePoblacion(EntradaDePoblacion(t, f)));
     }
     return r;
 }
