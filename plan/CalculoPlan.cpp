@@ -76,54 +76,6 @@ std::string TextoEet(int64_t minutos)
     return dos(horas) + dos(resto);
 }
 
-TextosRuta TextosDeRuta(const std::vector<FilaRuta>& ruta)
-{
-    TextosRuta t;
-    std::string anterior;       // airway of the previous row, taken or not
-    std::string ultimaAerovia;  // airway of the last taken row
-    size_t ultimaTomada = 0;
-    for (size_t i = 0; i < ruta.size(); ++i) {
-        const std::string ats(Recortar(ruta[i][ColRuta::ATS]));
-        const std::string& ident = ruta[i][ColRuta::Ident];
-        const bool tomada = ats.empty() || ats != anterior;
-        anterior = ats;
-        if (!tomada) continue;
-        ultimaTomada = i;
-        ultimaAerovia = ats;
-        std::string punteado;
-        if (ats.empty()) {
-            t.RutaFPL += ident + " DCT ";
-            punteado = ident + ".";
-        } else {
-            t.RutaFPL += ident + " " + ats + " ";
-            punteado = ident + "." + ats + ".";
-        }
-        // The first line takes additions while it is under 49 characters.
-        (t.PlanLinea1.size() < 49 ? t.PlanLinea1 : t.PlanLinea2) += punteado;
-    }
-    auto quitarFinal = [](std::string& s, std::string_view fin) {
-        if (s.size() >= fin.size() && s.compare(s.size() - fin.size(), fin.size(), fin) == 0)
-            s.resize(s.size() - fin.size());
-    };
-    if (!ruta.empty() && !ultimaAerovia.empty()) {
-        // The last taken row names an airway with no exit point after it (rows
-        // of a stretch were deleted or moved). An airway must end at a point
-        // of the route: when later rows of the same airway follow, the route
-        // leaves it at the last row; otherwise the dangling airway is dropped
-        // and the route ends at the last point, flown direct to destination.
-        quitarFinal(t.RutaFPL, " ");
-        if (ultimaTomada + 1 < ruta.size()) t.RutaFPL += " " + ruta.back()[ColRuta::Ident];
-        else quitarFinal(t.RutaFPL, " " + ultimaAerovia);
-    } else {
-        quitarFinal(t.RutaFPL, " DCT ");
-    }
-    quitarFinal(t.PlanLinea1, ".");
-    quitarFinal(t.PlanLinea2, ".");
-    return t;
-}
-
-std::string RutaParaCopiar(const Estado& e) { return TextosDeRuta(e.Ruta).RutaFPL; }
-
 CalculoPlan CalcularPlan(const Estado& e, const Cabecera& c)
 {
     CalculoPlan p;

@@ -3,6 +3,7 @@
 // times (min), distances (NM) and fuel (Lb), totals, weights (Lb) and the two
 // route texts. Everything is recomputed from the state on each call.
 #include "core/Estado.h"
+#include "route/TextoRuta.h"
 
 #include <cstdint>
 #include <string>
@@ -40,17 +41,6 @@ CalculoPlan CalcularPlan(const Estado& e, const Cabecera& c);
 // The aircraft chosen in the header's list; throws ErrorNavirox with
 // " No se eligi\xF3 ninguna aeronave" when the position names none.
 const Aeronave& AeronaveElegida(const Estado& e, const Cabecera& c);
-
-// The three route texts of the rows, as CalcularPlan builds them.
-struct TextosRuta {
-    std::string RutaFPL, PlanLinea1, PlanLinea2;
-};
-TextosRuta TextosDeRuta(const std::vector<FilaRuta>& ruta);
-
-// The route as item 15 of the ICAO message writes it ("CJN UN725 MAMES"),
-// for "Copiar ruta": a pilot files it on a network, and the route import
-// reads it back.
-std::string RutaParaCopiar(const Estado& e);
 
 // Minutes as hours and minutes, each at least two digits: 62 -> "0102".
 std::string TextoEet(int64_t minutos);

@@ -10,7 +10,6 @@
 #include "route/TfBuscaVFR.h"
 #include "route/TfNuevoCOR.h"
 #include "route/TextoRuta.h"
-#include "plan/CalculoPlan.h"
 
 #include <QAbstractButton>
 #include <QAction>

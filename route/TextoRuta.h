@@ -69,3 +69,16 @@ void AplicarRutaLeida(const RutaLeida& r, Estado& e, Cabecera& c);
 // Answers the failure message, or nothing when all was read.
 std::optional<std::string> PegarTextoRuta(Estado& e, Cabecera& c, std::string_view texto,
                                           bool agregarEntendido);
+
+// The route written back as text. The three texts of the rows as the flight
+// plan report writes them: item 15 of the ICAO message ("CJN UN725 MAMES")
+// and the dotted route, split after 49 characters.
+struct TextosRuta {
+    std::string RutaFPL, PlanLinea1, PlanLinea2;
+};
+TextosRuta TextosDeRuta(const std::vector<FilaRuta>& ruta);
+
+// The route as item 15 of the ICAO message writes it ("CJN UN725 MAMES"),
+// for "Copiar ruta": a pilot files it on a network, and the route import
+// reads it back.
+std::string RutaParaCopiar(const Estado& e);

@@ -1,7 +1,6 @@
 #include "route/TextoRuta.h"
 
 #include "core/Conversion.h"
-#include "plan/CalculoPlan.h"
 #include "route/BuscaPuntos.h"
 #include "route/EdicionRuta.h"
 #include "route/InsercionAerovia.h"
@@ -167,6 +166,54 @@ TEST(TextoRuta, PegarAgregaSoloSiTodoSeEntendio)
     EXPECT_EQ(Resumen(e.Ruta), "CJN ASTRO");
     EXPECT_EQ(c.Nivel, "020");
     EXPECT_TRUE(c.VFR);
+}
+
+TEST(TextoRuta, TextosDeRuta)
+{
+    struct Caso {
+        std::vector<std::pair<std::string, std::string>> filas;
+        const char* fpl;
+        const char* linea1;
+        const char* linea2;
+    };
+    const std::string s7 = "ABCDEFG", s8 = "ABCDEFGH";
+    const Caso casos[] = {
+        {{{"A", ""}, {"B", "X"}, {"C", "X"}, {"D", ""}, {"E", ""}},
+         "A DCT B X D DCT E",
+         "A.B.X.D.E",
+         ""},
+        {{{"A", "X"}, {"B", "Y"}, {"C", ""}}, "A X B Y C", "A.X.B.Y.C", ""},
+        {{{"A", ""}, {"B", ""}}, "A DCT B", "A.B", ""},
+        {{}, "", "", ""},
+        // Airway names keep the blanks of the list; they are trimmed here,
+        // and the comparison with the previous row is exact.
+        {{{"A", "UN5  "}, {"B", "UN5"}, {"C", "un5"}, {"D", ""}},
+         "A UN5 C un5 D",
+         "A.UN5.C.un5.D",
+         ""},
+        // An airway with no exit point after it: a run of rows on it ends
+        // at the last row; a lone dangling airway is dropped.
+        {{{"A", ""}, {"B", "X"}, {"C", "X"}}, "A DCT B X C", "A.B.X", ""},
+        {{{"A", ""}, {"B", "X"}}, "A DCT B", "A.B.X", ""},
+        {{{"A", "X"}}, "A", "A.X", ""},
+        // 48 characters still take the next row; 49 send it to line 2.
+        {{{s7, ""}, {s7, ""}, {s7, ""}, {s7, ""}, {s7, ""}, {s7, ""}, {s7, ""}, {"H", ""}},
+         "ABCDEFG DCT ABCDEFG DCT ABCDEFG DCT ABCDEFG DCT ABCDEFG DCT ABCDEFG DCT ABCDEFG DCT H",
+         "ABCDEFG.ABCDEFG.ABCDEFG.ABCDEFG.ABCDEFG.ABCDEFG.ABCDEFG",
+         "H"},
+        {{{s8, ""}, {s7, ""}, {s7, ""}, {s7, ""}, {s7, ""}, {s7, ""}, {"H", "J"}, {"K", ""}},
+         "ABCDEFGH DCT ABCDEFG DCT ABCDEFG DCT ABCDEFG DCT ABCDEFG DCT ABCDEFG DCT H J K",
+         "ABCDEFGH.ABCDEFG.ABCDEFG.ABCDEFG.ABCDEFG.ABCDEFG",
+         "H.J.K"},
+    };
+    for (const Caso& k : casos) {
+        std::vector<FilaRuta> ruta;
+        for (const auto& [id, ats] : k.filas) ruta.push_back(Fila(id, ats));
+        const TextosRuta t = TextosDeRuta(ruta);
+        EXPECT_EQ(t.RutaFPL, k.fpl);
+        EXPECT_EQ(t.PlanLinea1, k.linea1);
+        EXPECT_EQ(t.PlanLinea2, k.linea2);
+    }
 }
 
 TEST(TextoRuta, IdaYVueltaDelTextoDelMensaje)
