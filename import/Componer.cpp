@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <optional>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -282,24 +284,77 @@ std::string DetalleAirac(std::string_view ciclo)
     return std::string(kMeses[mes - 1]) + " " + Num(y);
 }
 
-ResultadoImportacion Importacion::Componer()
-{
-    Datos& d = *d_;
-    ResultadoImportacion r;
-    const auto dentro = [&](int32_t lat, int32_t lon) {
-        return !opciones_.Caja || opciones_.Caja->Contiene(lat, lon);
-    };
-    std::vector<std::pair<std::string, std::vector<FuenteUsada>>> origen;
+namespace {
 
-    // Airports: OurAirports where it was read.
-    const Leidos<AeropuertoLeido>& aps = d.AeropuertosCsv.Hay ? d.AeropuertosCsv : d.AeropuertosXp;
-    std::vector<AeropuertoLeido> aeropuertos;  // every airport read, for the regions
-    if (aps.Hay) {
+// The five files composed one after another from what was read. They share
+// the box, the result so far and the source of each file; the airways look
+// up the beacons and fixes already written and add the points they miss to
+// the fixes.
+class Composicion {
+public:
+    Composicion(const Importacion::Datos& d, const OpcionesImportacion& opciones)
+        : d_(d), opciones_(opciones)
+    {
+    }
+    Composicion(const Composicion&) = delete;  // the nearest-airport search points into it
+    Composicion& operator=(const Composicion&) = delete;
+
+    ResultadoImportacion Componer()
+    {
+        Aeropuertos();
+        cercano_.emplace(todosAeropuertos_);
+        Radioayudas();
+        Fijos();
+        Aerovias();
+        if (d_.Fijos.Hay || d_.Tramos.Hay) {
+            r_.Archivos.emplace_back("waypoints.txt", std::move(textoFijos_));
+            r_.Cuentas.push_back(std::move(cuentaFijos_));
+            if (d_.Fijos.Hay) origen_.emplace_back("waypoints.txt", d_.Fijos.Fuentes);
+        }
+        Pueblos();
+        OrdenarComoSeCargan();
+        r_.Archivos.emplace_back("NOTICE.txt", Aviso());
+        return std::move(r_);
+    }
+
+private:
+    using Origen = std::vector<std::pair<std::string, std::vector<FuenteUsada>>>;
+
+    bool Dentro(int32_t lat, int32_t lon) const
+    {
+        return !opciones_.Caja || opciones_.Caja->Contiene(lat, lon);
+    }
+
+    // The region column: the airport a point belongs to, else its ICAO
+    // region, else the nearest airport read.
+    std::string Region(const std::string& aeropuerto, const std::string& icao, int32_t lat,
+                       int32_t lon) const
+    {
+        if (!aeropuerto.empty()) return aeropuerto;
+        if (!icao.empty()) return icao;
+        return cercano_->Ident(lat, lon);
+    }
+
+    void Guardar(CuentaArchivo cuenta, const Omisiones& o, std::string texto,
+                 const std::vector<FuenteUsada>& fuentes)
+    {
+        AnexarOmisiones(cuenta, o);
+        r_.Archivos.emplace_back(cuenta.Archivo, std::move(texto));
+        origen_.emplace_back(cuenta.Archivo, fuentes);
+        r_.Cuentas.push_back(std::move(cuenta));
+    }
+
+    // airports.txt: OurAirports where it was read.
+    void Aeropuertos()
+    {
+        const Leidos<AeropuertoLeido>& aps =
+            d_.AeropuertosCsv.Hay ? d_.AeropuertosCsv : d_.AeropuertosXp;
+        if (!aps.Hay) return;
         CuentaArchivo cuenta{"airports.txt", 0, {}, {}};
         AnexarOmisiones(cuenta, aps.Omitidas);
         Omisiones o;
         std::string texto;
-        const std::string ciclo = !opciones_.Airac.empty() ? opciones_.Airac : d.Ciclo;
+        const std::string ciclo = !opciones_.Airac.empty() ? opciones_.Airac : d_.Ciclo;
         if (!ciclo.empty()) Anexar(texto, {"X", ciclo, DetalleAirac(ciclo), ""});
         std::unordered_set<std::string> vistos;
         for (const AeropuertoLeido& a : aps.Filas) {
@@ -307,8 +362,8 @@ ResultadoImportacion Importacion::Componer()
                 o.Sumar(kSinNombre);
                 continue;
             }
-            aeropuertos.push_back(a);
-            if (!dentro(a.Lat, a.Lon)) {
+            todosAeropuertos_.push_back(a);
+            if (!Dentro(a.Lat, a.Lon)) {
                 o.Sumar(kFueraZona);
                 continue;
             }
@@ -325,23 +380,15 @@ ResultadoImportacion Importacion::Componer()
             Anexar(texto, {a.Ident, a.Nombre, Num(a.Lat), Num(a.Lon), a.Elevacion});
             ++cuenta.Escritas;
         }
-        AnexarOmisiones(cuenta, o);
-        r.Archivos.emplace_back("airports.txt", std::move(texto));
-        r.Cuentas.push_back(std::move(cuenta));
-        origen.emplace_back("airports.txt", aps.Fuentes);
+        Guardar(std::move(cuenta), o, std::move(texto), aps.Fuentes);
     }
-    const AeropuertoCercano cercano(aeropuertos);
-    auto region = [&](const std::string& aeropuerto, const std::string& icao, int32_t lat,
-                      int32_t lon) {
-        if (!aeropuerto.empty()) return aeropuerto;
-        if (!icao.empty()) return icao;
-        return cercano.Ident(lat, lon);
-    };
 
-    // Beacons: OurAirports where it was read.
-    IndicePuntos balizas, fijos;
-    const Leidos<RadioayudaLeida>& ras = d.RadioayudasCsv.Hay ? d.RadioayudasCsv : d.RadioayudasXp;
-    if (ras.Hay) {
+    // navaids.txt: OurAirports where it was read.
+    void Radioayudas()
+    {
+        const Leidos<RadioayudaLeida>& ras =
+            d_.RadioayudasCsv.Hay ? d_.RadioayudasCsv : d_.RadioayudasXp;
+        if (!ras.Hay) return;
         CuentaArchivo cuenta{"navaids.txt", 0, {}, {}};
         AnexarOmisiones(cuenta, ras.Omitidas);
         Omisiones o;
@@ -349,7 +396,7 @@ ResultadoImportacion Importacion::Componer()
         std::unordered_set<std::string> vistos;
         for (const RadioayudaLeida& x : ras.Filas) {
             if (x.Tipo == 0) continue;  // counted as another kind when read
-            if (!dentro(x.Lat, x.Lon)) {
+            if (!Dentro(x.Lat, x.Lon)) {
                 o.Sumar(kFueraZona);
                 continue;
             }
@@ -363,25 +410,22 @@ ResultadoImportacion Importacion::Componer()
             }
             Anexar(texto,
                    {x.Ident, x.Nombre, x.Frecuencia, "x", x.Tipo == 1 ? "1" : "2", "x", Num(x.Lat),
-                    Num(x.Lon), "x", region(x.Aeropuerto, x.Region, x.Lat, x.Lon)});
-            balizas[x.Ident].push_back({x.Lat, x.Lon});
+                    Num(x.Lon), "x", Region(x.Aeropuerto, x.Region, x.Lat, x.Lon)});
+            balizas_[x.Ident].push_back({x.Lat, x.Lon});
             ++cuenta.Escritas;
         }
-        AnexarOmisiones(cuenta, o);
-        r.Archivos.emplace_back("navaids.txt", std::move(texto));
-        r.Cuentas.push_back(std::move(cuenta));
-        origen.emplace_back("navaids.txt", ras.Fuentes);
+        Guardar(std::move(cuenta), o, std::move(texto), ras.Fuentes);
     }
 
-    // Fixes, then the airway points that are neither a beacon nor a fix.
-    std::string textoFijos;
-    CuentaArchivo cuentaFijos{"waypoints.txt", 0, {}, {}};
-    std::unordered_set<std::string> fijosVistos;
-    if (d.Fijos.Hay) {
-        AnexarOmisiones(cuentaFijos, d.Fijos.Omitidas);
+    // The fixes of waypoints.txt; the airways add their own points after them.
+    void Fijos()
+    {
+        if (!d_.Fijos.Hay) return;
+        AnexarOmisiones(cuentaFijos_, d_.Fijos.Omitidas);
         Omisiones o;
-        for (const FijoLeido& x : d.Fijos.Filas) {
-            if (!dentro(x.Lat, x.Lon)) {
+        std::unordered_set<std::string> vistos;
+        for (const FijoLeido& x : d_.Fijos.Filas) {
+            if (!Dentro(x.Lat, x.Lon)) {
                 o.Sumar(kFueraZona);
                 continue;
             }
@@ -389,19 +433,22 @@ ResultadoImportacion Importacion::Componer()
                 o.Sumar(kSinNombre);
                 continue;
             }
-            if (!fijosVistos.insert(Clave(x.Ident, x.Lat)).second) {
+            if (!vistos.insert(Clave(x.Ident, x.Lat)).second) {
                 o.Sumar(kDuplicado);
                 continue;
             }
-            Anexar(textoFijos,
-                   {x.Ident, Num(x.Lat), Num(x.Lon), region(x.Aeropuerto, x.Region, x.Lat, x.Lon)});
-            fijos[x.Ident].push_back({x.Lat, x.Lon});
-            ++cuentaFijos.Escritas;
+            Anexar(textoFijos_, {x.Ident, Num(x.Lat), Num(x.Lon),
+                                 Region(x.Aeropuerto, x.Region, x.Lat, x.Lon)});
+            fijos_[x.Ident].push_back({x.Lat, x.Lon});
+            ++cuentaFijos_.Escritas;
         }
-        AnexarOmisiones(cuentaFijos, o);
+        AnexarOmisiones(cuentaFijos_, o);
     }
 
-    if (d.Tramos.Hay) {
+    // ats.txt: the segments read, chained into airways.
+    void Aerovias()
+    {
+        if (!d_.Tramos.Hay) return;
         CuentaArchivo cuenta{"ats.txt", 0, {}, {}};
         Omisiones o;
         // Positions of the points that later airway files name by identifier,
@@ -415,11 +462,11 @@ ResultadoImportacion Importacion::Componer()
             k += Num(clase);
             return k;
         };
-        for (const FijoLeido& x : d.Fijos.Filas)
+        for (const FijoLeido& x : d_.Fijos.Filas)
             posiciones.emplace(claveTipo(x.Ident, x.Region, 11), std::make_pair(x.Lat, x.Lon));
-        for (const RadioayudaLeida& x : d.RadioayudasXp.Filas)
+        for (const RadioayudaLeida& x : d_.RadioayudasXp.Filas)
             posiciones.emplace(claveTipo(x.Ident, x.Region, x.Clase), std::make_pair(x.Lat, x.Lon));
-        for (const RadioayudaLeida& x : d.RadioayudasCsv.Filas)
+        for (const RadioayudaLeida& x : d_.RadioayudasCsv.Filas)
             posiciones.emplace(claveTipo(x.Ident, "", x.Clase), std::make_pair(x.Lat, x.Lon));
         auto situar = [&](ExtremoTramo& e) {
             if (e.ConPosicion) return true;
@@ -436,16 +483,16 @@ ResultadoImportacion Importacion::Componer()
         // The row an airway point is found at: a beacon, else a fix, of the
         // same identifier within a mile; else a new fix.
         auto nodo = [&](const ExtremoTramo& e) {
-            const PuntoEscrito* p = MasCercano(balizas, e.Ident, e.Lat, e.Lon);
-            if (!p) p = MasCercano(fijos, e.Ident, e.Lat, e.Lon);
+            const PuntoEscrito* p = MasCercano(balizas_, e.Ident, e.Lat, e.Lon);
+            if (!p) p = MasCercano(fijos_, e.Ident, e.Lat, e.Lon);
             PuntoEscrito punto{e.Lat, e.Lon};
             if (p) {
                 punto = *p;
             } else {
-                Anexar(textoFijos,
-                       {e.Ident, Num(e.Lat), Num(e.Lon), region({}, e.Region, e.Lat, e.Lon)});
-                fijos[e.Ident].push_back(punto);
-                ++cuentaFijos.Escritas;
+                Anexar(textoFijos_,
+                       {e.Ident, Num(e.Lat), Num(e.Lon), Region({}, e.Region, e.Lat, e.Lon)});
+                fijos_[e.Ident].push_back(punto);
+                ++cuentaFijos_.Escritas;
                 ++agregados;
             }
             const std::string k = Clave(e.Ident, punto.Lat) + "|" + Num(punto.Lon);
@@ -456,12 +503,12 @@ ResultadoImportacion Importacion::Componer()
 
         std::map<std::string, std::vector<Arista>> porNombre;
         std::unordered_set<std::string> aristasVistas;
-        for (TramoLeido t : d.Tramos.Filas) {
+        for (TramoLeido t : d_.Tramos.Filas) {
             if (!situar(t.A) || !situar(t.B)) {
                 o.Sumar(kSinPunto);
                 continue;
             }
-            if (!dentro(t.A.Lat, t.A.Lon) || !dentro(t.B.Lat, t.B.Lon)) {
+            if (!Dentro(t.A.Lat, t.A.Lon) || !Dentro(t.B.Lat, t.B.Lon)) {
                 o.Sumar(kFueraZona);
                 continue;
             }
@@ -524,27 +571,22 @@ ResultadoImportacion Importacion::Componer()
                 escribir(nombre, c);
             }
         }
-        AnexarOmisiones(cuenta, o);
-        cuenta.Nota = kTramosLeidos + Num(static_cast<int64_t>(d.Tramos.Filas.size()));
-        if (agregados > 0) cuentaFijos.Nota = "de ellos " + Num(agregados) + kSinFijo;
-        r.Archivos.emplace_back("ats.txt", std::move(texto));
-        origen.emplace_back("ats.txt", d.Tramos.Fuentes);
-        if (!d.Fijos.Hay) origen.emplace_back("waypoints.txt", d.Tramos.Fuentes);
-        r.Cuentas.push_back(std::move(cuenta));
-    }
-    if (d.Fijos.Hay || d.Tramos.Hay) {
-        r.Archivos.emplace_back("waypoints.txt", std::move(textoFijos));
-        r.Cuentas.push_back(std::move(cuentaFijos));
-        if (d.Fijos.Hay) origen.emplace_back("waypoints.txt", d.Fijos.Fuentes);
+        cuenta.Nota = kTramosLeidos + Num(static_cast<int64_t>(d_.Tramos.Filas.size()));
+        if (agregados > 0) cuentaFijos_.Nota = "de ellos " + Num(agregados) + kSinFijo;
+        Guardar(std::move(cuenta), o, std::move(texto), d_.Tramos.Fuentes);
+        if (!d_.Fijos.Hay) origen_.emplace_back("waypoints.txt", d_.Tramos.Fuentes);
     }
 
-    if (d.Pueblos.Hay) {
+    // pueblos.txt
+    void Pueblos()
+    {
+        if (!d_.Pueblos.Hay) return;
         CuentaArchivo cuenta{"pueblos.txt", 0, {}, {}};
-        AnexarOmisiones(cuenta, d.Pueblos.Omitidas);
+        AnexarOmisiones(cuenta, d_.Pueblos.Omitidas);
         Omisiones o;
         std::string texto;
-        for (const PuebloLeido& p : d.Pueblos.Filas) {
-            if (!dentro(p.Lat, p.Lon)) {
+        for (const PuebloLeido& p : d_.Pueblos.Filas) {
+            if (!Dentro(p.Lat, p.Lon)) {
                 o.Sumar(kFueraZona);
                 continue;
             }
@@ -555,49 +597,70 @@ ResultadoImportacion Importacion::Componer()
             Anexar(texto, {Num(p.Lat), Num(p.Lon), p.Nombre});
             ++cuenta.Escritas;
         }
-        AnexarOmisiones(cuenta, o);
-        r.Archivos.emplace_back("pueblos.txt", std::move(texto));
-        r.Cuentas.push_back(std::move(cuenta));
-        origen.emplace_back("pueblos.txt", d.Pueblos.Fuentes);
+        Guardar(std::move(cuenta), o, std::move(texto), d_.Pueblos.Fuentes);
     }
 
-    // The files in their loading order, then the notice of the sources.
-    static constexpr const char* kOrden[] = {"airports.txt", "navaids.txt", "waypoints.txt",
-                                             "pueblos.txt", "ats.txt"};
-    auto posicion = [](const std::string& n) {
-        return std::find_if(std::begin(kOrden), std::end(kOrden),
-                            [&](const char* o) { return n == o; }) -
-               std::begin(kOrden);
-    };
-    std::stable_sort(r.Archivos.begin(), r.Archivos.end(), [&](const auto& a, const auto& b) {
-        return posicion(a.first) < posicion(b.first);
-    });
-    std::stable_sort(r.Cuentas.begin(), r.Cuentas.end(), [&](const auto& a, const auto& b) {
-        return posicion(a.Archivo) < posicion(b.Archivo);
-    });
-    std::stable_sort(origen.begin(), origen.end(), [&](const auto& a, const auto& b) {
-        return posicion(a.first) < posicion(b.first);
-    });
+    // The files, their counts and their sources in the order the files are loaded.
+    void OrdenarComoSeCargan()
+    {
+        static constexpr const char* kOrden[] = {"airports.txt", "navaids.txt", "waypoints.txt",
+                                                 "pueblos.txt", "ats.txt"};
+        auto posicion = [](const std::string& n) {
+            return std::find_if(std::begin(kOrden), std::end(kOrden),
+                                [&](const char* o) { return n == o; }) -
+                   std::begin(kOrden);
+        };
+        std::stable_sort(r_.Archivos.begin(), r_.Archivos.end(),
+                         [&](const auto& a, const auto& b) {
+                             return posicion(a.first) < posicion(b.first);
+                         });
+        std::stable_sort(r_.Cuentas.begin(), r_.Cuentas.end(), [&](const auto& a, const auto& b) {
+            return posicion(a.Archivo) < posicion(b.Archivo);
+        });
+        std::stable_sort(origen_.begin(), origen_.end(), [&](const auto& a, const auto& b) {
+            return posicion(a.first) < posicion(b.first);
+        });
+    }
 
-    std::string aviso;
-    Anexar(aviso, {"Datos de navegaci\xF3n importados con navirox-cli importar"});
-    Anexar(aviso, {"=========================================================="});
-    Anexar(aviso, {""});
-    Anexar(aviso, {"Cada archivo conserva la licencia de su fuente:"});
-    for (const auto& [archivo, fuentes] : origen) {
+    // NOTICE.txt: each file with the sources it came from and their licences.
+    std::string Aviso() const
+    {
+        std::string aviso;
+        Anexar(aviso, {"Datos de navegaci\xF3n importados con navirox-cli importar"});
+        Anexar(aviso, {"=========================================================="});
         Anexar(aviso, {""});
-        for (const FuenteUsada& f : fuentes) {
-            Anexar(aviso, {archivo + " <- " + f.Archivo});
-            if (!f.Licencia.empty()) Anexar(aviso, {"    " + f.Licencia});
+        Anexar(aviso, {"Cada archivo conserva la licencia de su fuente:"});
+        for (const auto& [archivo, fuentes] : origen_) {
+            Anexar(aviso, {""});
+            for (const FuenteUsada& f : fuentes) {
+                Anexar(aviso, {archivo + " <- " + f.Archivo});
+                if (!f.Licencia.empty()) Anexar(aviso, {"    " + f.Licencia});
+            }
         }
+        Anexar(aviso, {""});
+        // clang-format off
+        Anexar(aviso, {"Cambios: nombres en may\xFAsculas y en Windows-1252, filas sin "
+                       "posici\xF3n o sin nombre omitidas, tramos de aerov\355a encadenados en "
+                       "aerov\355as."});
+        // clang-format on
+        Anexar(aviso, {"Estos datos no sirven para la navegaci\xF3n real."});
+        return aviso;
     }
-    Anexar(aviso, {""});
-    // clang-format off
-    Anexar(aviso, {"Cambios: nombres en may\xFAsculas y en Windows-1252, filas sin "
-                   "posici\xF3n o sin nombre omitidas, tramos de aerov\355a encadenados en "
-                   "aerov\355as."});
-    // clang-format on
-    Anexar(aviso, {"Estos datos no sirven para la navegaci\xF3n real."});
-    r.Archivos.emplace_back("NOTICE.txt", std::move(aviso));
-    return r;
+
+    const Importacion::Datos& d_;
+    const OpcionesImportacion& opciones_;
+    ResultadoImportacion r_;
+    Origen origen_;                                 // the sources of each file written
+    std::vector<AeropuertoLeido> todosAeropuertos_;  // every airport read, for the regions
+    std::optional<AeropuertoCercano> cercano_;
+    IndicePuntos balizas_, fijos_;
+    std::string textoFijos_;
+    CuentaArchivo cuentaFijos_{"waypoints.txt", 0, {}, {}};
+};
+
+}  // namespace
+
+ResultadoImportacion Importacion::Componer()
+{
+    return Composicion(*d_, opciones_).Componer();
 }
