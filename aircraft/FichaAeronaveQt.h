@@ -35,7 +35,6 @@ class CampoAeronave : public QLineEdit {
     Q_OBJECT
 public:
     CampoAeronave(int limite, bool mayusculas, QWidget* padre);
-    int Limite() const { return limite_; }
     // Shows `texto` whole, whatever its length, without changing its case.
     void PonerTexto(const QString& texto);
 

@@ -6,12 +6,11 @@
 
 class Modulo {
 public:
-    // Loads the module at `ruta`; Cargado() tells whether that worked. The
-    // module stays loaded until the process ends: Qt does not like to be
-    // unloaded while its statics are alive.
+    // Loads the module at `ruta`; a failed load shows as no symbol and an
+    // Error(). The module stays loaded until the process ends: Qt does not
+    // like to be unloaded while its statics are alive.
     explicit Modulo(const std::string& ruta);
-    bool Cargado() const { return h_ != nullptr; }
-    // Address of an exported function, or null.
+    // Address of an exported function, or null (also when the load failed).
     void* Simbolo(const char* nombre) const;
     // The system's reason for a failed load, for the user.
     const std::string& Error() const { return error_; }

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <iterator>
 #include <charconv>
 #include <cstdint>
 #include <cstring>
@@ -484,10 +485,10 @@ void LeerArchivo(const std::string& ruta, F&& leer)
     leer(lineas);
 }
 
-// The five files in the order they are read, each with the error it gave.
+// The five files in the order they are read (that of kArchivosNavegacion),
+// each with the error it gave.
 enum Archivo { kAeropuertos, kRadioayudas, kFijos, kPoblaciones, kAerovias, kArchivos };
-constexpr const char* kNombres[kArchivos] = {"airports.txt", "navaids.txt", "waypoints.txt",
-                                             "pueblos.txt", "ats.txt"};
+static_assert(std::size(kArchivosNavegacion) == kArchivos);
 
 struct Carga {
     std::string carpeta;
@@ -503,7 +504,7 @@ struct Carga {
         for (const Archivo a : archivos) {
             leido[a] = true;
             try {
-                LeerArchivo(carpeta + kNombres[a], [&](auto& lineas) {
+                LeerArchivo(carpeta + kArchivosNavegacion[a], [&](auto& lineas) {
                     switch (a) {
                     case kAeropuertos: Aeropuertos(lineas, aeropuertos, airac); break;
                     case kRadioayudas: Radioayudas(lineas, radioayudas); break;
@@ -523,7 +524,7 @@ struct Carga {
 
 }  // namespace
 
-void LeerAeropuertos(std::istream& in, Estado& e, std::vector<AvisoCapacidad>&)
+void LeerAeropuertos(std::istream& in, Estado& e)
 {
     LineasFlujo lineas(in);
     Airac a{e.Airac, e.AiracDetalle};
@@ -532,25 +533,25 @@ void LeerAeropuertos(std::istream& in, Estado& e, std::vector<AvisoCapacidad>&)
     e.AiracDetalle = a.detalle;
 }
 
-void LeerRadioayudas(std::istream& in, Estado& e, std::vector<AvisoCapacidad>&)
+void LeerRadioayudas(std::istream& in, Estado& e)
 {
     LineasFlujo lineas(in);
     Radioayudas(lineas, e.Radioayudas);
 }
 
-void LeerFijos(std::istream& in, Estado& e, std::vector<AvisoCapacidad>&)
+void LeerFijos(std::istream& in, Estado& e)
 {
     LineasFlujo lineas(in);
     Fijos(lineas, e.Radioayudas);
 }
 
-void LeerPoblaciones(std::istream& in, Estado& e, std::vector<AvisoCapacidad>&)
+void LeerPoblaciones(std::istream& in, Estado& e)
 {
     LineasFlujo lineas(in);
     Poblaciones(lineas, e.Poblaciones);
 }
 
-void LeerAerovias(std::istream& in, Estado& e, std::vector<AvisoCapacidad>&)
+void LeerAerovias(std::istream& in, Estado& e)
 {
     LineasFlujo lineas(in);
     Aerovias(lineas, e.Aerovias);
@@ -577,13 +578,8 @@ void CargarDatos(Estado& e, const std::string& carpetaDatos, std::vector<AvisoCa
     // after another.
     Carga c;
     c.carpeta = e.CarpetaDatos;
-#ifdef NAVIROX_SIN_HILOS  // benchmark variant
-    constexpr bool dosHilos = false;
-#else
-    constexpr bool dosHilos = true;
-#endif
     EnDosHilos(
-        dosHilos,
+        true,
         [&c] {
             c.Leer({kPoblaciones, kAerovias});
         },

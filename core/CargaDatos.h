@@ -6,15 +6,25 @@
 #include <string>
 #include <vector>
 
+// The five navigation files of a database folder, in the order they are
+// loaded (and listed wherever they are listed).
+inline constexpr const char* kArchivoAeropuertos = "airports.txt";
+inline constexpr const char* kArchivoRadioayudas = "navaids.txt";
+inline constexpr const char* kArchivoFijos = "waypoints.txt";
+inline constexpr const char* kArchivoPoblaciones = "pueblos.txt";
+inline constexpr const char* kArchivoAerovias = "ats.txt";
+inline constexpr const char* kArchivosNavegacion[] = {
+    kArchivoAeropuertos, kArchivoRadioayudas, kArchivoFijos, kArchivoPoblaciones, kArchivoAerovias};
+
 // Readers of the five navigation files, each on an open stream. They add
 // every row of the file to the table (the caller empties it first); nothing
-// is cut, so `avisos` is left as it is. LeerAerovias throws ErrorConversion
-// for a leg count or a latitude that is not an integer.
-void LeerAeropuertos(std::istream& in, Estado& e, std::vector<AvisoCapacidad>& avisos);
-void LeerRadioayudas(std::istream& in, Estado& e, std::vector<AvisoCapacidad>& avisos);
-void LeerFijos(std::istream& in, Estado& e, std::vector<AvisoCapacidad>& avisos);
-void LeerPoblaciones(std::istream& in, Estado& e, std::vector<AvisoCapacidad>& avisos);
-void LeerAerovias(std::istream& in, Estado& e, std::vector<AvisoCapacidad>& avisos);
+// is cut. LeerAerovias throws ErrorConversion for a leg count or a latitude
+// that is not an integer.
+void LeerAeropuertos(std::istream& in, Estado& e);
+void LeerRadioayudas(std::istream& in, Estado& e);
+void LeerFijos(std::istream& in, Estado& e);
+void LeerPoblaciones(std::istream& in, Estado& e);
+void LeerAerovias(std::istream& in, Estado& e);
 
 // The start-up load without the window: sets CarpetaDatos (given; a missing
 // trailing separator is added), TextoVersion and the map state, and reads the

@@ -6,6 +6,9 @@
 #include <string>
 #include <string_view>
 
+// A decimal digit, whatever the locale.
+inline bool EsDigito(char c) { return c >= '0' && c <= '9'; }
+
 // Integer conversion of a text: optional leading blanks, optional sign, then
 // decimal digits or hexadecimal digits after "$", "x", "X", "0x" or "0X";
 // nothing may follow; the value must fit a signed 32-bit integer.

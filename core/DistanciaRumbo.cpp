@@ -52,3 +52,11 @@ std::string RumboTexto(std::string_view lat1, std::string_view lat2, std::string
     if (n.size() < 3) n.insert(0, 3 - n.size(), '0');
     return n + "\xBA";
 }
+
+double DistanciaPlanaNM(double dLat, double dLon, double latMedia)
+{
+    if (dLon > 180) dLon -= 360;
+    if (dLon < -180) dLon += 360;
+    const double x = dLon * std::cos(latMedia * std::numbers::pi / 180);
+    return 60.0 * std::sqrt(dLat * dLat + x * x);
+}

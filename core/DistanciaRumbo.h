@@ -13,3 +13,10 @@ std::string DistanciaNM(std::string_view lat1, std::string_view lat2, std::strin
 // of Windows-1252 (0xBA): "082\xBA".
 std::string RumboTexto(std::string_view lat1, std::string_view lat2, std::string_view lon1,
                        std::string_view lon2);
+
+// Distance in nautical miles on a flat chart: 60 NM a degree of latitude, a
+// degree of longitude shrunk by the cosine of the mean latitude, a longitude
+// difference past 180 degrees taken the short way round. Good within a few
+// miles, and enough to tell the nearer of two places. The differences and the
+// mean latitude are in degrees, worked out by the caller from its own units.
+double DistanciaPlanaNM(double dLat, double dLon, double latMedia);

@@ -42,9 +42,7 @@ void* MapearPaginasGrandes(size_t n)
     if (antes > 0) munmap(b, antes);
     if (kPaginaGrande - antes > 0) munmap(b + antes + n, kPaginaGrande - antes);
     b += antes;
-#ifndef NAVIROX_SIN_PAGINAS_GRANDES  // benchmark variant
     madvise(b, n, MADV_HUGEPAGE);
-#endif
     return b;
 }
 #endif
@@ -99,9 +97,7 @@ void* AmpliarMemoria(void* p, size_t usados, size_t viejo, size_t nuevo)
     }
     void* q = mremap(p, viejo, nuevo, MREMAP_MAYMOVE);
     if (q == MAP_FAILED) throw std::bad_alloc();
-#ifndef NAVIROX_SIN_PAGINAS_GRANDES
     madvise(q, nuevo, MADV_HUGEPAGE);
-#endif
     return q;
 }
 
@@ -176,10 +172,7 @@ void MemoriaTemporal::Soltar()
 std::unique_ptr<ArchivoMapeado> ArchivoMapeado::Abrir(const std::string& ruta)
 {
     std::unique_ptr<ArchivoMapeado> a(new ArchivoMapeado());
-#if defined(NAVIROX_SIN_MAPEO)  // benchmark variant: every file read as a stream
-    (void)ruta;
-    return nullptr;
-#elif defined(_WIN32)
+#if defined(_WIN32)
     // The core's names are Windows-1252, whatever the system's code page.
     HANDLE f = CreateFileW(RutaSistema(ruta).c_str(), GENERIC_READ,
                            FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,

@@ -145,9 +145,6 @@ public:
     // added or the table emptied. Not for use by two threads at once.
     const IndiceColumna& Indice(int columna) const;
 
-    // Bytes held, for the benchmarks.
-    size_t BytesUsados() const { return texto_.capacity() + fin_.capacity() * sizeof(uint32_t); }
-
 private:
     int columnas_;
     int32_t cuenta_ = 0;

@@ -1,6 +1,7 @@
 #include "core/Ubicacion.h"
 
 #include "core/Archivos.h"
+#include "core/CargaDatos.h"
 #include "core/Plataforma.h"
 
 #include <iterator>
@@ -15,8 +16,6 @@ namespace fs = std::filesystem;
 #endif
 
 namespace {
-constexpr const char* kArchivosNavegacion[] = {"airports.txt", "navaids.txt", "waypoints.txt",
-                                               "pueblos.txt", "ats.txt"};
 constexpr const char* kAeronaves = "aeronaves.pln";
 
 bool EsArchivo(const std::string& ruta)

@@ -12,9 +12,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t tam)
 {
     std::istringstream in(std::string(reinterpret_cast<const char*>(datos), tam));
     Estado e;
-    std::vector<AvisoCapacidad> avisos;
     try {
-        LECTOR(in, e, avisos);
+        LECTOR(in, e);
     } catch (const ErrorNavirox&) {
         // a bad airway count or latitude is reported, never a crash
     }

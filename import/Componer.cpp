@@ -4,7 +4,9 @@
 // and fixes written.
 #include "import/DatosImportados.h"
 
+#include "core/CargaDatos.h"
 #include "core/Conversion.h"
+#include "core/DistanciaRumbo.h"
 
 #include <algorithm>
 #include <cmath>
@@ -22,16 +24,12 @@ constexpr const char* kTramosLeidos = "tramos le\355dos: ";
 constexpr int kMaxTramos = 99;              // the leg count of an airway header has two digits
 constexpr double kRadioCoincidencia = 1.0;  // NM within which an airway point is a beacon or fix
 
-// Distance in nautical miles, flat-earth: good enough within a few miles.
+// Flat-chart distance in nautical miles of two points in millionths of a
+// degree; the differences are taken in those integers first.
 double DistanciaAproxNM(int32_t lat1, int32_t lon1, int32_t lat2, int32_t lon2)
 {
-    const double dlat = (lat2 - lat1) / 1e6;
-    double dlon = (static_cast<double>(lon2) - lon1) / 1e6;
-    if (dlon > 180) dlon -= 360;
-    if (dlon < -180) dlon += 360;
-    const double latMedia = (lat1 + static_cast<double>(lat2)) / 2e6 * 3.14159265358979323846 / 180;
-    const double x = dlon * std::cos(latMedia);
-    return 60.0 * std::sqrt(dlat * dlat + x * x);
+    return DistanciaPlanaNM((lat2 - lat1) / 1e6, (static_cast<double>(lon2) - lon1) / 1e6,
+                            (lat1 + static_cast<double>(lat2)) / 2e6);
 }
 
 // The nearest airport to a point, through cells of one degree.
@@ -307,9 +305,9 @@ public:
         Fijos();
         Aerovias();
         if (d_.Fijos.Hay || d_.Tramos.Hay) {
-            r_.Archivos.emplace_back("waypoints.txt", std::move(textoFijos_));
+            r_.Archivos.emplace_back(kArchivoFijos, std::move(textoFijos_));
             r_.Cuentas.push_back(std::move(cuentaFijos_));
-            if (d_.Fijos.Hay) origen_.emplace_back("waypoints.txt", d_.Fijos.Fuentes);
+            if (d_.Fijos.Hay) origen_.emplace_back(kArchivoFijos, d_.Fijos.Fuentes);
         }
         Pueblos();
         OrdenarComoSeCargan();
@@ -350,7 +348,7 @@ private:
         const Leidos<AeropuertoLeido>& aps =
             d_.AeropuertosCsv.Hay ? d_.AeropuertosCsv : d_.AeropuertosXp;
         if (!aps.Hay) return;
-        CuentaArchivo cuenta{"airports.txt", 0, {}, {}};
+        CuentaArchivo cuenta{kArchivoAeropuertos, 0, {}, {}};
         AnexarOmisiones(cuenta, aps.Omitidas);
         Omisiones o;
         std::string texto;
@@ -389,7 +387,7 @@ private:
         const Leidos<RadioayudaLeida>& ras =
             d_.RadioayudasCsv.Hay ? d_.RadioayudasCsv : d_.RadioayudasXp;
         if (!ras.Hay) return;
-        CuentaArchivo cuenta{"navaids.txt", 0, {}, {}};
+        CuentaArchivo cuenta{kArchivoRadioayudas, 0, {}, {}};
         AnexarOmisiones(cuenta, ras.Omitidas);
         Omisiones o;
         std::string texto;
@@ -437,8 +435,8 @@ private:
                 o.Sumar(kDuplicado);
                 continue;
             }
-            Anexar(textoFijos_, {x.Ident, Num(x.Lat), Num(x.Lon),
-                                 Region(x.Aeropuerto, x.Region, x.Lat, x.Lon)});
+            Anexar(textoFijos_,
+                   {x.Ident, Num(x.Lat), Num(x.Lon), Region(x.Aeropuerto, x.Region, x.Lat, x.Lon)});
             fijos_[x.Ident].push_back({x.Lat, x.Lon});
             ++cuentaFijos_.Escritas;
         }
@@ -449,7 +447,7 @@ private:
     void Aerovias()
     {
         if (!d_.Tramos.Hay) return;
-        CuentaArchivo cuenta{"ats.txt", 0, {}, {}};
+        CuentaArchivo cuenta{kArchivoAerovias, 0, {}, {}};
         Omisiones o;
         // Positions of the points that later airway files name by identifier,
         // region and kind only.
@@ -574,14 +572,14 @@ private:
         cuenta.Nota = kTramosLeidos + Num(static_cast<int64_t>(d_.Tramos.Filas.size()));
         if (agregados > 0) cuentaFijos_.Nota = "de ellos " + Num(agregados) + kSinFijo;
         Guardar(std::move(cuenta), o, std::move(texto), d_.Tramos.Fuentes);
-        if (!d_.Fijos.Hay) origen_.emplace_back("waypoints.txt", d_.Tramos.Fuentes);
+        if (!d_.Fijos.Hay) origen_.emplace_back(kArchivoFijos, d_.Tramos.Fuentes);
     }
 
     // pueblos.txt
     void Pueblos()
     {
         if (!d_.Pueblos.Hay) return;
-        CuentaArchivo cuenta{"pueblos.txt", 0, {}, {}};
+        CuentaArchivo cuenta{kArchivoPoblaciones, 0, {}, {}};
         AnexarOmisiones(cuenta, d_.Pueblos.Omitidas);
         Omisiones o;
         std::string texto;
@@ -603,17 +601,14 @@ private:
     // The files, their counts and their sources in the order the files are loaded.
     void OrdenarComoSeCargan()
     {
-        static constexpr const char* kOrden[] = {"airports.txt", "navaids.txt", "waypoints.txt",
-                                                 "pueblos.txt", "ats.txt"};
         auto posicion = [](const std::string& n) {
-            return std::find_if(std::begin(kOrden), std::end(kOrden),
+            return std::find_if(std::begin(kArchivosNavegacion), std::end(kArchivosNavegacion),
                                 [&](const char* o) { return n == o; }) -
-                   std::begin(kOrden);
+                   std::begin(kArchivosNavegacion);
         };
-        std::stable_sort(r_.Archivos.begin(), r_.Archivos.end(),
-                         [&](const auto& a, const auto& b) {
-                             return posicion(a.first) < posicion(b.first);
-                         });
+        std::stable_sort(r_.Archivos.begin(), r_.Archivos.end(), [&](const auto& a, const auto& b) {
+            return posicion(a.first) < posicion(b.first);
+        });
         std::stable_sort(r_.Cuentas.begin(), r_.Cuentas.end(), [&](const auto& a, const auto& b) {
             return posicion(a.Archivo) < posicion(b.Archivo);
         });
@@ -650,17 +645,14 @@ private:
     const Importacion::Datos& d_;
     const OpcionesImportacion& opciones_;
     ResultadoImportacion r_;
-    Origen origen_;                                 // the sources of each file written
+    Origen origen_;                                  // the sources of each file written
     std::vector<AeropuertoLeido> todosAeropuertos_;  // every airport read, for the regions
     std::optional<AeropuertoCercano> cercano_;
     IndicePuntos balizas_, fijos_;
     std::string textoFijos_;
-    CuentaArchivo cuentaFijos_{"waypoints.txt", 0, {}, {}};
+    CuentaArchivo cuentaFijos_{kArchivoFijos, 0, {}, {}};
 };
 
 }  // namespace
 
-ResultadoImportacion Importacion::Componer()
-{
-    return Composicion(*d_, opciones_).Componer();
-}
+ResultadoImportacion Importacion::Componer() { return Composicion(*d_, opciones_).Componer(); }

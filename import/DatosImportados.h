@@ -82,5 +82,13 @@ struct Importacion::Datos {
     std::string Ciclo;  // AIRAC cycle of the first X-Plane-style file that states one
 };
 
+// The bare name of a source file, as the notice names it: what follows the
+// last "/" or "\\".
+inline std::string NombreArchivo(const std::string& ruta)
+{
+    const size_t p = ruta.find_last_of("/\\");
+    return p == std::string::npos ? ruta : ruta.substr(p + 1);
+}
+
 // A broken line of the last line read: throws ErrorImportacion naming it.
 [[noreturn]] void FalloLinea(const FuenteLineas& f, const std::string& motivo);

@@ -83,12 +83,6 @@ private:
     std::vector<std::string> nombres_;
 };
 
-std::string NombreArchivo(const std::string& ruta)
-{
-    const size_t p = ruta.find_last_of("/\\");
-    return p == std::string::npos ? ruta : ruta.substr(p + 1);
-}
-
 // Whole number at the start of a text ("385", "385.5" -> 385); -1 when none.
 int64_t EnteroInicial(std::string_view t)
 {

@@ -101,12 +101,6 @@ int32_t Longitud(const FuenteLineas& f, std::string_view t)
     return *v;
 }
 
-std::string NombreArchivo(const std::string& ruta)
-{
-    const size_t p = ruta.find_last_of("/\\");
-    return p == std::string::npos ? ruta : ruta.substr(p + 1);
-}
-
 // The header of a file read into `l`: the first cycle read becomes the
 // database's, and the file and its licence line join the sources.
 template <typename T>

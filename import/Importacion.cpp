@@ -6,6 +6,7 @@
 #include "import/ErrorImportacion.h"
 
 #include "core/Archivos.h"
+#include "core/CargaDatos.h"
 #include "core/Conversion.h"
 #include "core/Errores.h"
 
@@ -174,7 +175,7 @@ std::string TextoResumen(const ResultadoImportacion& r)
     std::string t;
     for (const CuentaArchivo& c : r.Cuentas) {
         // clang-format off
-        const char* unidad = c.Archivo == "ats.txt" ? " aerov\355as" : " filas";
+        const char* unidad = c.Archivo == kArchivoAerovias ? " aerov\355as" : " filas";
         // clang-format on
         t += c.Archivo + ": " + EnteroTexto(c.Escritas) + unidad;
         if (!c.Nota.empty()) t += " (" + c.Nota + ")";

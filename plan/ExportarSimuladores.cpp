@@ -12,8 +12,6 @@
 
 namespace {
 
-bool EsDigito(char ch) { return ch >= '0' && ch <= '9'; }
-
 // A coordinate in hundredths of a second of arc, with its sign.
 struct Centesimas {
     int64_t Valor = 0;  // never negative

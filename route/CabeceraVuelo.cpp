@@ -5,9 +5,9 @@
 
 #include <string>
 
-int32_t BuscarAeropuerto(const TablaTexto& t, std::string_view ident)
+int32_t BuscarAeropuerto(const TablaTexto& t, std::string_view ident, int32_t desde)
 {
-    for (int32_t f = 1; f <= t.Cuenta(); ++f)
+    for (int32_t f = desde; f <= t.Cuenta(); ++f)
         if (t.Campo(f, ColAeropuerto::Ident) == ident) return f;
     return 0;
 }

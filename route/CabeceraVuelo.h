@@ -5,8 +5,9 @@
 #include <cstdint>
 #include <string_view>
 
-// Row of the first airport whose identifier is `ident`; 0 when there is none.
-int32_t BuscarAeropuerto(const TablaTexto& aeropuertos, std::string_view ident);
+// Row of the first airport whose identifier is `ident`, from row `desde`
+// on; 0 when there is none.
+int32_t BuscarAeropuerto(const TablaTexto& aeropuertos, std::string_view ident, int32_t desde = 1);
 
 // Fills `registro` from airport row `fila`, field by field: a coordinate that
 // cannot be converted throws ErrorConversion with the fields before it

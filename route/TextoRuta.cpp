@@ -2,17 +2,16 @@
 
 #include "core/Conversion.h"
 #include "core/Coordenadas.h"
+#include "core/DistanciaRumbo.h"
 #include "core/Errores.h"
 #include "route/BuscaPuntos.h"
+#include "route/CabeceraVuelo.h"
 #include "route/InsercionAerovia.h"
 #include "route/PuntoCoordenadas.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace {
-
-bool EsDigito(char ch) { return ch >= '0' && ch <= '9'; }
 
 bool SoloDigitos(std::string_view t)
 {
@@ -36,21 +35,18 @@ std::vector<std::string> Elementos(std::string_view texto)
     return r;
 }
 
-// The first airport whose identifier is `ident`, as the header's look-up
-// takes it; a row whose coordinates are not numbers is passed over.
+// The first airport whose identifier is `ident`, through the header's
+// look-up; a row whose coordinates are not numbers is passed over.
 std::optional<RegistroAeropuerto> Aeropuerto(const TablaTexto& t, std::string_view ident)
 {
     if (ident.empty()) return std::nullopt;
-    for (int32_t f = 1; f <= t.Cuenta(); ++f) {
-        if (t.Campo(f, ColAeropuerto::Ident) != ident) continue;
+    for (int32_t f = BuscarAeropuerto(t, ident); f > 0; f = BuscarAeropuerto(t, ident, f + 1)) {
         if (!LeerEntero(t.Campo(f, ColAeropuerto::Latitud)) ||
             !LeerEntero(t.Campo(f, ColAeropuerto::Longitud)))
             continue;
-        return RegistroAeropuerto{std::string(ident),
-                                  std::string(t.Campo(f, ColAeropuerto::Nombre)),
-                                  LatitudTexto(t.Campo(f, ColAeropuerto::Latitud)),
-                                  LongitudTexto(t.Campo(f, ColAeropuerto::Longitud)),
-                                  std::string(t.Campo(f, ColAeropuerto::Elevacion))};
+        RegistroAeropuerto a;
+        LeerAeropuerto(t, f, a);
+        return a;
     }
     return std::nullopt;
 }
@@ -176,13 +172,10 @@ std::optional<Posicion> PosicionDe(const std::string& lat, const std::string& lo
     }
 }
 
-// Squared distance on a chart whose longitudes shrink with the latitude:
-// enough to tell the nearer of two places of the same name.
+// Enough to tell the nearer of two places of the same name.
 double Lejania(const Posicion& a, const Posicion& b)
 {
-    const double dLat = a.Lat - b.Lat;
-    const double dLon = (a.Lon - b.Lon) * std::cos((a.Lat + b.Lat) / 2 * 3.14159265358979 / 180);
-    return dLat * dLat + dLon * dLon;
+    return DistanciaPlanaNM(a.Lat - b.Lat, a.Lon - b.Lon, (a.Lat + b.Lat) / 2);
 }
 
 // Route identifier of a town as it can be written in a text: blanks as "_".

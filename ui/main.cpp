@@ -36,12 +36,7 @@ public:
 // the data folder.
 QString ElegirCarpetas(Estado& estado)
 {
-    CarpetasPrograma c;
-    c.Ejecutable = RutaCore(QCoreApplication::applicationDirPath());
-    c.EjecutableEscribible = CarpetaEscribible(c.Ejecutable);
-    c.DatosUsuario = RutaCore(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
-    c.Instalada = CarpetaInstalada(c.Ejecutable);
-    const UbicacionDatos u = ResolverUbicacion(c);
+    const UbicacionDatos u = UbicacionPrograma(RutaCore(QCoreApplication::applicationDirPath()));
     estado.ArchivoAeronaves = u.ArchivoAeronaves;
     estado.TituloConCarpeta = !u.Portable;
     return RutaQt(u.CarpetaDatos);

@@ -36,10 +36,8 @@ template <class Lector>
 Estado Leer(Lector lector, const std::string& texto)
 {
     Estado e;
-    std::vector<AvisoCapacidad> avisos;
     std::istringstream in(texto);
-    lector(in, e, avisos);
-    EXPECT_TRUE(avisos.empty());
+    lector(in, e);
     return e;
 }
 
@@ -104,11 +102,10 @@ TEST(CargaDatos, Radioayudas)
 TEST(CargaDatos, FijosSiguenALasRadioayudas)
 {
     Estado e;
-    std::vector<AvisoCapacidad> avisos;
     std::istringstream balizas("ABC|ALPHA|11270|x|1|x|40493556|-3566764|x|LEMM\n");
     std::istringstream fijos("XYZ|40123456|-3123456|LEMD\n\nQQQ|1|2");
-    LeerRadioayudas(balizas, e, avisos);
-    LeerFijos(fijos, e, avisos);
+    LeerRadioayudas(balizas, e);
+    LeerFijos(fijos, e);
     EXPECT_EQ(Filas(e.Radioayudas),
               (std::vector<Fila>{
                   {"ABC", "ALPHA", "112.70", "VOR", "40493556", "-3566764", "LEM"},

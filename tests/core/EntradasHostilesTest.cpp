@@ -39,13 +39,11 @@ struct Lector {
 };
 
 // A reader of a navigation file, on a state of its own.
-Lector Navegacion(const char* nombre,
-                  void (*leer)(std::istream&, Estado&, std::vector<AvisoCapacidad>&))
+Lector Navegacion(const char* nombre, void (*leer)(std::istream&, Estado&))
 {
     return {nombre, [leer](std::istream& in) {
                 Estado e;
-                std::vector<AvisoCapacidad> a;
-                leer(in, e, a);
+                leer(in, e);
             }};
 }
 
@@ -86,9 +84,8 @@ TEST(EntradasHostiles, NingunLectorSeCaeNiSeCuelga)
 TEST(EntradasHostiles, LineasLargasNoLlenanLaTabla)
 {
     Estado e;
-    std::vector<AvisoCapacidad> avisos;
     std::istringstream in("40000000|-3000000|" + std::string(5 << 20, 'X') + "\n");
-    LeerPoblaciones(in, e, avisos);
+    LeerPoblaciones(in, e);
     ASSERT_EQ(e.Poblaciones.Cuenta(), 1);
     // 500 characters after the first separator, less the longitude field.
     EXPECT_EQ(e.Poblaciones.Campo(1, ColPoblacion::Nombre).size(), 500u - 9u);

@@ -145,10 +145,9 @@ bool Hay(const ResultadoImportacion& r, const std::string& nombre)
 Estado Cargar(const ResultadoImportacion& r)
 {
     Estado e;
-    std::vector<AvisoCapacidad> avisos;
     auto leer = [&](const char* nombre, auto lector) {
         std::istringstream in(Hay(r, nombre) ? Archivo(r, nombre) : std::string());
-        lector(in, e, avisos);
+        lector(in, e);
     };
     leer("airports.txt", LeerAeropuertos);
     leer("navaids.txt", LeerRadioayudas);
