@@ -23,17 +23,9 @@ std::string RutaTerminal(const std::string& ruta)
 }
 }  // namespace
 
-int ComandoDatos(const std::vector<std::string>& args, const std::string& carpetaExe)
+int ComandoDatos(const LineaOrden& linea, const std::string& carpetaExe)
 {
-    std::optional<std::string> carpeta;
-    for (size_t i = 0; i < args.size(); ++i) {
-        if (args[i] == "--datos" && i + 1 < args.size()) {
-            carpeta = args[++i];
-        } else {
-            std::cerr << "uso: navirox-cli datos [--datos DIR]\n";
-            return 2;
-        }
-    }
+    const std::optional<std::string> carpeta = linea.Valor("--datos");
     const UbicacionDatos datos = DatosDeOrden(carpeta, carpetaExe);
     if (!carpeta) {
         std::cerr << Utf8DeCp1252("Datos de navegaci\xF3n: ") << RutaTerminal(datos.CarpetaDatos)

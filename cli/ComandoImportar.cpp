@@ -11,7 +11,6 @@
 
 #include <cstdio>
 #include <iostream>
-#include <optional>
 
 #ifdef _WIN32
 #include <io.h>
@@ -21,59 +20,41 @@
 
 namespace {
 
-constexpr const char* kUso =
-    "uso: navirox-cli importar [--salida DIR] [--xplane DIR] [--ourairports DIR]\n"
-    "                          [--pueblos FICHERO] [--zona SUR NORTE OESTE ESTE]\n"
-    "                          [--poblacion-minima N] [--airac TEXTO]\n";
-
 struct ArgumentosImportar {
     std::string Salida;
     RutasImportacion Rutas;
     OpcionesImportacion Opciones;
 };
 
-// The arguments, or nothing when they are not valid (the usage is shown
-// then). `salidaPorDefecto` is used when --salida is not given; empty makes
-// --salida required.
-std::optional<ArgumentosImportar> LeerArgumentos(const std::vector<std::string>& args,
-                                                 const std::string& salidaPorDefecto)
+// What the command line asks for. `salidaPorDefecto` is used when --salida
+// is not given; empty makes --salida required.
+ArgumentosImportar LeerArgumentos(const LineaOrden& linea, const std::string& salidaPorDefecto)
 {
     ArgumentosImportar a;
-    for (size_t i = 0; i < args.size(); ++i) {
-        const std::string& s = args[i];
-        const bool hayValor = i + 1 < args.size();
-        if (s == "--salida" && hayValor) {
-            a.Salida = args[++i];
-        } else if (s == "--xplane" && hayValor) {
-            a.Rutas.XPlane.push_back(args[++i]);  // may be given more than once
-        } else if (s == "--ourairports" && hayValor) {
-            a.Rutas.OurAirports = args[++i];
-        } else if (s == "--pueblos" && hayValor) {
-            a.Rutas.Pueblos = args[++i];
-        } else if (s == "--airac" && hayValor) {
-            a.Opciones.Airac = args[++i];
-            for (char& c : a.Opciones.Airac)
-                if (c == '|' || static_cast<unsigned char>(c) < 0x20) c = ' ';
-        } else if (s == "--poblacion-minima" && hayValor) {
-            const auto n = LeerEntero(args[++i]);
-            if (!n || *n < 0) return std::nullopt;
-            a.Opciones.PoblacionMinima = *n;
-        } else if (s == "--zona" && i + 4 < args.size()) {
-            const auto sur = LeerMicrogrados(args[i + 1], 90),
-                       norte = LeerMicrogrados(args[i + 2], 90);
-            const auto oeste = LeerMicrogrados(args[i + 3], 180),
-                       este = LeerMicrogrados(args[i + 4], 180);
-            i += 4;
-            if (!sur || !norte || !oeste || !este || *sur > *norte) return std::nullopt;
-            a.Opciones.Caja = Zona{*sur, *norte, *oeste, *este};
-        } else {
-            return std::nullopt;
-        }
+    a.Salida = linea.Valor("--salida").value_or(salidaPorDefecto);
+    a.Rutas.XPlane = linea.Valores("--xplane");
+    a.Rutas.OurAirports = linea.Valor("--ourairports").value_or("");
+    a.Rutas.Pueblos = linea.Valor("--pueblos").value_or("");
+    if (const auto airac = linea.Valor("--airac")) {
+        a.Opciones.Airac = *airac;
+        for (char& c : a.Opciones.Airac)
+            if (c == '|' || static_cast<unsigned char>(c) < 0x20) c = ' ';
     }
-    if (a.Salida.empty()) a.Salida = salidaPorDefecto;
-    if (a.Salida.empty()) return std::nullopt;
+    if (const auto n = linea.Entero("--poblacion-minima")) {
+        if (*n < 0) throw ValorNoValido("--poblacion-minima", *linea.Valor("--poblacion-minima"));
+        a.Opciones.PoblacionMinima = *n;
+    }
+    const std::vector<std::string> zona = linea.Valores("--zona");
+    if (!zona.empty()) {
+        const auto sur = LeerMicrogrados(zona[0], 90), norte = LeerMicrogrados(zona[1], 90);
+        const auto oeste = LeerMicrogrados(zona[2], 180), este = LeerMicrogrados(zona[3], 180);
+        if (!sur || !norte || !oeste || !este || *sur > *norte)
+            throw ValorNoValido("--zona", zona[0] + " " + zona[1] + " " + zona[2] + " " + zona[3]);
+        a.Opciones.Caja = Zona{*sur, *norte, *oeste, *este};
+    }
+    if (a.Salida.empty()) throw ErrorUso("falta --salida DIR: no hay carpeta de datos del usuario");
     if (a.Rutas.XPlane.empty() && a.Rutas.OurAirports.empty() && a.Rutas.Pueblos.empty())
-        return std::nullopt;
+        throw ErrorUso("falta una fuente: --xplane, --ourairports o --pueblos");
     return a;
 }
 
@@ -88,15 +69,11 @@ bool StderrEsTerminal()
 
 }  // namespace
 
-int ComandoImportar(const std::vector<std::string>& args)
+int ComandoImportar(const LineaOrden& linea, const std::string&)
 {
     // Without --salida the database goes to the user's data folder, which
     // the program reads at its next start.
-    const auto a = LeerArgumentos(args, CarpetaDatosUsuario());
-    if (!a) {
-        std::cerr << kUso;
-        return 2;
-    }
+    const ArgumentosImportar a = LeerArgumentos(linea, CarpetaDatosUsuario());
     AvisoProgreso progreso;
     if (StderrEsTerminal()) {
         progreso = [ultimo = std::string(), pct = -1](const std::string& archivo, int p) mutable {
@@ -108,8 +85,8 @@ int ComandoImportar(const std::vector<std::string>& args)
         };
     }
     try {
-        const ResultadoImportacion r = Importar(a->Rutas, a->Opciones, progreso);
-        EscribirCarpeta(a->Salida, r);
+        const ResultadoImportacion r = Importar(a.Rutas, a.Opciones, progreso);
+        EscribirCarpeta(a.Salida, r);
         std::cout << Utf8DeCp1252(TextoResumen(r));
     } catch (const ErrorArchivo& e) {
         // The file or folder the message is about goes in front of it.

@@ -1,8 +1,8 @@
 // navirox-cli mapa: draws the map of a plan file as the main window does on a
 // 96 dpi screen (650 x 650 pixels) and writes it as a Windows bitmap. This
 // file is the map module, which navirox-cli loads only for this command.
-#include "cli/Comandos.h"
 #include "cli/Comun.h"
+#include "cli/Ordenes.h"
 
 #include "core/Conversion.h"
 #include "map/Mapa.h"
@@ -23,70 +23,38 @@
 
 namespace {
 
-constexpr const char* kUso =
-    "uso: navirox-cli mapa PLAN.PLA FICHERO.bmp [--datos DIR] [--capas APT,VOR,NDB,FIX,POB]\n"
-    "                      [--zoom N] [--despl-x N] [--despl-y N]\n";
-
-struct ArgumentosMapa {
-    std::string plan, salida;
-    std::optional<std::string> datos;  // none: the program's own database
+struct Capas {
     bool apt = false, vor = false, ndb = false, fix = false, pob = false;
-    int32_t zoom = 0, desplX = 0, desplY = 0;
 };
 
-// Switches the named layers on; false for a name that is not a layer.
-bool LeerCapas(std::string_view lista, ArgumentosMapa& a)
+// The layers named in --capas; ErrorUso for a name that is not a layer.
+Capas LeerCapas(std::string_view lista)
 {
+    Capas c;
     while (!lista.empty()) {
         const size_t coma = lista.find(',');
-        const std::string capa = MayusculasCp1252(lista.substr(0, coma));
+        const std::string_view nombre = lista.substr(0, coma);
         lista = coma == std::string_view::npos ? std::string_view() : lista.substr(coma + 1);
-        if (capa == "APT") a.apt = true;
-        else if (capa == "VOR") a.vor = true;
-        else if (capa == "NDB") a.ndb = true;
-        else if (capa == "FIX") a.fix = true;
-        else if (capa == "POB") a.pob = true;
-        else if (!capa.empty()) return false;
+        const std::string capa = MayusculasCp1252(nombre);
+        if (capa == "APT") c.apt = true;
+        else if (capa == "VOR") c.vor = true;
+        else if (capa == "NDB") c.ndb = true;
+        else if (capa == "FIX") c.fix = true;
+        else if (capa == "POB") c.pob = true;
+        else if (!capa.empty())
+            throw ErrorUso("capa desconocida en --capas: " + Cp1252DeUtf8(nombre));
     }
-    return true;
+    return c;
 }
 
-std::optional<ArgumentosMapa> Analizar(const std::vector<std::string>& args)
+int ComandoMapa(const LineaOrden& linea, const std::string& carpetaExe)
 {
-    ArgumentosMapa a;
-    std::vector<std::string> posicionales;
-    for (size_t i = 0; i < args.size(); ++i) {
-        const std::string& o = args[i];
-        const bool conValor = i + 1 < args.size();
-        if (o == "--datos" && conValor) {
-            a.datos = args[++i];
-        } else if (o == "--capas" && conValor) {
-            if (!LeerCapas(args[++i], a)) return std::nullopt;
-        } else if ((o == "--zoom" || o == "--despl-x" || o == "--despl-y") && conValor) {
-            const auto v = LeerEntero(args[++i]);
-            if (!v) return std::nullopt;
-            (o == "--zoom" ? a.zoom : o == "--despl-x" ? a.desplX : a.desplY) = *v;
-        } else if (o.rfind("--", 0) == 0) {
-            return std::nullopt;
-        } else {
-            posicionales.push_back(o);
-        }
-    }
-    if (posicionales.size() != 2) return std::nullopt;
-    a.plan = posicionales[0];
-    a.salida = posicionales[1];
-    return a;
-}
+    // The command line is checked whole before anything is read.
+    const Capas capas = LeerCapas(linea.Valor("--capas").value_or(""));
+    const int32_t zoom = linea.Entero("--zoom").value_or(0);
+    const int32_t desplX = linea.Entero("--despl-x").value_or(0);
+    const int32_t desplY = linea.Entero("--despl-y").value_or(0);
 
-}  // namespace
-
-int ComandoMapa(const std::vector<std::string>& args, const std::string& carpetaExe)
-{
-    const auto a = Analizar(args);
-    if (!a) {
-        std::cerr << kUso;
-        return 2;
-    }
     // Qt paints the picture and its labels; no display is needed.
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     static int argc = 1;
@@ -96,15 +64,16 @@ int ComandoMapa(const std::vector<std::string>& args, const std::string& carpeta
 
     Estado e;
     Cabecera cabecera;
-    RestaurarPlan(DatosDeOrden(a->datos, carpetaExe), a->plan, e, cabecera);
-    e.CapaAPT = a->apt;
-    e.CapaVOR = a->vor;
-    e.CapaNDB = a->ndb;
-    e.CapaFIX = a->fix;
-    e.CapaPOB = a->pob;
-    e.MapaZoom = a->zoom;
-    e.MapaDesplX = a->desplX;
-    e.MapaDesplY = a->desplY;
+    RestaurarPlan(DatosDeOrden(linea.Valor("--datos"), carpetaExe), *linea.Argumento("PLAN.PLA"), e,
+                  cabecera);
+    e.CapaAPT = capas.apt;
+    e.CapaVOR = capas.vor;
+    e.CapaNDB = capas.ndb;
+    e.CapaFIX = capas.fix;
+    e.CapaPOB = capas.pob;
+    e.MapaZoom = zoom;
+    e.MapaDesplX = desplX;
+    e.MapaDesplY = desplY;
 
     QString error;
     const QImage imagen = PintarMapa(e, QSize(kLadoMapa, kLadoMapa), error);
@@ -113,9 +82,11 @@ int ComandoMapa(const std::vector<std::string>& args, const std::string& carpeta
         std::cerr << error.toStdString() << '\n';
         return 1;
     }
-    GuardarImagenBmp(imagen, QString::fromLocal8Bit(a->salida.c_str()));
+    GuardarImagenBmp(imagen, QString::fromLocal8Bit(linea.Argumento("FICHERO.bmp")->c_str()));
     return 0;
 }
+
+}  // namespace
 
 // The module's entry: the command's arguments after "mapa" and the folder of
 // the executable. Failures the command does not report itself are reported
@@ -124,7 +95,8 @@ extern "C" NAVIROX_EXPORTA int NaviroxComandoMapa(int n, const char* const* args
                                                   const char* carpetaExe)
 {
     try {
-        return ComandoMapa(std::vector<std::string>(args, args + n), carpetaExe);
+        return EjecutarOrden(*BuscarOrden("mapa"), std::vector<std::string>(args, args + n),
+                             [&](const LineaOrden& l) { return ComandoMapa(l, carpetaExe); });
     } catch (const std::exception& e) {
         std::cerr << Utf8DeCp1252(e.what()) << '\n';
         return 1;

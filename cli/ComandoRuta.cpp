@@ -10,31 +10,16 @@
 #include <iostream>
 #include <optional>
 
-namespace {
-const char* kUsoRuta =
-    "uso: navirox-cli ruta \"TEXTO\" --salida PLAN.PLA [--datos DIR] [--aeronave NOMBRE]\n";
-}  // namespace
-
-int ComandoRuta(const std::vector<std::string>& args, const std::string& carpetaExe)
+int ComandoRuta(const LineaOrden& linea, const std::string& carpetaExe)
 {
-    std::optional<std::string> datos, texto, salida, aeronave;
-    bool mal = false;
-    for (size_t i = 0; i < args.size(); ++i) {
-        const bool valor = i + 1 < args.size();
-        if (args[i] == "--datos" && valor) datos = args[++i];
-        else if (args[i] == "--salida" && valor) salida = args[++i];
-        else if (args[i] == "--aeronave" && valor) aeronave = Cp1252DeUtf8(args[++i]);
-        else if (args[i].rfind("--", 0) == 0 || texto) mal = true;
-        else texto = Cp1252DeUtf8(args[i]);  // the terminal's UTF-8, or already the code page
-    }
-    if (mal || !texto || !salida) {
-        std::cerr << kUsoRuta;
-        return 2;
-    }
+    // The terminal's UTF-8, or already the code page.
+    const std::string texto = Cp1252DeUtf8(*linea.Argumento("\"TEXTO\""));
+    std::optional<std::string> aeronave = linea.Valor("--aeronave");
+    if (aeronave) aeronave = Cp1252DeUtf8(*aeronave);
     try {
         Estado e;
         std::vector<AvisoCapacidad> avisos;
-        const UbicacionDatos u = DatosDeOrden(datos, carpetaExe);
+        const UbicacionDatos u = DatosDeOrden(linea.Valor("--datos"), carpetaExe);
         CargarDatos(e, u.CarpetaDatos, avisos, u.ArchivoAeronaves);
         MostrarAvisos(avisos);
         Cabecera c;
@@ -51,7 +36,7 @@ int ComandoRuta(const std::vector<std::string>& args, const std::string& carpeta
                 throw ErrorNavirox(m);
             }
         }
-        const RutaLeida r = LeerTextoRuta(e, c, *texto);
+        const RutaLeida r = LeerTextoRuta(e, c, texto);
         if (!r.Fallos.empty()) throw ErrorNavirox(MensajeFallosRuta(r.Fallos));
         // A plan file needs both airports; the window can take them from its
         // header, the command only from the text.
@@ -64,7 +49,7 @@ int ComandoRuta(const std::vector<std::string>& args, const std::string& carpeta
         // that the report and the exports have every field they need.
         c.Carga = std::string(1, '0');  // not = "0": a false -Wrestrict of GCC 12
         c.AltitudFix = e.Destino.Elevacion;
-        GuardarPlan(e, c, *salida);
+        GuardarPlan(e, c, *linea.Valor("--salida"));
     } catch (const ErrorNavirox& error) {
         std::cerr << Utf8DeCp1252(error.what()) << '\n';
         return 1;

@@ -1,11 +1,14 @@
 #pragma once
-// The commands of navirox-cli; each returns the process exit code.
-#include <string>
-#include <vector>
+// The commands of navirox-cli, each on its command line as read against its
+// declaration (cli/Ordenes.cpp); each returns the process exit code and
+// throws ErrorUso for a value it cannot take. The map command lives in the
+// map module (ComandoMapa.cpp) and is reached through it.
+#include "cli/Opciones.h"
 
-int ComandoDatos(const std::vector<std::string>& args, const std::string& carpetaExe);
-int ComandoInforme(const std::vector<std::string>& args, const std::string& carpetaExe);
-int ComandoExportar(const std::vector<std::string>& args, const std::string& carpetaExe);
-int ComandoMapa(const std::vector<std::string>& args, const std::string& carpetaExe);
-int ComandoRuta(const std::vector<std::string>& args, const std::string& carpetaExe);
-int ComandoImportar(const std::vector<std::string>& args);
+#include <string>
+
+int ComandoDatos(const LineaOrden& linea, const std::string& carpetaExe);
+int ComandoInforme(const LineaOrden& linea, const std::string& carpetaExe);
+int ComandoExportar(const LineaOrden& linea, const std::string& carpetaExe);
+int ComandoRuta(const LineaOrden& linea, const std::string& carpetaExe);
+int ComandoImportar(const LineaOrden& linea, const std::string& carpetaExe);

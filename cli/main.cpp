@@ -3,6 +3,7 @@
 #include "cli/Comandos.h"
 #include "cli/Comun.h"
 #include "cli/Modulo.h"
+#include "cli/Ordenes.h"
 
 #include "core/Plataforma.h"
 
@@ -13,10 +14,10 @@ namespace {
 
 // The map command, from the map module beside the executable: only this
 // command loads Qt.
-int ComandoMapaDelModulo(const std::vector<std::string>& args, const std::string& carpeta)
+int ComandoMapaDelModulo(const LineaOrden& linea, const std::string& carpeta)
 {
 #ifndef NAVIROX_MODULO_MAPA
-    (void)args;
+    (void)linea;
     (void)carpeta;
     std::cerr << "navirox-cli se compil\xC3\xB3 sin Qt: la orden mapa no est\xC3\xA1 disponible\n";
     return 1;
@@ -40,47 +41,55 @@ int ComandoMapaDelModulo(const std::vector<std::string>& args, const std::string
                   << modulo.Error() << '\n';
         return 1;
     }
+    // The module reads the same words against the same declaration.
     std::vector<const char*> v;
-    for (const std::string& a : args) v.push_back(a.c_str());
+    for (const std::string& a : linea.Palabras()) v.push_back(a.c_str());
     return entrada(static_cast<int>(v.size()), v.data(), carpeta.c_str());
 #endif
+}
+
+using Comando = int (*)(const LineaOrden&, const std::string& carpetaExe);
+
+// The function of each command declared in cli/Ordenes.cpp.
+Comando ComandoDe(std::string_view nombre)
+{
+    static constexpr std::pair<std::string_view, Comando> kComandos[] = {
+        {"datos", ComandoDatos},        {"informe", ComandoInforme}, {"exportar", ComandoExportar},
+        {"mapa", ComandoMapaDelModulo}, {"ruta", ComandoRuta},       {"importar", ComandoImportar},
+    };
+    for (const auto& [n, c] : kComandos)
+        if (n == nombre) return c;
+    return nullptr;
 }
 
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    const char* uso =
-        "uso: navirox-cli datos [--datos DIR]\n"
-        "     navirox-cli informe PLAN.PLA [--datos DIR] [--salida FICHERO]\n"
-        "     navirox-cli exportar PLAN.PLA FICHERO [--formato pln|xml|fms] [--datos DIR]\n"
-        "     navirox-cli mapa PLAN.PLA FICHERO.bmp [--datos DIR] [--capas APT,VOR,NDB,FIX,POB]\n"
-        "                      [--zoom N] [--despl-x N] [--despl-y N]\n"
-        "     navirox-cli ruta \"TEXTO\" --salida PLAN.PLA [--datos DIR] [--aeronave NOMBRE]\n"
-        "     navirox-cli importar [--salida DIR] [--xplane DIR] [--ourairports DIR] [--pueblos "
-        "FICHERO]\n"
-        "                      [--zona SUR NORTE OESTE ESTE] [--poblacion-minima N] [--airac "
-        "TEXTO]\n";
     PrepararConsola();
     std::vector<std::string> args = ArgumentosPrograma(argc, argv);
     if (args.empty()) {
-        std::cerr << uso;
+        std::cerr << Utf8DeCp1252(UsoGeneral(Ordenes()));
         return 2;
     }
-    const std::string orden = args.front();
+    if (args.front() == kOpcionAyuda) {
+        std::cout << Utf8DeCp1252(AyudaGeneral(Ordenes()));
+        return 0;
+    }
+    const Orden* orden = BuscarOrden(args.front());
+    const Comando comando = orden ? ComandoDe(orden->Nombre) : nullptr;
+    if (!comando) {
+        std::cerr << Utf8DeCp1252("orden desconocida: " + Cp1252DeUtf8(args.front()) + "\n" +
+                                  UsoGeneral(Ordenes()));
+        return 2;
+    }
     args.erase(args.begin());
     const std::string carpeta = CarpetaEjecutable(argc > 0 ? argv[0] : nullptr);
     try {
-        if (orden == "datos") return ComandoDatos(args, carpeta);
-        if (orden == "informe") return ComandoInforme(args, carpeta);
-        if (orden == "exportar") return ComandoExportar(args, carpeta);
-        if (orden == "mapa") return ComandoMapaDelModulo(args, carpeta);
-        if (orden == "ruta") return ComandoRuta(args, carpeta);
-        if (orden == "importar") return ComandoImportar(args);
+        return EjecutarOrden(*orden, args,
+                             [&](const LineaOrden& linea) { return comando(linea, carpeta); });
     } catch (const std::exception& e) {
         std::cerr << Utf8DeCp1252(e.what()) << '\n';
         return 1;
     }
-    std::cerr << uso;
-    return 2;
 }

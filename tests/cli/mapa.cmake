@@ -18,7 +18,8 @@ if(NOT CMAKE_SCRIPT_MODE_FILE)
                      -DCODIGO=1 "-DMENSAJE='' is not a valid integer value" -P ${CMAKE_CURRENT_LIST_FILE})
     add_test(NAME cli_mapa_capa_desconocida
              COMMAND ${_base} -DTRABAJO=${CMAKE_CURRENT_BINARY_DIR}/mapa_capa -DPLAN=ruta.PLA
-                     -DOPCIONES=--capas\;APT,XYZ -DCODIGO=2 -DMENSAJE=uso: -P ${CMAKE_CURRENT_LIST_FILE})
+                     -DOPCIONES=--capas\;APT,XYZ -DCODIGO=2
+                     "-DMENSAJE=capa desconocida en --capas: XYZ" -P ${CMAKE_CURRENT_LIST_FILE})
   else()
     add_test(NAME cli_mapa_sin_qt
              COMMAND ${_base} -DTRABAJO=${CMAKE_CURRENT_BINARY_DIR}/mapa_sin_qt -DPLAN=ruta.PLA

@@ -67,7 +67,7 @@ foreach(texto " " "CJN UN725 MAMES")
     -DCODIGO=1)
 endforeach()
 navirox_prueba_cli_ruta(cli_ruta_uso plan.PLA "ruta|LEMD CJN LEBL"
-  "-DMENSAJE=uso: navirox-cli ruta \"TEXTO\" --salida PLAN.PLA [--datos DIR] [--aeronave NOMBRE]" -DCODIGO=2)
+  "-DMENSAJE=falta --salida PLAN.PLA@uso: navirox-cli ruta \"TEXTO\" --salida PLAN.PLA [--datos DIR] [--aeronave NOMBRE]@Más detalles: navirox-cli ruta --ayuda" -DCODIGO=2)
 # The format comes from --formato, else from the extension: .fms or the old plan.
 navirox_prueba_cli_ruta(cli_exportar_xml plan.pln
   "exportar|${_fixtures_plan}/ejemplo_exportar.PLA|@SALIDA@|--formato|xml"
@@ -79,7 +79,7 @@ navirox_prueba_cli_ruta(cli_exportar_formato_pln plan.fms
   -DESPERADO=${_fixtures_plan}/ejemplo_ifr.PLN)
 navirox_prueba_cli_ruta(cli_exportar_formato_malo plan.fms
   "exportar|${_fixtures_plan}/ejemplo_exportar.PLA|@SALIDA@|--formato|gpx"
-  "-DMENSAJE=uso: navirox-cli exportar PLAN.PLA FICHERO [--formato pln|xml|fms] [--datos DIR]" -DCODIGO=2)
+  "-DMENSAJE=valor no válido para --formato: gpx@uso: navirox-cli exportar PLAN.PLA FICHERO [--formato pln|xml|fms] [--datos DIR]@Más detalles: navirox-cli exportar --ayuda" -DCODIGO=2)
 navirox_prueba_cli_ruta(cli_exportar_fms_comprobacion plan.fms
   "exportar|${_fixtures_plan}/sin_altitud.PLA|@SALIDA@"
   "-DMENSAJE= No se introdujo altitud en último fijo" -DCODIGO=1)

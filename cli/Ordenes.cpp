@@ -1,0 +1,87 @@
+#include "cli/Ordenes.h"
+
+namespace {
+
+// clang-format off
+constexpr Opcion kDatos{.Nombre = "--datos", .Valor = "DIR",
+    .Ayuda = "carpeta de los cinco archivos de navegaci\xF3n y aeronaves.pln; sin ella, "
+             "la que leer\xED" "a la ventana"};
+
+std::vector<Orden> Declarar()
+{
+    return {
+        {.Nombre = "datos",
+         .Resumen = "Carga la base de datos como al arrancar y cuenta las filas de cada tabla.",
+         .Argumentos = {},
+         .Opciones = {kDatos}},
+        {.Nombre = "informe",
+         .Resumen = "Escribe el plan de vuelo de texto de un plan guardado.",
+         .Argumentos = {{.Nombre = "PLAN.PLA", .Ayuda = "plan guardado"}},
+         .Opciones = {kDatos,
+                      {.Nombre = "--salida", .Valor = "FICHERO",
+                       .Ayuda = "informe escrito; sin ella, plan_de_vuelo.txt"}}},
+        {.Nombre = "exportar",
+         .Resumen = "Escribe un plan guardado en el formato de un simulador.",
+         .Argumentos = {{.Nombre = "PLAN.PLA", .Ayuda = "plan guardado"},
+                        {.Nombre = "FICHERO", .Ayuda = "plan del simulador que se escribe"}},
+         .Opciones = {{.Nombre = "--formato", .Valor = "pln|xml|fms",
+                       .Ayuda = "formato; sin ella, fms para un nombre acabado en .fms y pln "
+                                "para cualquier otro"},
+                      kDatos}},
+        {.Nombre = "mapa",
+         .Resumen = "Dibuja el mapa de un plan guardado (650 x 650 puntos) en un mapa de bits.",
+         .Argumentos = {{.Nombre = "PLAN.PLA", .Ayuda = "plan guardado"},
+                        {.Nombre = "FICHERO.bmp", .Ayuda = "imagen que se escribe"}},
+         .Opciones = {kDatos,
+                      {.Nombre = "--capas", .Valor = "APT,VOR,NDB,FIX,POB",
+                       .Ayuda = "capas que se dibujan, separadas por comas; sin ella, ninguna"},
+                      {.Nombre = "--zoom", .Valor = "N", .Ayuda = "acercamiento, como el de la ventana"},
+                      {.Nombre = "--despl-x", .Valor = "N", .Ayuda = "desplazamiento horizontal"},
+                      {.Nombre = "--despl-y", .Valor = "N", .Ayuda = "desplazamiento vertical"}}},
+        {.Nombre = "ruta",
+         .Resumen = "Lee una ruta escrita como texto y la guarda como plan.",
+         .Argumentos = {{.Nombre = "\"TEXTO\"",
+                         .Ayuda = "la ruta: \"LEMD/36L N0450F350 DCT CJN UL150 ASTRO DCT LEBL\""}},
+         .Opciones = {{.Nombre = "--salida", .Valor = "PLAN.PLA", .Ayuda = "plan que se escribe",
+                       .Obligatoria = true},
+                      kDatos,
+                      {.Nombre = "--aeronave", .Valor = "NOMBRE",
+                       .Ayuda = "aeronave de aeronaves.pln; sin ella, la primera"}}},
+        {.Nombre = "importar",
+         .Resumen = "Crea los cinco archivos de navegaci\xF3n a partir de fuentes p\xFA" "blicas.",
+         .Argumentos = {},
+         .Opciones = {{.Nombre = "--salida", .Valor = "DIR",
+                       .Ayuda = "carpeta que se escribe; sin ella, la del usuario, que la "
+                                "ventana lee al arrancar"},
+                      {.Nombre = "--xplane", .Valor = "DIR",
+                       .Ayuda = "datos al estilo de X-Plane (apt.dat, nav.dat, fix.dat, "
+                                "awy.dat); puede repetirse",
+                       .Repetible = true},
+                      {.Nombre = "--ourairports", .Valor = "DIR",
+                       .Ayuda = "airports.csv y navaids.csv de OurAirports"},
+                      {.Nombre = "--pueblos", .Valor = "FICHERO",
+                       .Ayuda = "poblaciones de GeoNames o poi.dat"},
+                      {.Nombre = "--zona", .Valor = "SUR NORTE OESTE ESTE",
+                       .Ayuda = "solo lo que cae en esa caja, en grados"},
+                      {.Nombre = "--poblacion-minima", .Valor = "N",
+                       .Ayuda = "poblaciones de al menos N habitantes"},
+                      {.Nombre = "--airac", .Valor = "TEXTO",
+                       .Ayuda = "ciclo AIRAC que se escribe; sin ella, el de las fuentes"}}},
+    };
+}
+// clang-format on
+
+}  // namespace
+
+const std::vector<Orden>& Ordenes()
+{
+    static const std::vector<Orden> ordenes = Declarar();
+    return ordenes;
+}
+
+const Orden* BuscarOrden(std::string_view nombre)
+{
+    for (const Orden& o : Ordenes())
+        if (o.Nombre == nombre) return &o;
+    return nullptr;
+}

@@ -1,0 +1,186 @@
+// The command line's declarations, parser and texts: every mistake named,
+// values taken as declared, and the usage the README lists.
+#include "cli/Opciones.h"
+#include "cli/Ordenes.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+// A command of every kind of argument, for the parser alone.
+const Orden kPrueba{
+    .Nombre = "prueba",
+    .Resumen = "Orden de prueba.",
+    .Argumentos = {{.Nombre = "ORIGEN", .Ayuda = "origen"},
+                   {.Nombre = "DESTINO", .Ayuda = "destino", .Opcional = true}},
+    .Opciones = {{.Nombre = "--vfr", .Ayuda = "vuelo visual"},
+                 {.Nombre = "--nivel", .Valor = "FL", .Ayuda = "nivel"},
+                 {.Nombre = "--caja", .Valor = "SUR NORTE", .Ayuda = "caja"},
+                 {.Nombre = "--via", .Valor = "PUNTO", .Ayuda = "punto", .Repetible = true},
+                 {.Nombre = "--salida", .Valor = "PLAN.PLA", .Ayuda = "plan", .Obligatoria = true}},
+};
+
+const Orden& Declarada(std::string_view nombre)
+{
+    const Orden* o = BuscarOrden(nombre);
+    EXPECT_NE(o, nullptr) << nombre;
+    return *o;
+}
+
+std::string ErrorDe(const Orden& orden, const std::vector<std::string>& palabras)
+{
+    try {
+        const LineaOrden l(orden, palabras);
+        return "(sin error)";
+    } catch (const ErrorUso& e) {
+        return e.what();
+    }
+}
+
+TEST(Opciones, CadaErrorNombraLaOpcionOElArgumento)
+{
+    struct Caso {
+        const Orden& orden;
+        std::vector<std::string> palabras;
+        std::string mensaje;
+    };
+    const std::vector<Caso> casos = {
+        {Declarada("ruta"),
+         {"LEMD LEBL", "--salida", "p", "--datoz", "d"},
+         "opci\xF3n desconocida: --datoz"},
+        {Declarada("informe"), {}, "falta PLAN.PLA"},
+        {Declarada("exportar"), {"plan.PLA"}, "falta FICHERO"},
+        {Declarada("importar"),
+         {"--ourairports", "a", "--airac", "1", "--airac", "2"},
+         "--airac aparece dos veces"},
+        {kPrueba,
+         {"A", "--salida", "p", "--nivel", "100", "--nivel", "200"},
+         "--nivel aparece dos veces"},
+        {kPrueba, {"A", "--salida", "p", "--vfr", "--vfr"}, "--vfr aparece dos veces"},
+        {Declarada("ruta"), {"LEMD LEBL"}, "falta --salida PLAN.PLA"},
+        {Declarada("datos"), {"sobra"}, "sobra un argumento: sobra"},
+        {Declarada("informe"), {"plan.PLA", "--datos"}, "falta DIR tras --datos"},
+        {Declarada("importar"), {"--zona", "1", "2", "3"}, "falta ESTE tras --zona"},
+        // The user's UTF-8 comes back in the code page of the texts.
+        {Declarada("datos"), {"--a\xC3\xB1o"}, "opci\xF3n desconocida: --a\xF1o"},
+    };
+    for (const Caso& c : casos) {
+        std::string linea;
+        for (const std::string& p : c.palabras) linea += p + " ";
+        EXPECT_EQ(ErrorDe(c.orden, c.palabras), c.mensaje) << c.orden.Nombre << " " << linea;
+    }
+}
+
+TEST(Opciones, ValoresComoSeDeclaran)
+{
+    const LineaOrden l(kPrueba, {"--via", "A", "ORIGEN1", "--caja", "-40", "-30", "--salida", "-p",
+                                 "--via", "B", "--vfr", "--nivel", "-20"});
+    EXPECT_FALSE(l.PideAyuda());
+    EXPECT_EQ(l.Argumento("ORIGEN"), "ORIGEN1");
+    EXPECT_EQ(l.Argumento("DESTINO"), std::nullopt);
+    EXPECT_TRUE(l.Hay("--vfr"));
+    // A value is taken as it comes, even when it starts with a dash.
+    EXPECT_EQ(l.Valores("--caja"), (std::vector<std::string>{"-40", "-30"}));
+    EXPECT_EQ(l.Valor("--salida"), "-p");
+    EXPECT_EQ(l.Entero("--nivel"), -20);
+    EXPECT_EQ(l.Valores("--via"), (std::vector<std::string>{"A", "B"}));
+
+    const LineaOrden m(kPrueba, {"O", "D", "--salida", "p"});
+    EXPECT_EQ(m.Argumento("DESTINO"), "D");
+    EXPECT_FALSE(m.Hay("--vfr"));
+    EXPECT_EQ(m.Valor("--nivel"), std::nullopt);
+    EXPECT_EQ(m.Entero("--nivel"), std::nullopt);
+    EXPECT_TRUE(m.Valores("--via").empty());
+}
+
+TEST(Opciones, UnValorMalNombraSuOpcion)
+{
+    const LineaOrden l(kPrueba, {"O", "--salida", "p", "--nivel", "alto"});
+    try {
+        (void)l.Entero("--nivel");
+        FAIL() << "sin error";
+    } catch (const ErrorUso& e) {
+        EXPECT_STREQ(e.what(), "valor no v\xE1lido para --nivel: alto");
+    }
+}
+
+TEST(Opciones, PreguntarPorLoNoDeclaradoEsUnFalloDelPrograma)
+{
+    const LineaOrden l(kPrueba, {"O", "--salida", "p"});
+    EXPECT_THROW((void)l.Valor("--nivell"), std::logic_error);
+    EXPECT_THROW((void)l.Argumento("PLAN"), std::logic_error);
+}
+
+TEST(Opciones, AyudaGanaACualquierError)
+{
+    EXPECT_TRUE(LineaOrden(kPrueba, {"--datoz", "--ayuda"}).PideAyuda());
+    EXPECT_TRUE(LineaOrden(Declarada("ruta"), {"--ayuda"}).PideAyuda());
+}
+
+TEST(Opciones, UsoYAyudaSalenDeLasDeclaraciones)
+{
+    EXPECT_EQ(
+        Uso(Declarada("ruta")),
+        "uso: navirox-cli ruta \"TEXTO\" --salida PLAN.PLA [--datos DIR] [--aeronave NOMBRE]\n");
+    EXPECT_EQ(Uso(kPrueba),
+              "uso: navirox-cli prueba ORIGEN [DESTINO] [--vfr] [--nivel FL] [--caja SUR NORTE] "
+              "[--via PUNTO]...\n"
+              "                        --salida PLAN.PLA\n");
+    EXPECT_EQ(Ayuda(kPrueba), Uso(kPrueba) +
+                                  "\nOrden de prueba.\n\n"
+                                  "  ORIGEN             origen\n"
+                                  "  DESTINO            destino\n"
+                                  "  --vfr              vuelo visual\n"
+                                  "  --nivel FL         nivel\n"
+                                  "  --caja SUR NORTE   caja\n"
+                                  "  --via PUNTO        punto\n"
+                                  "  --salida PLAN.PLA  plan\n"
+                                  "  --ayuda            muestra esta ayuda\n");
+    EXPECT_EQ(TextoErrorUso(kPrueba, ErrorUso("falta ORIGEN")),
+              "falta ORIGEN\n" + Uso(kPrueba) + "M\xE1s detalles: navirox-cli prueba --ayuda\n");
+}
+
+TEST(Opciones, NingunaLineaDeLaAyudaPasaDe100Columnas)
+{
+    std::istringstream in(AyudaCompleta(Ordenes()));
+    std::string linea;
+    int lineas = 0;
+    while (std::getline(in, linea)) {
+        ++lineas;
+        EXPECT_LE(linea.size(), 100u) << linea;
+        EXPECT_EQ(linea.find_last_not_of(' ') + 1, linea.size()) << "[" << linea << "]";
+    }
+    EXPECT_GT(lineas, 40);
+    // Every command and every option of each is in it.
+    const std::string ayuda = AyudaCompleta(Ordenes());
+    for (const Orden& o : Ordenes()) {
+        EXPECT_NE(ayuda.find("navirox-cli " + std::string(o.Nombre)), std::string::npos);
+        for (const Opcion& op : o.Opciones)
+            EXPECT_NE(Ayuda(o).find("  " + std::string(op.Nombre)), std::string::npos) << op.Nombre;
+    }
+}
+
+// The README's list of commands is the usage the program prints.
+TEST(Opciones, ElReadmeListaLasOrdenesComoElPrograma)
+{
+    std::ifstream in(NAVIROX_README);
+    ASSERT_TRUE(in) << NAVIROX_README;
+    std::string linea, bloque;
+    bool seccion = false, dentro = false;
+    while (std::getline(in, linea)) {
+        if (linea.rfind("## ", 0) == 0) seccion = linea == "## Command line";
+        if (!seccion) continue;
+        if (linea.rfind("```", 0) == 0) {
+            if (dentro) break;
+            dentro = true;
+            continue;
+        }
+        if (dentro) bloque += linea + "\n";
+    }
+    EXPECT_EQ(bloque, ListaOrdenes(Ordenes()));
+}
+
+}  // namespace
