@@ -426,7 +426,7 @@ void Aerovias(Lineas& lector, TablaTexto& t)
 {
     Prever(t, lector.Bytes(), 256, 4);
     std::string_view linea;
-    std::string descripcion, puntos, latitudes;
+    std::string descripcion, puntos, latitudes, niveles;
     while (lector.Siguiente(linea)) {
         if (linea.empty() || linea[0] != 'A') continue;
         // Header "A|NAME|NN": the leg count is the first two characters of
@@ -439,6 +439,7 @@ void Aerovias(Lineas& lector, TablaTexto& t)
         descripcion += ": ";
         puntos.clear();
         latitudes.clear();
+        niveles.clear();
         const int32_t tramos = TextoAEntero(r.Tomar(2));
         // Each leg gives its start point; the last leg gives its end point too.
         // Past the end of the file a leg line reads as empty, and its empty
@@ -446,7 +447,8 @@ void Aerovias(Lineas& lector, TablaTexto& t)
         for (int32_t k = 1; k <= tramos; ++k) {
             if (!lector.Siguiente(linea)) linea = {};
             r = Resto{linea};
-            r.Saltar();
+            niveles += r.Siguiente();  // the leg's level band
+            niveles += '|';
             const std::string_view p = r.Siguiente();
             AnexarRelleno(puntos, p, 5);
             AnexarLatitud(latitudes, r.Siguiente());
@@ -464,7 +466,7 @@ void Aerovias(Lineas& lector, TablaTexto& t)
         puntos += "00000";
         AnexarLatitud(latitudes, r.Final());
         AnexarRelleno(descripcion, fin, 5);
-        t.Agregar({descripcion, puntos, latitudes});
+        t.Agregar({descripcion, puntos, latitudes, niveles});
     }
     t.Ajustar();
 }
@@ -492,7 +494,7 @@ static_assert(std::size(kArchivosNavegacion) == kArchivos);
 
 struct Carga {
     std::string carpeta;
-    TablaTexto aeropuertos{5}, radioayudas{7}, poblaciones{3}, aerovias{3};
+    TablaTexto aeropuertos{5}, radioayudas{7}, poblaciones{3}, aerovias{4};
     Airac airac;
     std::exception_ptr error[kArchivos];
     bool leido[kArchivos] = {};  // begun, whether or not it ended well

@@ -60,7 +60,7 @@ struct Estado {
     TablaTexto Aeropuertos{5};
     TablaTexto Radioayudas{7};
     TablaTexto Poblaciones{3};
-    TablaTexto Aerovias{3};
+    TablaTexto Aerovias{4};
     std::vector<Aeronave> Aeronaves;  // row r of the table is Aeronaves[r - 1]
 
     RegistroAeropuerto Salida, Destino;

@@ -173,8 +173,11 @@ enum { Ident = 1, Nombre, Frecuencia, Tipo, Latitud, Longitud, Region };
 namespace ColPoblacion {
 enum { Nombre = 1, Latitud, Longitud };
 }
+// Niveles holds field 1 of every point line of the airway, in order, each
+// followed by "|": the level band of that leg, "BASE-TOP" in hundreds of
+// feet ("245-460|x|"); any other text ("x") sets no limit.
 namespace ColAerovia {
-enum { Descripcion = 1, Puntos, Latitudes };
+enum { Descripcion = 1, Puntos, Latitudes, Niveles };
 }
 
 // The row counts at which earlier versions of the program cut the tables;

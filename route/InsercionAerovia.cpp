@@ -74,6 +74,11 @@ std::string NombreAerovia(std::string_view descripcion)
     return std::string(descripcion.substr(0, 5));
 }
 
+std::string_view NombreCompletoAerovia(std::string_view descripcion)
+{
+    return Recortar(descripcion.substr(0, descripcion.find(": ")));
+}
+
 void ElegirTramo(Estado& e, const std::vector<SalidaAerovia>& salidas, int k)
 {
     e.TramoPuntos.clear();

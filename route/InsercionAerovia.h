@@ -33,6 +33,10 @@ std::vector<SalidaAerovia> SalidasDeAerovia(const TablaTexto& aerovias,
 // The airway's name as the "ATS" column holds it: the first five characters.
 std::string NombreAerovia(std::string_view descripcion);
 
+// The airway's whole name, as a route text writes it: the description
+// before ": ", blanks trimmed.
+std::string_view NombreCompletoAerovia(std::string_view descripcion);
+
 // Stretch from the first exit to the exit at position k (from 0), blanks
 // trimmed, into TramoPuntos and TramoLatitudes; k < 0 gives an empty stretch.
 void ElegirTramo(Estado& e, const std::vector<SalidaAerovia>& salidas, int k);

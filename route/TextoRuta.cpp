@@ -158,26 +158,6 @@ std::optional<PuntoRuta> PuntoDeCoordenadas(const std::string& el)
     return ComprobarCoordenadas(c).Punto;
 }
 
-// Position of a point for choosing the nearest candidate, in degrees.
-struct Posicion {
-    double Lat = 0, Lon = 0;
-};
-
-std::optional<Posicion> PosicionDe(const std::string& lat, const std::string& lon)
-{
-    try {
-        return Posicion{LatitudGrados(lat), LongitudGrados(lon)};
-    } catch (const ErrorNavirox&) {
-        return std::nullopt;  // a hand-edited text: no reference
-    }
-}
-
-// Enough to tell the nearer of two places of the same name.
-double Lejania(const Posicion& a, const Posicion& b)
-{
-    return DistanciaPlanaNM(a.Lat - b.Lat, a.Lon - b.Lon, (a.Lat + b.Lat) / 2);
-}
-
 // Route identifier of a town as it can be written in a text: blanks as "_".
 std::string SinBlancos(std::string s)
 {
@@ -205,16 +185,10 @@ std::vector<PuntoRuta> Poblaciones(const TablaTexto& t, const std::string& el)
     return r;
 }
 
-// Name of an airway row: its description before ": ", blanks trimmed.
-std::string_view NombreDeFila(std::string_view descripcion)
-{
-    return Recortar(descripcion.substr(0, descripcion.find(": ")));
-}
-
 bool ExisteAerovia(const TablaTexto& t, std::string_view nombre)
 {
     for (int32_t f = 1; f <= t.Cuenta(); ++f)
-        if (NombreDeFila(t.Campo(f, ColAerovia::Descripcion)) == nombre) return true;
+        if (NombreCompletoAerovia(t.Campo(f, ColAerovia::Descripcion)) == nombre) return true;
     return false;
 }
 
@@ -234,12 +208,12 @@ public:
             const size_t ultimo = fin - 1 > ini && EsHora(el[fin - 1]) ? fin - 2 : fin - 1;
             if ((r_.Destino = ElementoAeropuerto(e_.Aeropuertos, el[ultimo]))) fin = ultimo;
         }
-        if (r_.Salida) anterior_ = PosicionDe(r_.Salida->Latitud, r_.Salida->Longitud);
+        if (r_.Salida) anterior_ = PosicionDeRuta(r_.Salida->Latitud, r_.Salida->Longitud);
         else if (!e_.Ruta.empty())
             anterior_ =
-                PosicionDe(e_.Ruta.back()[ColRuta::Latitud], e_.Ruta.back()[ColRuta::Longitud]);
+                PosicionDeRuta(e_.Ruta.back()[ColRuta::Latitud], e_.Ruta.back()[ColRuta::Longitud]);
         else if (!e_.Salida.Latitud.empty())
-            anterior_ = PosicionDe(e_.Salida.Latitud, e_.Salida.Longitud);
+            anterior_ = PosicionDeRuta(e_.Salida.Latitud, e_.Salida.Longitud);
         for (size_t i = ini; i < fin; ++i) {
             const std::string& x = el[i];
             if (x == "DCT" || x == "SID" || x == "STAR") continue;
@@ -308,9 +282,9 @@ private:
         if (anterior_ && c.size() > 1) {
             double menor = 0;
             for (size_t k = 0; k < c.size(); ++k) {
-                const auto p = PosicionDe(c[k][ColRuta::Latitud], c[k][ColRuta::Longitud]);
+                const auto p = PosicionDeRuta(c[k][ColRuta::Latitud], c[k][ColRuta::Longitud]);
                 if (!p) continue;
-                const double d = Lejania(*anterior_, *p);
+                const double d = LejaniaRuta(*anterior_, *p);
                 if (k == 0 || d < menor) {
                     menor = d;
                     mejor = k;
@@ -324,7 +298,7 @@ private:
 
     void Agregar(FilaRuta f)
     {
-        anterior_ = PosicionDe(f[ColRuta::Latitud], f[ColRuta::Longitud]);
+        anterior_ = PosicionDeRuta(f[ColRuta::Latitud], f[ColRuta::Longitud]);
         r_.Filas.push_back(std::move(f));
     }
 
@@ -336,26 +310,19 @@ private:
         const std::string desde = r_.Filas.empty() ? "" : r_.Filas.back()[ColRuta::Ident];
         const TablaTexto& t = e_.Aerovias;
         for (int32_t f = 1; f <= t.Cuenta() && !desde.empty(); ++f) {
-            if (NombreDeFila(t.Campo(f, ColAerovia::Descripcion)) != nombre) continue;
+            if (NombreCompletoAerovia(t.Campo(f, ColAerovia::Descripcion)) != nombre) continue;
             const std::vector<PuntoAerovia> pts = PuntosDeAerovia(t, f);
-            size_t entrada = 0;
-            while (entrada < pts.size() && pts[entrada].Ident != desde) ++entrada;
-            if (entrada == pts.size()) continue;
-            // The exit is looked for ahead first, then behind.
-            std::optional<size_t> fin;
-            for (size_t k = entrada + 1; k < pts.size() && !fin; ++k)
-                if (pts[k].Ident == salida) fin = k;
-            for (size_t k = entrada; k-- > 0 && !fin;)
-                if (pts[k].Ident == salida) fin = k;
-            if (!fin) continue;
+            const auto tramo = TramoDeTexto(pts, desde, salida);
+            if (!tramo) continue;
+            const auto [entrada, fin] = *tramo;
             const std::string ats = NombreAerovia(t.Campo(f, ColAerovia::Descripcion));
             r_.Filas.back()[ColRuta::ATS] = ats;
-            const int paso = *fin > entrada ? 1 : -1;
+            const int paso = fin > entrada ? 1 : -1;
             for (size_t k = entrada + paso;; k += paso) {
                 const int32_t fila = FilaDeRadioayuda(e_.Radioayudas, pts[k].Ident, pts[k].Latitud);
                 if (fila == 0) r_.Fallos.push_back({FalloRuta::Desconocido, pts[k].Ident, "", ""});
                 else Agregar(FilaDeTramo(e_.Radioayudas, fila, ats));
-                if (k == *fin) break;
+                if (k == fin) break;
             }
             // The leg after the exit is not on the airway.
             r_.Filas.back()[ColRuta::ATS].clear();
@@ -367,7 +334,7 @@ private:
     const Estado& e_;
     bool vfr_;
     RutaLeida& r_;
-    std::optional<Posicion> anterior_;
+    std::optional<PosicionRuta> anterior_;
 };
 
 // An element as the message shows it: long ones are cut.
@@ -481,3 +448,32 @@ TextosRuta TextosDeRuta(const std::vector<FilaRuta>& ruta)
 }
 
 std::string RutaParaCopiar(const Estado& e) { return TextosDeRuta(e.Ruta).RutaFPL; }
+
+std::optional<PosicionRuta> PosicionDeRuta(const std::string& lat, const std::string& lon)
+{
+    try {
+        return PosicionRuta{LatitudGrados(lat), LongitudGrados(lon)};
+    } catch (const ErrorNavirox&) {
+        return std::nullopt;  // a hand-edited text: no reference
+    }
+}
+
+double LejaniaRuta(const PosicionRuta& a, const PosicionRuta& b)
+{
+    return DistanciaPlanaNM(a.Lat - b.Lat, a.Lon - b.Lon, (a.Lat + b.Lat) / 2);
+}
+
+std::optional<std::pair<size_t, size_t>> TramoDeTexto(const std::vector<PuntoAerovia>& pts,
+                                                      std::string_view desde,
+                                                      std::string_view salida)
+{
+    size_t entrada = 0;
+    while (entrada < pts.size() && pts[entrada].Ident != desde) ++entrada;
+    if (entrada == pts.size()) return std::nullopt;
+    // The exit is looked for ahead first, then behind.
+    for (size_t k = entrada + 1; k < pts.size(); ++k)
+        if (pts[k].Ident == salida) return std::pair{entrada, k};
+    for (size_t k = entrada; k-- > 0;)
+        if (pts[k].Ident == salida) return std::pair{entrada, k};
+    return std::nullopt;
+}

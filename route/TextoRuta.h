@@ -23,11 +23,13 @@
 //   coordinates whose identifier and name are that text, so that copying the
 //   route gives it back as other programs read it.
 #include "core/Estado.h"
+#include "route/InsercionAerovia.h"
 
 #include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 // More elements than any real route has are refused whole, so that a huge
@@ -82,3 +84,24 @@ TextosRuta TextosDeRuta(const std::vector<FilaRuta>& ruta);
 // for "Copiar ruta": a pilot files it on a network, and the route import
 // reads it back.
 std::string RutaParaCopiar(const Estado& e);
+
+// Where a point lies for choosing the nearest of several of the same name,
+// in degrees as read back from its display texts; nothing for a text that
+// is not a coordinate.
+struct PosicionRuta {
+    double Lat = 0, Lon = 0;
+};
+std::optional<PosicionRuta> PosicionDeRuta(const std::string& lat, const std::string& lon);
+
+// Squared distance on a chart whose longitudes shrink with the latitude:
+// enough to tell the nearer of two places of the same name. Of several
+// candidates the reader takes the first whose value is least.
+double LejaniaRuta(const PosicionRuta& a, const PosicionRuta& b);
+
+// The stretch "AIRWAY EXIT" after point `desde` on one airway row's points,
+// as the reader takes it: the first point named `desde`, then the first
+// point named `salida` after it, else the nearest one before it. The
+// positions of both; nothing when the row does not hold them.
+std::optional<std::pair<size_t, size_t>> TramoDeTexto(const std::vector<PuntoAerovia>& pts,
+                                                      std::string_view desde,
+                                                      std::string_view salida);

@@ -179,18 +179,23 @@ TEST(CargaDatos, Aerovias)
     };
     const Caso casos[] = {
         {"A|UN725|02\r\nx|AAA|40000000|x|BBB|41000000\r\nx|BBB|41000000|x|CCC|42000000\r\n",
-         {{"UN725: AAA  ->CCC  ", "AAA  BBB  CCC  00000", "40000000  41000000  42000000  "}}},
+         {{"UN725: AAA  ->CCC  ", "AAA  BBB  CCC  00000", "40000000  41000000  42000000  ",
+           "x|x|"}}},
         // seven fields: the longitude after the end point's latitude is not read
         {"A|A24|01\nx|OTARO|39000000|4685000|ZEM|36794998|3570830\n",
-         {{"A24  : OTARO->ZEM  ", "OTAROZEM  00000", "39000000  36794998  "}}},
+         {{"A24  : OTARO->ZEM  ", "OTAROZEM  00000", "39000000  36794998  ", "x|"}}},
         // leading zeros, plus signs and blanks go; south stays negative; long
         // texts stay whole and lines outside an airway are skipped
         {"x|fuera\n\nA|UL5|1\ns|LONGNAME|+040000000|x|B| -0000050\nA|X|012\ns|P|7|x|Q|8\n",
-         {{"UL5  : LONGNAME->B    ", "LONGNAMEB    00000", "40000000  -50       "},
-          {"X    : P    ->Q    ", "P    Q    00000", "7         8         "}}},
+         {{"UL5  : LONGNAME->B    ", "LONGNAMEB    00000", "40000000  -50       ", "s|"},
+          {"X    : P    ->Q    ", "P    Q    00000", "7         8         ", "s|"}}},
         // point lines are taken whatever their first character
         {"A|B1|01\nA|P|1|x|Q|2",
-         {{"B1   : P    ->Q    ", "P    Q    00000", "1         2         "}}},
+         {{"B1   : P    ->Q    ", "P    Q    00000", "1         2         ", "A|"}}},
+        // field 1 of each point line, the leg's level band, is kept in order
+        {"A|UL5|02\r\n245-460|AAA|1|x|BBB|2\r\n|BBB|2|x|CCC|3\r\n",
+         {{"UL5  : AAA  ->CCC  ", "AAA  BBB  CCC  00000", "1         2         3         ",
+           "245-460||"}}},
     };
     for (const auto& c : casos) {
         const Estado e = Leer(LeerAerovias, c.texto);
@@ -282,7 +287,7 @@ TEST(CargaDatos, NadaSeCortaPasadaLaCapacidadAntigua)
     EXPECT_EQ(LeerFila(e.Poblaciones, kCapacidadPoblaciones + 1), (Fila{"P250001", "1", "2"}));
     ASSERT_EQ(e.Aerovias.Cuenta(), kCapacidadAerovias + 1);
     EXPECT_EQ(LeerFila(e.Aerovias, kCapacidadAerovias + 1),
-              (Fila{"R25001: P    ->Q    ", "P    Q    00000", "1         2         "}));
+              (Fila{"R25001: P    ->Q    ", "P    Q    00000", "1         2         ", "x|"}));
 }
 
 // The mapped file and the stream give the same rows whatever the shape of

@@ -1,0 +1,32 @@
+#!/bin/sh
+# Builds bench_rutas in build-bench (Release, -O2, -DNAVIROX_BENCH=ON) and
+# runs it on FlightGear's world imported by bench/importar.sh (imported
+# first when missing) and on the synthetic set scaled by 2 (ESCALAS,
+# default "2"). Each pair's line goes to /tmp/navirox-bench-rutas-*.txt.
+#
+#   bench/rutas.sh [PAIRS] [LEVEL]
+set -eu
+raiz=$(cd "$(dirname "$0")/.." && pwd)
+build=$raiz/build-bench
+escalas=${ESCALAS:-2}
+pares=${1:-200}
+nivel=${2:-350}
+mundo=${MUNDO:-/tmp/navirox-bench-importar}
+cmake -S "$raiz" -B "$build" -DNAVIROX_GUI=OFF -DBUILD_TESTING=OFF -DNAVIROX_BENCH=ON \
+      -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" >/dev/null
+cmake --build "$build" --target bench_rutas navirox-cli -j2 >/dev/null
+
+if [ ! -f "$mundo/ats.txt" ]; then
+    VECES=1 "$raiz/bench/importar.sh" "$build/navirox-cli" "$mundo" >/dev/null
+fi
+[ -f "$mundo/aeronaves.pln" ] || cp "$raiz/data/aeronaves.pln" "$mundo/"
+echo "== FlightGear world ($mundo)"
+"$build/bench_rutas" "$mundo" "$pares" "$nivel" /tmp/navirox-bench-rutas-mundo.txt
+for escala in $escalas; do
+    datos=${TMPDIR:-/tmp}/navirox-bench-datos/escala-$escala
+    if [ ! -f "$datos/ats.txt" ]; then
+        python3 "$raiz/../shared/tools/gen_navdata.py" "$datos" --scale "$escala" >/dev/null
+    fi
+    echo "== synthetic, scale $escala"
+    "$build/bench_rutas" "$datos" "$pares" "$nivel" /tmp/navirox-bench-rutas-escala-$escala.txt
+done
