@@ -121,8 +121,7 @@ Briefing ComponerBriefing(const Estado& e, const Cabecera& c, const DatosPlanOac
     // reserve.
     const Perfil tiempo =
         PerfilDe(p, p.MinAscenso, p.MinCrucero, p.MinDescenso, p.MinApp, p.MinTotal);
-    const Perfil consumo =
-        PerfilDe(p, p.LbAscenso, p.LbCrucero, p.LbDescenso, p.LbApp, p.LbViaje);
+    const Perfil consumo = PerfilDe(p, p.LbAscenso, p.LbCrucero, p.LbDescenso, p.LbApp, p.LbViaje);
     int64_t nm = 0, minAntes = 0;
     const size_t n = p.TramosPlan.size();
     for (size_t i = 0; i < n; ++i) {

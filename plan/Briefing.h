@@ -17,12 +17,12 @@ enum class FaseVuelo : uint8_t { Ascenso, Crucero, Descenso, Aproximacion };
 // One leg of the log, named by the point it reaches.
 struct LineaNavegacion {
     std::string Ident, Tipo, Nombre;
-    std::string Freq;       // the beacon's frequency; empty for fixes and the destination
-    std::string Via;        // airway the leg follows, or "DCT"
-    std::string Rumbo;      // true course as the report writes it: "048\xBA"
-    std::string Distancia;  // as the report writes it, without leading blanks: "55NM"
-    int64_t Millas = 0;     // NM of the leg
-    int64_t MinTramo = 0;   // min of the leg
+    std::string Freq;           // the beacon's frequency; empty for fixes and the destination
+    std::string Via;            // airway the leg follows, or "DCT"
+    std::string Rumbo;          // true course as the report writes it: "048\xBA"
+    std::string Distancia;      // as the report writes it, without leading blanks: "55NM"
+    int64_t Millas = 0;         // NM of the leg
+    int64_t MinTramo = 0;       // min of the leg
     int64_t MinAcumulados = 0;  // min from the departure to the point
     int64_t LbRestantes = 0;    // fuel on board at the point, Lb
     FaseVuelo Fase = FaseVuelo::Ascenso;  // phase flown when the point is reached

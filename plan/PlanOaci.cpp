@@ -20,10 +20,7 @@ std::string Cifras(int64_t n, size_t cifras, const char* mensaje)
     return std::string(cifras - s.size(), '0') + s;
 }
 
-bool EsCategoriaEstela(std::string_view s)
-{
-    return s == "L" || s == "M" || s == "H" || s == "J";
-}
+bool EsCategoriaEstela(std::string_view s) { return s == "L" || s == "M" || s == "H" || s == "J"; }
 
 // Letters and digits only, in capitals: "EC-ABC" is filed as ECABC.
 std::string Identificacion(const Aeronave& a)
@@ -129,9 +126,8 @@ PlanOaci ComponerPlanOaci(const CalculoPlan& p, const Estado& e, const Cabecera&
     std::string suplementaria = "P/TBN";
     const double flujo = TasaPorMinuto(TextoAEntero(a.Flw_Crucero));
     if (flujo > 0 && p.LbTotal >= 0)
-        suplementaria =
-            "E/" + TextoEet(RedondearPar(static_cast<double>(p.LbTotal) / flujo)) + " " +
-            suplementaria;
+        suplementaria = "E/" + TextoEet(RedondearPar(static_cast<double>(p.LbTotal) / flujo)) +
+                        " " + suplementaria;
 
     PlanOaci r;
     r.Casillas = {
@@ -139,7 +135,10 @@ PlanOaci ComponerPlanOaci(const CalculoPlan& p, const Estado& e, const Cabecera&
         {"8", "Reglas y tipo de vuelo", reglas + "G"},
         {"9", "Tipo de aeronave y estela", tipo},
         {"10", "Equipo", equipo},
-        {"13", "Aer\xF3" "dromo de salida y hora", salida},
+        {"13",
+         "Aer\xF3"
+         "dromo de salida y hora",
+         salida},
         {"15", "Velocidad, nivel y ruta", ruta},
         {"16", "Destino, duraci\xF3n y alternativo", destino},
         {"18", "Otros datos", otros},

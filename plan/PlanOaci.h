@@ -20,8 +20,8 @@ FechaVuelo FechaHoyUtc();
 
 // What the flight plan takes beside the state and the header.
 struct DatosPlanOaci {
-    FechaVuelo Fecha;          // item 18 DOF
-    std::string Alternativo;   // item 16: the alternate aerodrome; empty for none
+    FechaVuelo Fecha;         // item 18 DOF
+    std::string Alternativo;  // item 16: the alternate aerodrome; empty for none
 };
 
 // One item: its number, its Spanish name and what is filed in it.

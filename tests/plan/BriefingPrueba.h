@@ -10,11 +10,17 @@
 #include <vector>
 
 // A point at whole millionths of a degree (north and east positive).
-inline FilaRuta FilaEn(const std::string& ident, const std::string& tipo, int64_t lat,
-                       int64_t lon, const std::string& ats = "", const std::string& freq = "")
+inline FilaRuta FilaEn(const std::string& ident, const std::string& tipo, int64_t lat, int64_t lon,
+                       const std::string& ats = "", const std::string& freq = "")
 {
-    return {ident, tipo,          "PUNTO " + ident, freq, LatitudTexto(EnteroTexto(lat)),
-            LongitudTexto(EnteroTexto(lon)), "LE", ats};
+    return {ident,
+            tipo,
+            "PUNTO " + ident,
+            freq,
+            LatitudTexto(EnteroTexto(lat)),
+            LongitudTexto(EnteroTexto(lon)),
+            "LE",
+            ats};
 }
 
 // Thirty route points between Madrid and Barcelona's longitudes, beacons
@@ -25,11 +31,12 @@ inline Estado EstadoTreintaTramos()
     e.Ruta.clear();
     for (int i = 0; i < 29; ++i) {
         const bool vor = i % 3 == 0;
-        const std::string ident = (vor ? "V" : "P") + std::string(i < 10 ? "0" : "") +
-                                  EnteroTexto(i);
+        const std::string ident =
+            (vor ? "V" : "P") + std::string(i < 10 ? "0" : "") + EnteroTexto(i);
         const std::string ats = i >= 5 && i < 20 ? "UN725" : "";
         e.Ruta.push_back(FilaEn(ident, vor ? "VOR" : "FIX", 40500000 + 30000 * i,
-                                -3500000 + 180000 * i, ats, vor ? "11" + EnteroTexto(i % 10) + ".40" : ""));
+                                -3500000 + 180000 * i, ats,
+                                vor ? "11" + EnteroTexto(i % 10) + ".40" : ""));
     }
     return e;
 }
@@ -68,7 +75,8 @@ inline Estado EstadoVfr()
     a.Flw_App = "40";
     a.Fpm_Ascenso = "600";
     a.Fpm_Descenso = "500";
-    e.Ruta = {FilaEn("GUADA", "FIX", 40630000, -3170000), FilaEn("CALAT", "FIX", 41350000, -1640000)};
+    e.Ruta = {FilaEn("GUADA", "FIX", 40630000, -3170000),
+              FilaEn("CALAT", "FIX", 41350000, -1640000)};
     return e;
 }
 

@@ -32,9 +32,11 @@ TEST(Briefing, NavegacionDelEjemplo)
     };
     const Fila esperado[] = {
         // 55 / 79 of the climb: 11.8 min and 1380.6 Lb
-        {"CJN", "VOR", "115.60", "DCT", "048\xBA", "55NM", 12, 12, 10253 - 1381, FaseVuelo::Ascenso},
+        {"CJN", "VOR", "115.60", "DCT", "048\xBA", "55NM", 12, 12, 10253 - 1381,
+         FaseVuelo::Ascenso},
         // the last fix ends the descent: 17 + 6 + 12 min, 2903 Lb
-        {"MAMES", "FIX", "", "UN725", "073\xBA", "130NM", 23, 35, 10253 - 2903, FaseVuelo::Descenso},
+        {"MAMES", "FIX", "", "UN725", "073\xBA", "130NM", 23, 35, 10253 - 2903,
+         FaseVuelo::Descenso},
         {"LEBL", "APT", "", "DCT", "101\xBA", "80NM", 27, 62, 6000, FaseVuelo::Aproximacion},
     };
     ASSERT_EQ(b.Navegacion.size(), std::size(esperado));
@@ -107,7 +109,7 @@ TEST(Briefing, MarcaDeFaseSoloDondeCambia)
         if (l.CambioDeFase) marcadas.push_back(l.Fase);
     }
     EXPECT_EQ(marcadas, (std::vector<FaseVuelo>{FaseVuelo::Ascenso, FaseVuelo::Crucero,
-                                                 FaseVuelo::Descenso, FaseVuelo::Aproximacion}));
+                                                FaseVuelo::Descenso, FaseVuelo::Aproximacion}));
     // The airway is named on the legs that follow it, from the row after
     // the first on it to the row after the last.
     EXPECT_EQ(b.Navegacion[5].Via, "DCT");
@@ -121,18 +123,20 @@ TEST(Briefing, PlanOaciDelEjemplo)
 {
     const Briefing b = ComponerBriefing(EstadoEjemplo(), CabeceraEjemplo(), DatosEjemplo());
     // Endurance: 10253 Lb at 5200 Lb/h, 118 min.
-    EXPECT_EQ(Unidas(b.Oaci.Mensaje), "(FPL-ECABC-IG\n"
-                                      "-B738/M-SDFWY/S\n"
-                                      "-LEMD1030\n"
-                                      "-N0450F350 CJN UN725 MAMES\n"
-                                      "-LEBL0102\n"
-                                      "-DOF/080115 REG/ECABC\n"
-                                      "-E/0158 P/TBN)\n");
+    EXPECT_EQ(Unidas(b.Oaci.Mensaje),
+              "(FPL-ECABC-IG\n"
+              "-B738/M-SDFWY/S\n"
+              "-LEMD1030\n"
+              "-N0450F350 CJN UN725 MAMES\n"
+              "-LEBL0102\n"
+              "-DOF/080115 REG/ECABC\n"
+              "-E/0158 P/TBN)\n");
     std::string casillas;
     for (const CasillaOaci& c : b.Oaci.Casillas) casillas += c.Numero + "=" + c.Valor + ";";
-    EXPECT_EQ(casillas, "7=ECABC;8=IG;9=B738/M;10=SDFWY/S;13=LEMD1030;"
-                        "15=N0450F350 CJN UN725 MAMES;16=LEBL0102;18=DOF/080115 REG/ECABC;"
-                        "19=E/0158 P/TBN;");
+    EXPECT_EQ(casillas,
+              "7=ECABC;8=IG;9=B738/M;10=SDFWY/S;13=LEMD1030;"
+              "15=N0450F350 CJN UN725 MAMES;16=LEBL0102;18=DOF/080115 REG/ECABC;"
+              "19=E/0158 P/TBN;");
 }
 
 TEST(Briefing, PlanOaciSegunAeronaveYCabecera)
@@ -148,7 +152,8 @@ TEST(Briefing, PlanOaciSegunAeronaveYCabecera)
         {[](Estado&, Cabecera&, DatosPlanOaci&) {}, "-LEBL0102"},
         {[](Estado&, Cabecera& c, DatosPlanOaci&) { c.Slot = ""; }, "-LEMD1000"},
         {[](Estado&, Cabecera& c, DatosPlanOaci&) { c.Slot = "2359"; }, "-LEMD2359"},
-        {[](Estado&, Cabecera& c, DatosPlanOaci&) { c.Nivel = "95"; }, "-N0450F095 CJN UN725 MAMES"},
+        {[](Estado&, Cabecera& c, DatosPlanOaci&) { c.Nivel = "95"; },
+         "-N0450F095 CJN UN725 MAMES"},
         {[](Estado& e, Cabecera&, DatosPlanOaci&) { e.Aeronaves[0].Tas_Crucero = "95"; },
          "-N0095F350 CJN UN725 MAMES"},
         {[](Estado& e, Cabecera&, DatosPlanOaci&) { e.Ruta.clear(); }, "-N0450F350 DCT"},
@@ -177,8 +182,7 @@ TEST(Briefing, PlanOaciSegunAeronaveYCabecera)
              e.Aeronaves[0].Matricula = "ec-abc";
          },
          "(FPL-ECABC-VG"},
-        {[](Estado& e, Cabecera&, DatosPlanOaci&) { e.Aeronaves[0].Flw_Crucero = "0"; },
-         "-P/TBN)"},
+        {[](Estado& e, Cabecera&, DatosPlanOaci&) { e.Aeronaves[0].Flw_Crucero = "0"; }, "-P/TBN)"},
         {[](Estado& e, Cabecera&, DatosPlanOaci&) { e.Aeronaves[0].Matricula = ""; },
          "-DOF/080115"},
     };
