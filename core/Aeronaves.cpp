@@ -32,17 +32,28 @@ const Clave kClaves[] = {
     {"Fpm_Descenso", &Aeronave::Fpm_Descenso},
 };
 
+// Keys added after the first sixteen: written after them, and only when
+// set, so that a file without them stays as it always was and older readers,
+// which skip lines they do not know, read the rest unchanged. None begins
+// with an older key nor is the beginning of one.
+const Clave kClavesOpcionales[] = {
+    {"Equipo", &Aeronave::Equipo},
+    {"Estela", &Aeronave::Estela},
+};
+
 constexpr size_t kLargoValor = 100;
 
 // Every key is tried, none stops the others. The character after the key is
 // not looked at: "Tas_Ascenso:250" reads as well as "Tas_Ascenso=250".
 void LineaDeSeccion(std::string_view linea, Aeronave& a)
 {
-    for (const Clave& c : kClaves) {
-        if (linea.substr(0, c.nombre.size()) != c.nombre) continue;
+    auto probar = [&](const Clave& c) {
+        if (linea.substr(0, c.nombre.size()) != c.nombre) return;
         const size_t desde = c.nombre.size() + 1;
         a.*c.campo = desde < linea.size() ? linea.substr(desde, kLargoValor) : std::string_view();
-    }
+    };
+    for (const Clave& c : kClaves) probar(c);
+    for (const Clave& c : kClavesOpcionales) probar(c);
 }
 
 // "[A320]tail" names A320; without a "]" the name is empty.
@@ -97,6 +108,8 @@ void EscribirAeronaves(std::ostream& out, const std::vector<Aeronave>& tabla)
     for (const Aeronave& a : tabla) {
         out << '[' << a.Identificacion << "]\r\n";
         for (const Clave& c : kClaves) out << c.nombre << '=' << a.*c.campo << "\r\n";
+        for (const Clave& c : kClavesOpcionales)
+            if (!(a.*c.campo).empty()) out << c.nombre << '=' << a.*c.campo << "\r\n";
         out << ";\r\n";
     }
 }

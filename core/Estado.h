@@ -29,6 +29,10 @@ struct Aeronave {
     std::string Identificacion, Tas_Ascenso, Tas_Crucero, Tas_Descenso, Tas_App, Flw_Ascenso,
         Flw_Crucero, Flw_Descenso, Flw_App, Fpm_Ascenso, Fpm_Descenso, Matricula, Tipo, Mtow, Dow,
         Mlw, Reserva;
+    // Items 10 and 9 of the ICAO flight plan: equipment ("SDFGW/S") and wake
+    // turbulence category (L, M, H or J). Written to the file only when set;
+    // empty, the flight plan takes a default (plan/PlanOaci.h).
+    std::string Equipo, Estela;
     bool operator==(const Aeronave&) const = default;
 };
 constexpr int32_t kCapacidadAeronaves = 500;

@@ -30,6 +30,7 @@ struct CalculoPlan {
     int64_t LbViaje = 0, LbTotal = 0;
     int64_t Zfw = 0, Tow = 0, Lw = 0;
     std::string Eet;  // MinTotal as hhmm: "0102"
+    bool operator==(const CalculoPlan&) const = default;
 };
 
 // The whole computation. Throws ErrorConversion for a text that is not a

@@ -98,6 +98,38 @@ TEST(Aeronaves, EscrituraExactaYVuelta)
     EXPECT_EQ(Leer(otra.str()), tabla);
 }
 
+TEST(Aeronaves, EquipoYEstelaSoloCuandoTienenValor)
+{
+    // The flight plan's keys go after the sixteen others and only when set:
+    // a file without them is written as it always was.
+    Aeronave a = B737();
+    a.Equipo = "SDFGRWY/LB1";
+    a.Estela = "M";
+    std::ostringstream out;
+    EscribirAeronaves(out, {a, B737()});
+    std::string seccion(kSeccionCompleta);
+    seccion.insert(seccion.size() - 3, "Equipo=SDFGRWY/LB1\r\nEstela=M\r\n");
+    EXPECT_EQ(out.str(), seccion + kSeccionCompleta);
+    EXPECT_EQ(Leer(out.str()), (std::vector<Aeronave>{a, B737()}));
+
+    // Read as the others: prefix, any separator, last one wins, anywhere in the section.
+    struct Caso {
+        std::string texto;
+        std::string equipo, estela;
+    };
+    const Caso casos[] = {
+        {"[A]\nEstela:H\nTipo=X\nEquipo=S/C\n;\n", "S/C", "H"},
+        {"[A]\nEquipo=S\nEquipo=SDFG/S\nestela=L\n;\n", "SDFG/S", ""},
+        {"[A]\nEquipo\nEstela=\n;\n", "", ""},
+    };
+    for (const Caso& c : casos) {
+        const auto tabla = Leer(c.texto);
+        ASSERT_EQ(tabla.size(), 1u) << c.texto;
+        EXPECT_EQ(tabla[0].Equipo, c.equipo) << c.texto;
+        EXPECT_EQ(tabla[0].Estela, c.estela) << c.texto;
+    }
+}
+
 TEST(Aeronaves, CorteEnLaCapacidad)
 {
     std::string texto;
