@@ -164,27 +164,11 @@ std::optional<PuntoRuta> PuntoDeCoordenadas(const std::string& el)
     return ComprobarCoordenadas(c).Punto;
 }
 
-// Position of a point for choosing the nearest candidate, in degrees.
-struct Posicion {
-    double Lat = 0, Lon = 0;
-};
+using Posicion = PosicionGrados;
 
 std::optional<Posicion> PosicionDe(const std::string& lat, const std::string& lon)
 {
-    try {
-        return Posicion{LatitudGrados(lat), LongitudGrados(lon)};
-    } catch (const ErrorNavirox&) {
-        return std::nullopt;  // a hand-edited text: no reference
-    }
-}
-
-// Squared distance on a chart whose longitudes shrink with the latitude:
-// enough to tell the nearer of two places of the same name.
-double Lejania(const Posicion& a, const Posicion& b)
-{
-    const double dLat = a.Lat - b.Lat;
-    const double dLon = (a.Lon - b.Lon) * std::cos((a.Lat + b.Lat) / 2 * 3.14159265358979 / 180);
-    return dLat * dLat + dLon * dLon;
+    return PosicionDeTextos(lat, lon);
 }
 
 // Route identifier of a town as it can be written in a text: blanks as "_".
