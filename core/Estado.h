@@ -24,6 +24,18 @@ using FilaRuta = std::array<std::string, 8>;
 // A point handed over by a dialog: the first seven texts of a row.
 using PuntoRuta = std::array<std::string, 7>;
 
+// Runways and published procedures named for the flight by a route text or
+// a plan from another planner. There is no procedure data: the names are
+// only carried into the simulator plans, which know them. Runways as "27R".
+struct ProcedimientosVuelo {
+    std::string PistaSalida, Sid, Star, PistaDestino;
+    bool Vacio() const
+    {
+        return PistaSalida.empty() && Sid.empty() && Star.empty() && PistaDestino.empty();
+    }
+    bool operator==(const ProcedimientosVuelo&) const = default;
+};
+
 // One aircraft of the performance file; every value is the text read or typed.
 struct Aeronave {
     std::string Identificacion, Tas_Ascenso, Tas_Crucero, Tas_Descenso, Tas_App, Flw_Ascenso,
@@ -72,6 +84,14 @@ struct Estado {
     // The route, in display order. The last row's position is UltimaFila().
     std::vector<FilaRuta> Ruta;
     int32_t UltimaFila() const { return static_cast<int32_t>(Ruta.size()) - 1; }
+    // Level changes along the route (hundreds of feet): entry i is the level
+    // flown from row i on, empty where the level does not change. It may be
+    // shorter than Ruta (rows without an entry change nothing); the moves and
+    // deletions of the route keep it beside its rows. The header's level
+    // stays the cruise level of the flight; these only give the simulator
+    // plans their altitudes.
+    std::vector<std::string> NivelesRuta;
+    ProcedimientosVuelo Procedimientos;
 
     PuntoRuta PuntoElegido;
     bool PuntoAceptado = false;

@@ -7,6 +7,7 @@
 #include "core/Errores.h"
 #include "plan/ExportarFS.h"
 
+#include <optional>
 #include <ostream>
 
 namespace {
@@ -79,6 +80,12 @@ std::string TextoPLA(const Estado& e, const Cabecera& c)
         for (const std::string& t : f) l += t + "#";
         linea(l);
     }
+    const ProcedimientosVuelo& p = e.Procedimientos;
+    if (!p.Vacio())
+        linea("PROCEDIMIENTOS#" + Campos({&p.PistaSalida, &p.Sid, &p.Star, &p.PistaDestino}));
+    for (size_t i = 0; i < e.NivelesRuta.size() && i < e.Ruta.size(); ++i)
+        if (!e.NivelesRuta[i].empty())
+            linea("NIVEL#" + EnteroTexto(static_cast<int64_t>(i)) + "#" + e.NivelesRuta[i] + "#");
     return r;
 }
 
@@ -118,6 +125,24 @@ PlanArchivo LeerPlan(std::istream& in)
         for (std::string& t : f) t = campos.Siguiente();
         p.Ruta.push_back(std::move(f));
     }
+    std::string l;
+    while (LeerLinea(in, l)) {
+        LectorCampos campos(l);
+        const std::string clave = campos.Siguiente();
+        if (clave == "PROCEDIMIENTOS") {
+            p.Procedimientos.PistaSalida = campos.Siguiente();
+            p.Procedimientos.Sid = campos.Siguiente();
+            p.Procedimientos.Star = campos.Siguiente();
+            p.Procedimientos.PistaDestino = campos.Siguiente();
+        } else if (clave == "NIVEL") {
+            const std::optional<int32_t> fila = LeerEntero(campos.Siguiente());
+            const std::string nivel = campos.Siguiente();
+            if (!fila || *fila < 0 || static_cast<size_t>(*fila) >= p.Ruta.size()) continue;
+            const size_t i = static_cast<size_t>(*fila);
+            if (p.Niveles.size() <= i) p.Niveles.resize(i + 1);
+            p.Niveles[i] = nivel;
+        }
+    }
     return p;
 }
 
@@ -140,6 +165,8 @@ void AplicarPlan(const PlanArchivo& p, Estado& e, Cabecera& c)
     e.Salida = p.Salida;
     e.Destino = p.Destino;
     e.Ruta = p.Ruta;
+    e.NivelesRuta = p.Niveles;
+    e.Procedimientos = p.Procedimientos;
     c.ApSalida = p.Salida.Ident;
     c.ApDestino = p.Destino.Ident;
     c.Nivel = p.Nivel;

@@ -3,6 +3,12 @@
 // the texts shown, each field followed by "#". Line 1 "[version]", lines 2
 // and 3 the airports, line 4 the header, line 5 the number of rows minus one,
 // then one line per row. Windows-1252 bytes, CR LF line ends.
+//
+// After the rows, and only when the flight has them, lines that readers of
+// the five-part layout never reach, since they stop after the announced rows:
+//   PROCEDIMIENTOS#departure runway#SID#STAR#destination runway#
+//   NIVEL#row#level#      (one per level change along the route, rows from 0)
+// A plan without them is byte for byte what it always was.
 #include "core/Archivos.h"
 #include "core/Estado.h"
 
@@ -32,12 +38,16 @@ struct PlanArchivo {
     std::string NombreAeronave;  // Identificacion of the aircraft
     std::string Carga, AltitudFix, SSR, Slot;
     std::vector<FilaRuta> Ruta;
+    ProcedimientosVuelo Procedimientos;
+    std::vector<std::string> Niveles;  // as Estado::NivelesRuta
     bool operator==(const PlanArchivo&) const = default;
 };
 
 // Reads a whole plan file. Throws ErrorConversion when line 5 is not a whole
 // number and ErrorArchivo when it announces more than kMaxFilasPlan rows;
-// lines missing at the end give empty fields and empty rows.
+// lines missing at the end give empty fields and empty rows. Of the lines
+// after the rows, those it does not know and level changes of rows the plan
+// does not have are passed over.
 PlanArchivo LeerPlan(std::istream& in);
 // The same from a file; throws ErrorArchivo ("File not found") when it
 // cannot be opened.
@@ -48,6 +58,7 @@ PlanArchivo LeerPlanArchivo(const std::string& ruta);
 int ElegirAeronave(const std::vector<Aeronave>& aeronaves, const std::string& nombre);
 
 // Puts a plan that was read completely into the state and header: airports,
-// route, header fields, the flight rules only for exactly "VFR" or "IFR",
-// and the aircraft by ElegirAeronave. Cannot fail.
+// route with its level changes and procedures, header fields, the flight
+// rules only for exactly "VFR" or "IFR", and the aircraft by ElegirAeronave.
+// Cannot fail.
 void AplicarPlan(const PlanArchivo& plan, Estado& e, Cabecera& c);

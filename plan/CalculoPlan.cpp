@@ -90,7 +90,10 @@ CalculoPlan CalcularPlan(const Estado& e, const Cabecera& c)
         return static_cast<double>(TasaPorMinuto(TextoAEntero(v)));
     };
 
-    // 2. Climb: from the departure elevation up to the flight level (ft).
+    // 2. Climb: from the departure elevation up to the flight level (ft). A
+    // plan read from a route text or another planner may have no level: the
+    // user is told which field is missing rather than of a failed number.
+    if (c.Nivel.empty()) throw ErrorNavirox(" No se introdujo nivel de vuelo");
     const int64_t nivelPies = 100 * static_cast<int64_t>(TextoAEntero(c.Nivel));
     const int64_t alturaAscenso = nivelPies - TextoAEntero(e.Salida.Elevacion);
     p.MinAscenso = R(Dividir(static_cast<double>(alturaAscenso), TextoAEntero(a.Fpm_Ascenso)));

@@ -7,6 +7,7 @@
 #include "route/InsercionAerovia.h"
 
 #include <cmath>
+#include <functional>
 #include <optional>
 #include <sstream>
 
@@ -117,6 +118,45 @@ const char* TipoFMS(ClasePunto c)
     return "28";
 }
 
+// The runway designator of the XML plan for the letter after the number.
+const char* LadoPistaXML(char lado)
+{
+    switch (lado) {
+    case 'L': return "LEFT";
+    case 'R': return "RIGHT";
+    case 'C': return "CENTER";
+    default: return "";
+    }
+}
+
+// Number and designator elements of a runway such as "27R" or "09".
+void ElementosPistaXML(const std::function<void(const std::string&)>& linea,
+                       const std::string& pista)
+{
+    if (pista.empty()) return;
+    const bool conLado = !EsDigito(pista.back());
+    const std::string numero = pista.substr(0, pista.size() - (conLado ? 1 : 0));
+    linea(TextoCabeceraXML("RunwayNumberFP", EnteroTexto(TextoAEntero(numero))));
+    if (conLado) linea(TextoCabeceraXML("RunwayDesignatorFP", LadoPistaXML(pista.back())));
+}
+
+// Accented capitals and small letters of Windows-1252 as their plain letter;
+// 0 for any other byte above the ASCII range.
+char LetraSinAcento(unsigned char b)
+{
+    static const char* const kMayusculas = "AAAAAAACEEEEIIIIDNOOOOOxOUUUUYTs";
+    static const char* const kMinusculas = "aaaaaaaceeeeiiiidnooooo/ouuuuyty";
+    if (b >= 0xC0 && b <= 0xDF) {
+        const char c = kMayusculas[b - 0xC0];
+        return c == 'x' || c == 'T' || c == 's' ? 0 : c;
+    }
+    if (b >= 0xE0) {
+        const char c = kMinusculas[b - 0xE0];
+        return c == '/' || c == 't' ? 0 : c;
+    }
+    return 0;
+}
+
 // Feet with six decimals, as the FMS plan writes its altitudes.
 std::string AltitudFMS(int64_t pies) { return EnteroTexto(pies) + ".000000"; }
 
@@ -141,9 +181,36 @@ std::string GradosDecimales(std::string_view coordenada)
     return (c.Negativa && micro != 0 ? "-" : "") + EnteroTexto(micro / 1000000) + "." + frac;
 }
 
+std::string IdentUsuarioXML(std::string_view ident, size_t posicion)
+{
+    std::string r;
+    for (const char ch : ident) {
+        if (r.size() == 10) break;
+        const unsigned char b = static_cast<unsigned char>(ch);
+        if ((ch >= 'A' && ch <= 'Z') || (ch >= 'a' && ch <= 'z') || (ch >= '0' && ch <= '9') ||
+            ch == '_')
+            r += ch;
+        else if (ch == ' ')
+            r += '_';
+        else if (const char letra = LetraSinAcento(b))
+            r += letra;
+    }
+    if (r.find_first_not_of('_') == std::string::npos)
+        r = "WP" + EnteroTexto(static_cast<int64_t>(posicion));
+    return r;
+}
+
+std::string TipoRutaXML(const Cabecera& c, const std::vector<PuntoExportado>& puntos)
+{
+    if (!c.VFR) return TextoAEntero(c.Nivel) > 180 ? "HighAlt" : "LowAlt";
+    for (const PuntoExportado& p : puntos)
+        if (p.Clase == ClasePunto::VOR || p.Clase == ClasePunto::NDB) return "VOR";
+    return "Direct";
+}
+
 std::vector<PuntoExportado> PuntosExportados(const Estado& e, const Cabecera& c)
 {
-    const int64_t crucero = 100 * static_cast<int64_t>(Pies(c.Nivel));
+    int64_t crucero = 100 * static_cast<int64_t>(Pies(c.Nivel));
     std::vector<PuntoExportado> r;
     r.push_back({ClasePunto::Aeropuerto, e.Salida.Ident, e.Salida.Latitud, e.Salida.Longitud,
                  Pies(e.Salida.Elevacion), "", ""});
@@ -155,6 +222,9 @@ std::vector<PuntoExportado> PuntosExportados(const Estado& e, const Cabecera& c)
         p.Ident = f[ColRuta::Ident];
         p.Latitud = f[ColRuta::Latitud];
         p.Longitud = f[ColRuta::Longitud];
+        // A level change holds from its row on.
+        if (i < e.NivelesRuta.size() && !e.NivelesRuta[i].empty())
+            crucero = 100 * static_cast<int64_t>(Pies(e.NivelesRuta[i]));
         p.AltitudPies = i + 1 == e.Ruta.size() ? ultimoFijo : crucero;
         if (!c.VFR) p.Aerovia = std::string(Recortar(aerovia));
         aerovia = f[ColRuta::ATS];
@@ -196,8 +266,7 @@ void EscribirTextoPlanXML(std::ostream& out, const Estado& e, const Cabecera& c)
     linea(1, "<FlightPlan.FlightPlan>");
     linea(2, TextoCabeceraXML("Title", s.Ident + " to " + d.Ident));
     linea(2, TextoCabeceraXML("FPType", TextoTipoVuelo(c)));
-    // Routes above FL180 fly the high-altitude airways.
-    linea(2, TextoCabeceraXML("RouteType", c.VFR ? "VFR" : nivel > 180 ? "HighAlt" : "LowAlt"));
+    linea(2, TextoCabeceraXML("RouteType", TipoRutaXML(c, puntos)));
     linea(2, TextoCabeceraXML("CruisingAlt", EnteroTexto(100 * static_cast<int64_t>(nivel))));
     linea(2, TextoCabeceraXML("DepartureID", s.Ident));
     linea(2, "<DepartureLLA>" + PosicionXML(s.Latitud, s.Longitud, puntos.front().AltitudPies) +
@@ -206,18 +275,37 @@ void EscribirTextoPlanXML(std::ostream& out, const Estado& e, const Cabecera& c)
     linea(2, "<DestinationLLA>" + PosicionXML(d.Latitud, d.Longitud, puntos.back().AltitudPies) +
                  "</DestinationLLA>");
     linea(2, TextoCabeceraXML("Descr", s.Ident + ", " + d.Ident));
+    const ProcedimientosVuelo& proc = e.Procedimientos;
+    if (!proc.PistaSalida.empty())
+        linea(2, TextoCabeceraXML("DeparturePosition", proc.PistaSalida));
     linea(2, TextoCabeceraXML("DepartureName", s.Nombre));
     linea(2, TextoCabeceraXML("DestinationName", d.Nombre));
     linea(2, "<AppVersion>");
     linea(3, "<AppVersionMajor>11</AppVersionMajor>");
     linea(3, "<AppVersionBuild>282174</AppVersionBuild>");
     linea(2, "</AppVersion>");
-    for (const PuntoExportado& p : puntos) {
-        linea(2, "<ATCWaypoint id=\"" + EscaparXML(p.Ident) + "\">");
+    auto linea3 = [&linea](const std::string& l) { linea(3, l); };
+    for (size_t k = 0; k < puntos.size(); ++k) {
+        const PuntoExportado& p = puntos[k];
+        const std::string id =
+            p.Clase == ClasePunto::Usuario ? IdentUsuarioXML(p.Ident, k) : p.Ident;
+        linea(2, "<ATCWaypoint id=\"" + EscaparXML(id) + "\">");
         linea(3, TextoCabeceraXML("ATCWaypointType", TipoWaypointXML(p.Clase)));
         linea(3, "<WorldPosition>" + PosicionXML(p.Latitud, p.Longitud, p.AltitudPies) +
                      "</WorldPosition>");
         if (!p.Aerovia.empty()) linea(3, TextoCabeceraXML("ATCAirway", p.Aerovia));
+        // The procedures end at the first route point and begin at the last;
+        // their runways go with them, the destination's on the airport when
+        // no arrival is named.
+        if (k == 1 && !proc.Sid.empty()) {
+            linea(3, TextoCabeceraXML("DepartureFP", proc.Sid));
+            ElementosPistaXML(linea3, proc.PistaSalida);
+        }
+        if (k + 2 == puntos.size() && !proc.Star.empty()) {
+            linea(3, TextoCabeceraXML("ArrivalFP", proc.Star));
+            ElementosPistaXML(linea3, proc.PistaDestino);
+        }
+        if (k + 1 == puntos.size() && proc.Star.empty()) ElementosPistaXML(linea3, proc.PistaDestino);
         // User points are found by their position alone.
         if (p.Clase != ClasePunto::Usuario) {
             linea(3, "<ICAO>");
@@ -248,8 +336,16 @@ void EscribirTextoFMS(std::ostream& out, const Estado& e, const Cabecera& c)
     linea("I");
     linea("1100 Version");
     linea("CYCLE " + e.Airac);
+    const ProcedimientosVuelo& proc = e.Procedimientos;
+    auto opcional = [&linea](const char* clave, const std::string& valor) {
+        if (!valor.empty()) linea(clave + valor);
+    };
     linea("ADEP " + e.Salida.Ident);
+    opcional("DEPRWY RW", proc.PistaSalida);
+    opcional("SID ", proc.Sid);
     linea("ADES " + e.Destino.Ident);
+    opcional("DESRWY RW", proc.PistaDestino);
+    opcional("STAR ", proc.Star);
     linea("NUMENR " + EnteroTexto(static_cast<int64_t>(puntos.size())));
     for (size_t i = 0; i < puntos.size(); ++i) {
         const PuntoExportado& p = puntos[i];

@@ -30,7 +30,8 @@ struct PuntoExportado {
 
 // The departure, every route row and the destination, in order.
 // Altitudes (ft): the airports' elevations for the airports; for the route
-// rows, the flight level times 100, except the last row, which takes the
+// rows, the flight level times 100 (or the level of the last change along the
+// route at or before the row), except the last row, which takes the
 // header's altitude at the last fix, where the descent of the report ends.
 // Rows flown during the climb are written at the cruising altitude they climb
 // to: the plan holds no computed top of climb or descent, which would need the
@@ -48,6 +49,17 @@ std::string PosicionXML(std::string_view latitud, std::string_view longitud, int
 // Decimal degrees with six decimals ("40.472000", "-3.560500") of a latitude
 // or longitude in display form.
 std::string GradosDecimales(std::string_view coordenada);
+
+// Identifier of a user point in the XML plan: letters, digits and "_" only
+// (blanks become "_", accented letters their plain letter, anything else is
+// left out), at most 10 of them, as the older simulators require of a plan
+// they load; "WP" and the point's position in the plan (departure 0) when
+// nothing but "_" is left.
+std::string IdentUsuarioXML(std::string_view ident, size_t posicion);
+
+// RouteType of the XML plan: HighAlt above FL180, else LowAlt; a VFR plan VOR
+// when it flies to a beacon, else Direct.
+std::string TipoRutaXML(const Cabecera& c, const std::vector<PuntoExportado>& puntos);
 
 // The XML plan's bytes: byte order mark, UTF-8, CR LF after every line.
 // Makes no checks.

@@ -52,8 +52,24 @@ std::optional<FormatoExportacion> FormatoDeNombre(std::string_view nombre)
 
 FormatoExportacion FormatoDeArchivo(std::string_view ruta)
 {
-    const bool fms = ruta.size() >= 4 && MayusculasCp1252(ruta.substr(ruta.size() - 4)) == ".FMS";
-    return fms ? FormatoExportacion::Fms : FormatoExportacion::PlnAntiguo;
+    const std::string ext = ruta.size() >= 4 ? MayusculasCp1252(ruta.substr(ruta.size() - 4)) : "";
+    if (ext == ".FMS") return FormatoExportacion::Fms;
+    // Today's simulators read only the XML plan: a .pln asks for it unless
+    // the old format is named.
+    if (ext == ".PLN") return FormatoExportacion::XmlActual;
+    return FormatoExportacion::PlnAntiguo;
+}
+
+FormatoExportacion FormatoExportacionPorOmision() { return FormatoExportacion::XmlActual; }
+
+std::string NombreDeFormato(FormatoExportacion f)
+{
+    switch (f) {
+    case FormatoExportacion::XmlActual: return "xml";
+    case FormatoExportacion::Fms: return "fms";
+    case FormatoExportacion::PlnAntiguo: break;
+    }
+    return "pln";
 }
 
 void ExportarPlan(const Estado& e, const Cabecera& c, FormatoExportacion f, const std::string& ruta,

@@ -1,6 +1,5 @@
 #pragma once
-// The three simulator exports behind one entry: the old GPS plan (.PLN, the
-// default), the XML plan of the current desktop simulator (.pln) and the
+// The three simulator exports behind one entry: the old GPS plan (.PLN), the XML plan of the current desktop simulator (.pln) and the
 // X-Plane 11/12 FMS plan (.fms). The window offers them as the file types of
 // one save dialog; the command line names them by option or extension.
 #include "core/Archivos.h"
@@ -34,9 +33,16 @@ std::string NombrePropuestoExportacion(const Estado& e, const Cabecera& c, Forma
 // Format named on the command line: "pln", "xml" or "fms"; nothing otherwise.
 std::optional<FormatoExportacion> FormatoDeNombre(std::string_view nombre);
 
-// Format taken from a file name: ".fms" (capitals ignored) gives the FMS
-// plan, every other name the old format.
+// The name FormatoDeNombre reads, for keeping the last format used.
+std::string NombreDeFormato(FormatoExportacion f);
+
+// Format taken from a file name, capitals ignored: ".fms" gives the FMS plan,
+// ".pln" the XML plan, every other name the old format.
 FormatoExportacion FormatoDeArchivo(std::string_view ruta);
+
+// The format offered when none was used before: the XML plan that today's
+// simulators read.
+FormatoExportacion FormatoExportacionPorOmision();
 
 // Runs the header and route checks and writes the chosen format to `ruta`.
 // A failed check throws ErrorNavirox with its message and writes nothing;

@@ -2,8 +2,12 @@
 
 #include "core/Conversion.h"
 #include "core/Coordenadas.h"
+#include "core/DistanciaRumbo.h"
+#include "core/Errores.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace {
 
@@ -120,4 +124,63 @@ std::string LineaRadioayuda(const PuntoRuta& p)
     return p[ColRuta::Ident] + " - " + p[ColRuta::Tipo] + " - " + p[ColRuta::Nombre] + " - " +
            p[ColRuta::Freq] + " - " + p[ColRuta::Reg] + " -  ( " + p[ColRuta::Latitud] + " - " +
            p[ColRuta::Longitud] + " )";
+}
+
+std::optional<PosicionGrados> PosicionDeTextos(const std::string& latitud,
+                                               const std::string& longitud)
+{
+    try {
+        return PosicionGrados{LatitudGrados(latitud), LongitudGrados(longitud)};
+    } catch (const ErrorNavirox&) {
+        return std::nullopt;
+    }
+}
+
+double Lejania(const PosicionGrados& a, const PosicionGrados& b)
+{
+    return DistanciaPlanaNM(a.Lat - b.Lat, a.Lon - b.Lon, (a.Lat + b.Lat) / 2);
+}
+
+std::optional<PosicionGrados> ReferenciaBusqueda(const Estado& e)
+{
+    if (!e.Ruta.empty()) {
+        const FilaRuta& f = e.Ruta.back();
+        if (auto p = PosicionDeTextos(f[ColRuta::Latitud], f[ColRuta::Longitud])) return p;
+    }
+    if (e.Salida.Latitud.empty()) return std::nullopt;
+    return PosicionDeTextos(e.Salida.Latitud, e.Salida.Longitud);
+}
+
+void OrdenarPorCercania(const TablaTexto& t, int colLat, int colLon, std::vector<int32_t>& filas,
+                        const std::optional<PosicionGrados>& ref)
+{
+    if (!ref || filas.size() < 2) return;
+    std::vector<std::pair<double, int32_t>> d;
+    d.reserve(filas.size());
+    for (const int32_t fila : filas) {
+        const auto lat = LeerEntero(t.Campo(fila, colLat));
+        const auto lon = LeerEntero(t.Campo(fila, colLon));
+        // Rows are checked when listed; one that cannot be read goes last.
+        const double lejania = lat && lon ? Lejania(*ref, {*lat / 1e6, *lon / 1e6}) : 1e300;
+        d.emplace_back(lejania, fila);
+    }
+    std::stable_sort(d.begin(), d.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (size_t k = 0; k < d.size(); ++k) filas[k] = d[k].second;
+}
+
+std::vector<int32_t> FilasPoblacionCercanas(const Estado& e, std::string_view texto)
+{
+    std::vector<int32_t> filas = FilasPoblacion(e.Poblaciones, texto);
+    OrdenarPorCercania(e.Poblaciones, ColPoblacion::Latitud, ColPoblacion::Longitud, filas,
+                       ReferenciaBusqueda(e));
+    return filas;
+}
+
+std::vector<int32_t> FilasRadioayudaCercanas(const Estado& e, std::string_view ident)
+{
+    std::vector<int32_t> filas = FilasRadioayuda(e.Radioayudas, ident);
+    OrdenarPorCercania(e.Radioayudas, ColRadioayuda::Latitud, ColRadioayuda::Longitud, filas,
+                       ReferenciaBusqueda(e));
+    return filas;
 }

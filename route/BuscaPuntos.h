@@ -5,6 +5,7 @@
 #include "core/Estado.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,3 +42,31 @@ PuntoRuta PuntoDeRadioayuda(const TablaTexto& radioayudas, int32_t fila);
 std::vector<PuntoRuta> BuscarRadioayudas(const TablaTexto& radioayudas, std::string_view ident);
 // "ident - type - name - freq - region -  ( lat - lon )"
 std::string LineaRadioayuda(const PuntoRuta& p);
+
+// A position in degrees, north and east positive, for telling near from far.
+struct PosicionGrados {
+    double Lat = 0, Lon = 0;
+};
+
+// The position of a latitude and longitude in display form; nothing when
+// either cannot be read (a hand-edited plan).
+std::optional<PosicionGrados> PosicionDeTextos(const std::string& latitud,
+                                               const std::string& longitud);
+
+// Nautical miles on a flat chart whose longitudes shrink with the latitude:
+// enough to tell the nearer of two places of the same name.
+double Lejania(const PosicionGrados& a, const PosicionGrados& b);
+
+// Where the point searches look from: the route's last point, else the
+// departure airport; nothing when neither has a position.
+std::optional<PosicionGrados> ReferenciaBusqueda(const Estado& e);
+
+// Orders rows of a table with stored coordinates in columns `colLat` and
+// `colLon` nearest first to `ref`; places equally far keep table order.
+// Without a reference the order is left as it is.
+void OrdenarPorCercania(const TablaTexto& t, int colLat, int colLon, std::vector<int32_t>& filas,
+                        const std::optional<PosicionGrados>& ref);
+
+// The searches of the dialogs, nearest first to ReferenciaBusqueda.
+std::vector<int32_t> FilasPoblacionCercanas(const Estado& e, std::string_view texto);
+std::vector<int32_t> FilasRadioayudaCercanas(const Estado& e, std::string_view ident);

@@ -266,7 +266,7 @@ void EnlazarBalizas(GrafoBalizas& g, const Estado& e, double millas)
     const size_t n = g.Puntos();
     // Where each beacon is shown, which is where the route text measures
     // from when it picks one of several points of the same name.
-    std::vector<std::optional<PosicionRuta>> mostrada(n);
+    std::vector<std::optional<PosicionGrados>> mostrada(n);
     for (size_t p = 0; p < n; ++p) mostrada[p] = PosicionMostrada(e.Radioayudas, g.Fila[p]);
     Homonimos homonimos(e.Radioayudas);
     std::vector<std::pair<uint32_t, uint32_t>> tramos;
@@ -289,12 +289,12 @@ void EnlazarBalizas(GrafoBalizas& g, const Estado& e, double millas)
     g.TramoMaximo = millas;
 }
 
-std::optional<PosicionRuta> PosicionMostrada(const TablaTexto& radioayudas, int32_t fila)
+std::optional<PosicionGrados> PosicionMostrada(const TablaTexto& radioayudas, int32_t fila)
 {
     const std::string_view lat = radioayudas.Campo(fila, ColRadioayuda::Latitud);
     const std::string_view lon = radioayudas.Campo(fila, ColRadioayuda::Longitud);
     if (!LeerEntero(lat) || !LeerEntero(lon)) return std::nullopt;
-    return PosicionDeRuta(LatitudTexto(lat), LongitudTexto(lon));
+    return PosicionDeTextos(LatitudTexto(lat), LongitudTexto(lon));
 }
 
 bool NombrePorTexto(std::string_view ident)
@@ -305,7 +305,7 @@ bool NombrePorTexto(std::string_view ident)
     return MayusculasCp1252(ident) == ident;
 }
 
-bool Homonimos::TextoNombra(int32_t fila, const PosicionRuta& anterior)
+bool Homonimos::TextoNombra(int32_t fila, const PosicionGrados& anterior)
 {
     auto it = grupoDeFila_.find(fila);
     if (it == grupoDeFila_.end()) {
@@ -337,7 +337,7 @@ bool Homonimos::TextoNombra(int32_t fila, const PosicionRuta& anterior)
         // The squared difference of latitude alone already bounds the value.
         const double dLat = anterior.Lat - c.Lugar.Lat;
         if (mejor != 0 && dLat * dLat >= menor) continue;
-        const double d = LejaniaRuta(anterior, c.Lugar);
+        const double d = Lejania(anterior, c.Lugar);
         if (mejor == 0 || d < menor) {
             mejor = c.Fila;
             menor = d;

@@ -139,7 +139,7 @@ void EnlazarBalizas(GrafoBalizas& g, const Estado& e, double millas);
 // Where the route text places Radioayudas row `fila` when it picks the
 // nearest of several points of one name: its display coordinates read
 // back. Nothing when they are not numbers.
-std::optional<PosicionRuta> PosicionMostrada(const TablaTexto& radioayudas, int32_t fila);
+std::optional<PosicionGrados> PosicionMostrada(const TablaTexto& radioayudas, int32_t fila);
 
 // Whether a text names a point by its identifier alone: one element of
 // capitals that the route text does not take for something else.
@@ -154,12 +154,12 @@ public:
     // Whether the text, naming Radioayudas row `fila` by its identifier
     // after a point at `anterior`, reads that very row: its identifier is
     // NombrePorTexto and no row of it lies nearer, nor as near and before.
-    bool TextoNombra(int32_t fila, const PosicionRuta& anterior);
+    bool TextoNombra(int32_t fila, const PosicionGrados& anterior);
 
 private:
     struct Candidato {
         int32_t Fila;
-        PosicionRuta Lugar;
+        PosicionGrados Lugar;
     };
     const TablaTexto& ra_;
     std::unordered_map<int32_t, uint32_t> grupoDeFila_;  // kNinguno: the only row

@@ -22,9 +22,21 @@ bool TerminaEn(std::string_view descripcion, std::string_view buscado)
     return MayusculasCp1252(descripcion).find(buscado) != std::string::npos;
 }
 
+// Whether slot k of an airway row is the entry: its identifier, and its
+// latitude when one is given (stored as in the row, or in display form).
+bool EsEntrada(std::string_view puntos, std::string_view latitudes, int k,
+               std::string_view entrada, std::string_view latitud)
+{
+    if (Recortar(Hueco(puntos, kHuecoPunto, k)) != entrada) return false;
+    if (latitud.empty()) return true;
+    const std::string_view lat = Recortar(Hueco(latitudes, kHuecoLatitud, k));
+    return lat == latitud || (LeerEntero(lat) && LatitudTexto(lat) == latitud);
+}
+
 }  // namespace
 
-std::vector<std::string> AeroviasDeEntrada(const TablaTexto& aerovias, std::string_view entrada)
+std::vector<std::string> AeroviasDeEntrada(const TablaTexto& aerovias, std::string_view entrada,
+                                           std::string_view latitud)
 {
     std::vector<std::string> r;
     if (entrada.empty()) return r;
@@ -33,11 +45,11 @@ std::vector<std::string> AeroviasDeEntrada(const TablaTexto& aerovias, std::stri
         const std::string_view puntos = aerovias.Campo(fila, ColAerovia::Puntos);
         // Cheap test first: the identifier must occur somewhere in the list.
         if (puntos.find(entrada) == std::string_view::npos) continue;
+        const std::string_view latitudes = aerovias.Campo(fila, ColAerovia::Latitudes);
         bool pasa = false;
         for (int k = 0; k < kMaxHuecos && !pasa; ++k) {
-            const std::string_view h = Hueco(puntos, kHuecoPunto, k);
-            if (h.empty()) break;
-            pasa = Recortar(h) == entrada;
+            if (Hueco(puntos, kHuecoPunto, k).empty()) break;
+            pasa = EsEntrada(puntos, latitudes, k, entrada, latitud);
         }
         if (!pasa) continue;
         const std::string_view desc = aerovias.Campo(fila, ColAerovia::Descripcion);
@@ -47,7 +59,8 @@ std::vector<std::string> AeroviasDeEntrada(const TablaTexto& aerovias, std::stri
 }
 
 std::vector<SalidaAerovia> SalidasDeAerovia(const TablaTexto& aerovias,
-                                            std::string_view descripcion, std::string_view entrada)
+                                            std::string_view descripcion, std::string_view entrada,
+                                            std::string_view latitud)
 {
     std::vector<SalidaAerovia> r;
     int32_t fila = 1;
@@ -64,7 +77,7 @@ std::vector<SalidaAerovia> SalidasDeAerovia(const TablaTexto& aerovias,
         // lost its end mark, rather than offering blank points.
         if (h == "00000" || h.empty()) break;
         if (pasada) r.push_back({std::string(h), std::string(Hueco(latitudes, kHuecoLatitud, k))});
-        else if (Recortar(h) == entrada) pasada = true;
+        else if (EsEntrada(puntos, latitudes, k, entrada, latitud)) pasada = true;
     }
     return r;
 }

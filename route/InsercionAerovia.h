@@ -16,8 +16,11 @@ constexpr int kMaxHuecos = 500;
 // Description texts of the airways that pass through `entrada` (one of their
 // first 500 points, trimmed, equals it exactly) and do not end there (the
 // description does not hold "->" followed by it, capitals ignored), in table
-// order. An empty entry matches nothing.
-std::vector<std::string> AeroviasDeEntrada(const TablaTexto& aerovias, std::string_view entrada);
+// order. An empty entry matches nothing. Given the entry's latitude (stored
+// or in display form, as route rows hold it), the slot must also hold that
+// latitude, so that a namesake on another continent offers nothing.
+std::vector<std::string> AeroviasDeEntrada(const TablaTexto& aerovias, std::string_view entrada,
+                                           std::string_view latitud = {});
 
 // One exit point offered: its 5-character slot as it stands and its
 // 10-character latitude slot.
@@ -25,10 +28,12 @@ struct SalidaAerovia {
     std::string Punto, Latitud;
 };
 
-// Points after the first passage through `entrada` of the first airway whose
-// description equals `descripcion`; empty when there is no such airway.
+// Points after the first passage through `entrada` (and its latitude, when
+// given) of the first airway whose description equals `descripcion`; empty
+// when there is no such airway.
 std::vector<SalidaAerovia> SalidasDeAerovia(const TablaTexto& aerovias,
-                                            std::string_view descripcion, std::string_view entrada);
+                                            std::string_view descripcion, std::string_view entrada,
+                                            std::string_view latitud = {});
 
 // The airway's name as the "ATS" column holds it: the first five characters.
 std::string NombreAerovia(std::string_view descripcion);

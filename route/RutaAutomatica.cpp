@@ -79,7 +79,7 @@ std::string TextoNivel(int32_t nivel)
 struct Lugar {
     double Lat = 0, Lon = 0;
     Esfera Punto;
-    PosicionRuta Mostrado;  // as the route text reads it
+    PosicionGrados Mostrado;  // as the route text reads it
 };
 
 Lugar LugarDe(const RegistroAeropuerto& a)

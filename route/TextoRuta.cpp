@@ -64,6 +64,8 @@ std::optional<RegistroAeropuerto> ElementoAeropuerto(const TablaTexto& t, std::s
     return std::nullopt;
 }
 
+bool EsLetra(char ch) { return ch >= 'A' && ch <= 'Z'; }
+
 bool EsHora(std::string_view el) { return (el.size() == 4 || el.size() == 6) && SoloDigitos(el); }
 
 struct Nivel {
@@ -192,6 +194,13 @@ bool ExisteAerovia(const TablaTexto& t, std::string_view nombre)
     return false;
 }
 
+// Whether an element is only there to be skipped when looking for the first
+// and last element of the route proper.
+bool EsRelleno(const std::string& x)
+{
+    return x == "DCT" || x == "SID" || x == "STAR" || VelocidadNivel(x).has_value();
+}
+
 class Lector {
 public:
     Lector(const Estado& e, const Cabecera& c, RutaLeida& r) : e_(e), vfr_(c.VFR), r_(r) {}
@@ -200,20 +209,28 @@ public:
     {
         size_t ini = 0, fin = el.size();
         if (fin > 0 && (r_.Salida = ElementoAeropuerto(e_.Aeropuertos, el[0]))) {
+            r_.Procedimientos.PistaSalida = PistaDeElemento(el[0]);
             ini = 1;
             if (ini < fin && EsHora(el[ini])) ++ini;
         }
         if (fin > ini) {
             // The destination may be followed by its time.
             const size_t ultimo = fin - 1 > ini && EsHora(el[fin - 1]) ? fin - 2 : fin - 1;
-            if ((r_.Destino = ElementoAeropuerto(e_.Aeropuertos, el[ultimo]))) fin = ultimo;
+            if ((r_.Destino = ElementoAeropuerto(e_.Aeropuertos, el[ultimo]))) {
+                r_.Procedimientos.PistaDestino = PistaDeElemento(el[ultimo]);
+                fin = ultimo;
+            }
         }
-        if (r_.Salida) anterior_ = PosicionDeRuta(r_.Salida->Latitud, r_.Salida->Longitud);
+        if (r_.Salida) anterior_ = PosicionDeTextos(r_.Salida->Latitud, r_.Salida->Longitud);
         else if (!e_.Ruta.empty())
             anterior_ =
-                PosicionDeRuta(e_.Ruta.back()[ColRuta::Latitud], e_.Ruta.back()[ColRuta::Longitud]);
+                PosicionDeTextos(e_.Ruta.back()[ColRuta::Latitud], e_.Ruta.back()[ColRuta::Longitud]);
         else if (!e_.Salida.Latitud.empty())
-            anterior_ = PosicionDeRuta(e_.Salida.Latitud, e_.Salida.Longitud);
+            anterior_ = PosicionDeTextos(e_.Salida.Latitud, e_.Salida.Longitud);
+        // The route proper: what lies between the fillers at both ends.
+        size_t primero = ini, ultimo = fin;
+        while (primero < fin && EsRelleno(el[primero])) ++primero;
+        while (ultimo > primero && EsRelleno(el[ultimo - 1])) --ultimo;
         for (size_t i = ini; i < fin; ++i) {
             const std::string& x = el[i];
             if (x == "DCT" || x == "SID" || x == "STAR") continue;
@@ -221,33 +238,64 @@ public:
                 Aplicar(*n);
                 continue;
             }
+            if ((i == primero || i + 1 == ultimo) && Procedimiento(x, i == primero, i + 1 == ultimo))
+                continue;
             // An airway needs the exit after it; a name that is also a point
             // is read as a point when the airway does not join.
             if (i + 1 < fin && ExisteAerovia(e_.Aerovias, x)) {
                 const std::string salida = PuntoDe(el[i + 1]);
                 const bool une = Aerovia(x, salida);
                 if (une || Candidatos(x).empty()) {
-                    if (!une)
-                        r_.Fallos.push_back(
-                            {FalloRuta::AeroviaNoEnlaza, x,
-                             r_.Filas.empty() ? "" : r_.Filas.back()[ColRuta::Ident], salida});
                     ++i;
-                    if (!AplicarGrupo(el[i]))
+                    if (une) {
+                        if (!AplicarGrupo(el[i]))
+                            r_.Fallos.push_back({FalloRuta::Desconocido, el[i], "", ""});
+                        continue;
+                    }
+                    // The exit is still a point of the route, reached direct.
+                    r_.Fallos.push_back(
+                        {FalloRuta::AeroviaNoEnlaza, x,
+                         r_.Filas.empty() ? "" : r_.Filas.back()[ColRuta::Ident], salida});
+                    if (!EsGrupoValido(el[i])) {
                         r_.Fallos.push_back({FalloRuta::Desconocido, el[i], "", ""});
+                        continue;
+                    }
+                    if (Punto(salida)) AplicarGrupo(el[i]);
                     continue;
                 }
             }
-            const std::string punto = PuntoDe(x);
-            if (!AplicarGrupo(x) || !Punto(punto))
+            if (!EsGrupoValido(x) || !Punto(PuntoDe(x))) {
                 r_.Fallos.push_back({FalloRuta::Desconocido, x, "", ""});
+                continue;
+            }
+            AplicarGrupo(x);
         }
+        // A change given after the last point has no leg left to fly.
+        if (r_.Niveles.size() > r_.Filas.size()) r_.Niveles.resize(r_.Filas.size());
     }
 
 private:
     // The point part of POINT/GROUP.
     static std::string PuntoDe(const std::string& x) { return x.substr(0, x.find('/')); }
 
-    // The group after "/", when there is one: false when it is not a group.
+    // The runway after an airport's "/", or nothing.
+    static std::string PistaDeElemento(const std::string& x)
+    {
+        const size_t barra = x.find('/');
+        if (barra == std::string::npos) return "";
+        return PistaDeTexto(std::string_view(x).substr(barra + 1)).value_or("");
+    }
+
+    // Whether the group after "/", when there is one, is a group.
+    static bool EsGrupoValido(const std::string& x)
+    {
+        const size_t barra = x.find('/');
+        return barra == std::string::npos ||
+               VelocidadNivel(std::string_view(x).substr(barra + 1)).has_value();
+    }
+
+    // The group after "/", when there is one, for the point just read: false
+    // when it is not a group.
     bool AplicarGrupo(const std::string& x)
     {
         const size_t barra = x.find('/');
@@ -257,12 +305,36 @@ private:
         return n.has_value();
     }
 
+    // The first group is the flight's; a later one changes the level from the
+    // point it is written at, or else from the last point read (the first
+    // point when none was).
     void Aplicar(const Nivel& n)
     {
-        if (n.Centenas) r_.Nivel = n.Centenas;
-        if (n.VFR) r_.VFR = vfr_ = true;
+        if (n.VFR) vfr_ = true;  // towns are searched from then on
+        if (!primerGrupo_) {
+            primerGrupo_ = true;
+            r_.Nivel = n.Centenas;
+            r_.VFR = n.VFR;
+            return;
+        }
+        if (!n.Centenas) return;
+        const size_t fila = r_.Filas.empty() ? 0 : r_.Filas.size() - 1;
+        if (r_.Niveles.size() <= fila) r_.Niveles.resize(fila + 1);
+        r_.Niveles[fila] = *n.Centenas;
     }
 
+    // A departure (at the start) or arrival (at the end) procedure: a
+    // well-formed name that the database does not know otherwise.
+    bool Procedimiento(const std::string& x, bool alPrincipio, bool alFinal)
+    {
+        if (!EsNombreProcedimiento(x) || !Candidatos(x).empty() || ExisteAerovia(e_.Aerovias, x))
+            return false;
+        // A lone procedure between two airports (or after a destination only)
+        // is taken as the departure's unless only a destination is named.
+        const bool llegada = !alPrincipio || (alFinal && !r_.Salida && r_.Destino);
+        (llegada ? r_.Procedimientos.Star : r_.Procedimientos.Sid) = x;
+        return true;
+    }
     // Points named `id`: towns first in a VFR flight, then beacons and fixes.
     std::vector<PuntoRuta> Candidatos(const std::string& id) const
     {
@@ -282,9 +354,9 @@ private:
         if (anterior_ && c.size() > 1) {
             double menor = 0;
             for (size_t k = 0; k < c.size(); ++k) {
-                const auto p = PosicionDeRuta(c[k][ColRuta::Latitud], c[k][ColRuta::Longitud]);
+                const auto p = PosicionDeTextos(c[k][ColRuta::Latitud], c[k][ColRuta::Longitud]);
                 if (!p) continue;
-                const double d = LejaniaRuta(*anterior_, *p);
+                const double d = Lejania(*anterior_, *p);
                 if (k == 0 || d < menor) {
                     menor = d;
                     mejor = k;
@@ -298,7 +370,7 @@ private:
 
     void Agregar(FilaRuta f)
     {
-        anterior_ = PosicionDeRuta(f[ColRuta::Latitud], f[ColRuta::Longitud]);
+        anterior_ = PosicionDeTextos(f[ColRuta::Latitud], f[ColRuta::Longitud]);
         r_.Filas.push_back(std::move(f));
     }
 
@@ -334,7 +406,8 @@ private:
     const Estado& e_;
     bool vfr_;
     RutaLeida& r_;
-    std::optional<PosicionRuta> anterior_;
+    std::optional<PosicionGrados> anterior_;
+    bool primerGrupo_ = false;
 };
 
 // An element as the message shows it: long ones are cut.
@@ -376,8 +449,44 @@ std::string MensajeFallosRuta(const std::vector<FalloRuta>& fallos)
     return m;
 }
 
+bool EsNombreProcedimiento(std::string_view t)
+{
+    size_t letras = 0;
+    while (letras < t.size() && EsLetra(t[letras])) ++letras;
+    if (letras < 2 || letras > 6 || letras == t.size() || !EsDigito(t[letras])) return false;
+    const std::string_view resto = t.substr(letras + 1);
+    return resto.empty() || (resto.size() == 1 && EsLetra(resto[0]) && t.size() <= 7);
+}
+
+std::optional<std::string> PistaDeTexto(std::string_view t)
+{
+    if (t.substr(0, 2) == "RW") t.remove_prefix(2);
+    size_t cifras = 0;
+    while (cifras < t.size() && EsDigito(t[cifras])) ++cifras;
+    if (cifras < 1 || cifras > 2) return std::nullopt;
+    const std::string_view lado = t.substr(cifras);
+    if (lado.size() > 1 || (lado.size() == 1 && lado != "L" && lado != "C" && lado != "R"))
+        return std::nullopt;
+    const int32_t numero = TextoAEntero(t.substr(0, cifras));
+    if (numero < 1 || numero > 36) return std::nullopt;
+    return std::string(numero < 10 ? "0" : "") + EnteroTexto(numero) + std::string(lado);
+}
+
+std::optional<std::string> PreguntaAeropuertosRuta(const RutaLeida& r, const Cabecera& c)
+{
+    auto distinto = [](const std::optional<RegistroAeropuerto>& a, const std::string& campo) {
+        return a && !campo.empty() && a->Ident != campo;
+    };
+    if (!distinto(r.Salida, c.ApSalida) && !distinto(r.Destino, c.ApDestino)) return std::nullopt;
+    auto nombre = [](const std::string& ident) { return ident.empty() ? std::string("?") : ident; };
+    return "La ruta va de " + nombre(r.Salida ? r.Salida->Ident : "") + " a " +
+           nombre(r.Destino ? r.Destino->Ident : "") + " y el vuelo, de " + nombre(c.ApSalida) +
+           " a " + nombre(c.ApDestino) + ".\n\xBF" "A\xF1" "adir sus puntos a la ruta de todos modos?";
+}
+
 void AplicarRutaLeida(const RutaLeida& r, Estado& e, Cabecera& c)
 {
+    const bool rutaVacia = e.Ruta.empty();
     if (r.Salida && c.ApSalida.empty()) {
         c.ApSalida = r.Salida->Ident;
         e.Salida = *r.Salida;
@@ -386,9 +495,25 @@ void AplicarRutaLeida(const RutaLeida& r, Estado& e, Cabecera& c)
         c.ApDestino = r.Destino->Ident;
         e.Destino = *r.Destino;
     }
-    if (r.Nivel) c.Nivel = *r.Nivel;
-    if (r.VFR) c.VFR = true;
+    if (c.Nivel.empty()) {
+        if (r.Nivel) c.Nivel = *r.Nivel;
+        if (r.VFR) c.VFR = true;
+    }
+    if (!r.Niveles.empty()) {
+        e.NivelesRuta.resize(e.Ruta.size());
+        e.NivelesRuta.insert(e.NivelesRuta.end(), r.Niveles.begin(), r.Niveles.end());
+    }
     e.Ruta.insert(e.Ruta.end(), r.Filas.begin(), r.Filas.end());
+    const ProcedimientosVuelo& p = r.Procedimientos;
+    ProcedimientosVuelo& v = e.Procedimientos;
+    if (r.Salida ? c.ApSalida == r.Salida->Ident : rutaVacia) {
+        if (!p.PistaSalida.empty()) v.PistaSalida = p.PistaSalida;
+        if (!p.Sid.empty()) v.Sid = p.Sid;
+    }
+    if (!r.Destino || c.ApDestino == r.Destino->Ident) {
+        if (!p.PistaDestino.empty()) v.PistaDestino = p.PistaDestino;
+        if (!p.Star.empty()) v.Star = p.Star;
+    }
 }
 
 std::optional<std::string> PegarTextoRuta(Estado& e, Cabecera& c, std::string_view texto,
@@ -448,20 +573,6 @@ TextosRuta TextosDeRuta(const std::vector<FilaRuta>& ruta)
 }
 
 std::string RutaParaCopiar(const Estado& e) { return TextosDeRuta(e.Ruta).RutaFPL; }
-
-std::optional<PosicionRuta> PosicionDeRuta(const std::string& lat, const std::string& lon)
-{
-    try {
-        return PosicionRuta{LatitudGrados(lat), LongitudGrados(lon)};
-    } catch (const ErrorNavirox&) {
-        return std::nullopt;  // a hand-edited text: no reference
-    }
-}
-
-double LejaniaRuta(const PosicionRuta& a, const PosicionRuta& b)
-{
-    return DistanciaPlanaNM(a.Lat - b.Lat, a.Lon - b.Lon, (a.Lat + b.Lat) / 2);
-}
 
 std::optional<std::pair<size_t, size_t>> TramoDeTexto(const std::vector<PuntoAerovia>& pts,
                                                       std::string_view desde,

@@ -5,13 +5,14 @@
 //
 // Elements, separated by blanks, capitals ignored:
 // - the first and the last element are the departure and destination when
-//   they name an airport; a trailing "/RWY" and a time of 4 or 6 digits (glued
-//   on, or as the next element) are ignored;
+//   they name an airport; a time of 4 or 6 digits (glued on, or as the next
+//   element) is ignored, a runway after "/" (27R, RW27R) is kept;
 // - "DCT", "SID" and "STAR" are ignored;
-// - a speed and level group (N0450F350, M082F330, K0800S1260, N0120A045,
-//   N0450FL350 as the report's message writes it) sets the flight level in
-//   hundreds of feet; an altitude (A045, metric M0150) or VFR makes the flight
-//   VFR; metric levels are turned into hundreds of feet;
+// - the first speed and level group (N0450F350, M082F330, K0800S1260,
+//   N0120A045, N0450FL350 as the report's message writes it) gives the
+//   cruising level in hundreds of feet; an altitude (A045, metric M0150) or
+//   VFR there makes the flight VFR; metric levels are turned into hundreds of
+//   feet. Later groups are level changes along the route;
 // - POINT/N0450F350 is the point, then the group;
 // - a point by identifier among the beacons and fixes (in a VFR flight the
 //   towns first, by whole name or route identifier, blanks written as "_");
@@ -21,8 +22,12 @@
 //   writes it;
 // - coordinates 40N003W, 4030N00340W or 403012N0034018W: a point by
 //   coordinates whose identifier and name are that text, so that copying the
-//   route gives it back as other programs read it.
+//   route gives it back as other programs read it;
+// - the first and the last element of the route proper may name a published
+//   departure or arrival (MID1G, CJN2T, BIBA9W: two to six letters, a digit,
+//   perhaps a letter) when they are no point or airway of the database.
 #include "core/Estado.h"
+#include "route/BuscaPuntos.h"
 #include "route/InsercionAerovia.h"
 
 #include <cstddef>
@@ -46,8 +51,12 @@ struct FalloRuta {
 struct RutaLeida {
     std::vector<FilaRuta> Filas;                        // rows to append, in order
     std::optional<RegistroAeropuerto> Salida, Destino;  // airports named by the text
-    std::optional<std::string> Nivel;                   // flight level, hundreds of feet
-    bool VFR = false;                                   // an altitude or VFR was given
+    std::optional<std::string> Nivel;  // level of the first group, hundreds of feet
+    bool VFR = false;                  // the first group is an altitude or VFR
+    // Level changes of the later groups, by position in Filas, as
+    // Estado::NivelesRuta keeps them.
+    std::vector<std::string> Niveles;
+    ProcedimientosVuelo Procedimientos;  // runways after the airports, SID and STAR
     std::vector<FalloRuta> Fallos;
 };
 
@@ -61,9 +70,22 @@ RutaLeida LeerTextoRuta(const Estado& e, const Cabecera& c, std::string_view tex
 // does not join the previous point; empty when nothing failed.
 std::string MensajeFallosRuta(const std::vector<FalloRuta>& fallos);
 
+// Whether two well-formed names: a published procedure (MID1G, BIBA9W) and
+// a runway (27R, 09, RW27R; the runway as "27R" or "09", nothing otherwise).
+bool EsNombreProcedimiento(std::string_view nombre);
+std::optional<std::string> PistaDeTexto(std::string_view texto);
+
+// The question to ask before a text whose airports are not the flight's is
+// added, naming both pairs; nothing when every airport the text names is the
+// header's or the header's field is empty.
+std::optional<std::string> PreguntaAeropuertosRuta(const RutaLeida& r, const Cabecera& c);
+
 // Appends the rows; the departure and destination go into the header only
-// when its field is empty; the flight level is set when the text gives one,
-// and the flight becomes VFR when it gives an altitude.
+// when its field is empty. The first group's level (and VFR) applies only
+// to a header without a level; the later groups' changes are kept with the
+// rows. Runways and procedures are kept when their airport is the flight's
+// (a departure procedure without a departure in the text only at the start
+// of an empty route).
 void AplicarRutaLeida(const RutaLeida& r, Estado& e, Cabecera& c);
 
 // The window's one call: reads the text and applies it when nothing failed,
@@ -84,19 +106,6 @@ TextosRuta TextosDeRuta(const std::vector<FilaRuta>& ruta);
 // for "Copiar ruta": a pilot files it on a network, and the route import
 // reads it back.
 std::string RutaParaCopiar(const Estado& e);
-
-// Where a point lies for choosing the nearest of several of the same name,
-// in degrees as read back from its display texts; nothing for a text that
-// is not a coordinate.
-struct PosicionRuta {
-    double Lat = 0, Lon = 0;
-};
-std::optional<PosicionRuta> PosicionDeRuta(const std::string& lat, const std::string& lon);
-
-// Squared distance on a chart whose longitudes shrink with the latitude:
-// enough to tell the nearer of two places of the same name. Of several
-// candidates the reader takes the first whose value is least.
-double LejaniaRuta(const PosicionRuta& a, const PosicionRuta& b);
 
 // The stretch "AIRWAY EXIT" after point `desde` on one airway row's points,
 // as the reader takes it: the first point named `desde`, then the first

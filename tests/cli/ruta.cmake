@@ -68,7 +68,14 @@ foreach(texto " " "CJN UN725 MAMES")
 endforeach()
 navirox_prueba_cli_ruta(cli_ruta_uso plan.PLA "ruta|LEMD CJN LEBL"
   "-DMENSAJE=falta --salida PLAN.PLA@uso: navirox-cli ruta \"TEXTO\" --salida PLAN.PLA [--datos DIR] [--aeronave NOMBRE]@Más detalles: navirox-cli ruta --ayuda" -DCODIGO=2)
-# The format comes from --formato, else from the extension: .fms or the old plan.
+# The format comes from --formato, else from the extension: .fms, .pln (any
+# case) the XML plan, anything else the old plan.
+navirox_prueba_cli_ruta(cli_exportar_pln_es_xml plan.PLN
+  "exportar|${_fixtures_plan}/ejemplo_exportar.PLA|@SALIDA@"
+  -DESPERADO=${_fixtures_plan}/ejemplo_ifr_xml.pln)
+navirox_prueba_cli_ruta(cli_exportar_pln_antiguo plan.pln
+  "exportar|${_fixtures_plan}/ejemplo_exportar.PLA|@SALIDA@|--formato|pln"
+  -DESPERADO=${_fixtures_plan}/ejemplo_ifr.PLN)
 navirox_prueba_cli_ruta(cli_exportar_xml plan.pln
   "exportar|${_fixtures_plan}/ejemplo_exportar.PLA|@SALIDA@|--formato|xml"
   -DESPERADO=${_fixtures_plan}/ejemplo_ifr_xml.pln)

@@ -166,3 +166,34 @@ TEST(ArchivoPlan, EscrituraFallidaDejaElArchivoAnterior)
     EXPECT_EQ(LeerBytes(ruta), "anterior");
     EXPECT_EQ(dir.Cuenta(), 1u);
 }
+
+TEST(ArchivoPlan, ProcedimientosYNivelesTrasLasFilas)
+{
+    Estado e = EstadoEjemplo();
+    e.Procedimientos = {"36L", "CJN2T", "", "25R"};
+    e.NivelesRuta = {"", "370", "999"};  // the third has no row and is not written
+    const Cabecera c = CabeceraEjemplo();
+    const std::string texto = TextoPLA(e, c);
+    const std::string filas = "1\r\n"
+                              "CJN#VOR#CASTEJON#115.60#N41* 10.02'#W2* 47.03'#LE#UN725#\r\n"
+                              "MAMES#FIX#MAMES##N41* 57.92'#W0* 06.38'#LE##\r\n";
+    EXPECT_EQ(texto, kCabeza + "350#IFR#B737-800#30000#5000#7000#1030#\r\n" + filas +
+                         "PROCEDIMIENTOS#36L#CJN2T##25R#\r\n"
+                         "NIVEL#1#370#\r\n");
+    const PlanArchivo p = Leer(texto);
+    EXPECT_EQ(p.Procedimientos, e.Procedimientos);
+    EXPECT_EQ(p.Niveles, (std::vector<std::string>{"", "370"}));
+    Estado otro;
+    Cabecera otraCab;
+    AplicarPlan(p, otro, otraCab);
+    EXPECT_EQ(otro.Procedimientos, e.Procedimientos);
+    EXPECT_EQ(otro.NivelesRuta, p.Niveles);
+    // A plan of the five-part layout reads as it always did; lines after the
+    // rows that are not known, or name rows the plan lacks, are passed over.
+    const PlanArchivo viejo = Leer(kCabeza + "350#IFR#B737-800#30000#5000#7000#1030#\r\n" +
+                                   filas + "OTRA#COSA#\r\nNIVEL#2#300#\r\nNIVEL#-1#300#\r\n"
+                                           "NIVEL#x#300#\r\n");
+    EXPECT_TRUE(viejo.Procedimientos.Vacio());
+    EXPECT_TRUE(viejo.Niveles.empty());
+    EXPECT_EQ(viejo.Ruta, e.Ruta);
+}

@@ -107,6 +107,7 @@ TEST(CalculoPlan, Fallos)
         {[](Estado&, Cabecera& c) { c.Carga = ""; }, "''" + noEntero},
         {[](Estado&, Cabecera& c) { c.AltitudFix = ""; }, "''" + noEntero},
         {[](Estado&, Cabecera& c) { c.Nivel = "A50"; }, "'A50'" + noEntero},
+        {[](Estado&, Cabecera& c) { c.Nivel = ""; }, " No se introdujo nivel de vuelo"},
         {[](Estado& e, Cabecera&) { e.Salida.Elevacion = ""; }, "''" + noEntero},
         {[](Estado& e, Cabecera&) { e.Aeronaves[0].Dow = "91300 "; }, "'91300 '" + noEntero},
         {[](Estado&, Cabecera& c) { c.Aeronave = -1; }, " No se eligi\xF3 ninguna aeronave"},

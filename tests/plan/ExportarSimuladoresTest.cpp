@@ -127,8 +127,83 @@ TEST(ExportarSimuladores, TipoDeRutaYEscapes)
     const std::string t = TextoPlanXML(e, c);
     for (const char* trozo :
          {"<RouteType>LowAlt</RouteType>", "<CruisingAlt>18000</CruisingAlt>",
-          "<DepartureName>A&lt;B&gt;&amp;C</DepartureName>", "<ATCWaypoint id=\"M&amp;?\">"})
+          "<DepartureName>A&lt;B&gt;&amp;C</DepartureName>", "<ATCWaypoint id=\"M\">"})
         EXPECT_NE(t.find(trozo), std::string::npos) << trozo;
+}
+
+TEST(ExportarSimuladores, IdentificadoresDePuntosDeUsuario)
+{
+    const std::tuple<const char*, size_t, const char*> casos[] = {
+        {"ALCAL", 1, "ALCAL"},
+        {"LA AL", 2, "LA_AL"},
+        {"\xC0GER", 3, "AGER"},
+        {"4030N00340W", 4, "4030N00340"},
+        {"ALCAL\xC1 DE HENARES", 5, "ALCALA_DE_"},
+        {"a-b.c/d", 6, "abcd"},
+        {"***", 7, "WP7"},
+        {"   ", 2, "WP2"},
+        {"", 1, "WP1"},
+        {"\xD1" "ANDU", 3, "NANDU"},
+        {"\xDF\xD7\xF7", 12, "WP12"},
+    };
+    for (const auto& [ident, posicion, esperado] : casos)
+        EXPECT_EQ(IdentUsuarioXML(ident, posicion), esperado) << ident;
+}
+
+TEST(ExportarSimuladores, TipoDeRutaVFR)
+{
+    // A VFR plan flies VOR to VOR when it passes a beacon, else direct.
+    Estado e = EstadoSimuladores();
+    Cabecera c = CabeceraVFR();
+    EXPECT_EQ(TipoRutaXML(c, PuntosExportados(e, c)), "VOR");
+    e.Ruta.erase(e.Ruta.begin());
+    EXPECT_EQ(TipoRutaXML(c, PuntosExportados(e, c)), "Direct");
+    c.VFR = false;
+    EXPECT_EQ(TipoRutaXML(c, PuntosExportados(e, c)), "LowAlt");
+    c.Nivel = "181";
+    EXPECT_EQ(TipoRutaXML(c, PuntosExportados(e, c)), "HighAlt");
+}
+
+TEST(ExportarSimuladores, ProcedimientosYCambiosDeNivel)
+{
+    Estado e = EstadoSimuladores();
+    e.Procedimientos = {"36L", "CJN2T", "MAME1A", "25R"};
+    e.NivelesRuta = {"370"};
+    const Cabecera c = CabeceraEjemplo();
+    const std::string fms = TextoFMS(e, c);
+    EXPECT_NE(fms.find("ADEP LEMD\r\nDEPRWY RW36L\r\nSID CJN2T\r\nADES LEBL\r\nDESRWY "
+                       "RW25R\r\nSTAR MAME1A\r\nNUMENR 4\r\n"),
+              std::string::npos)
+        << fms;
+    // The change holds from its row on; the last row keeps the altitude at
+    // the last fix.
+    EXPECT_NE(fms.find("3 CJN DRCT 37000.000000"), std::string::npos) << fms;
+    EXPECT_NE(fms.find("11 MAMES UN725 5000.000000"), std::string::npos) << fms;
+    const std::string xml = TextoPlanXML(e, c);
+    for (const char* trozo :
+         {"<Descr>LEMD, LEBL</Descr>\r\n        <DeparturePosition>36L</DeparturePosition>",
+          "<ICAOIdent>CJN</ICAOIdent>",
+          "<WorldPosition>N41\xC2\xB0 58' 31.80\",W1\xC2\xB0 40' 55.80\",+037000.00"
+          "</WorldPosition>\r\n"
+          "            <DepartureFP>CJN2T</DepartureFP>\r\n"
+          "            <RunwayNumberFP>36</RunwayNumberFP>\r\n"
+          "            <RunwayDesignatorFP>LEFT</RunwayDesignatorFP>\r\n",
+          "<ATCAirway>UN725</ATCAirway>\r\n"
+          "            <ArrivalFP>MAME1A</ArrivalFP>\r\n"
+          "            <RunwayNumberFP>25</RunwayNumberFP>\r\n"
+          "            <RunwayDesignatorFP>RIGHT</RunwayDesignatorFP>\r\n"})
+        EXPECT_NE(xml.find(trozo), std::string::npos) << trozo << "\n" << xml;
+    // Without an arrival the destination's runway goes on the airport.
+    e.Procedimientos = {"", "", "", "07"};
+    const std::string solo = TextoPlanXML(e, c);
+    EXPECT_NE(solo.find("<WorldPosition>N41\xC2\xB0 17' 51.00\",E2\xC2\xB0 4' 42.00\","
+                        "+000014.00</WorldPosition>\r\n"
+                        "            <RunwayNumberFP>7</RunwayNumberFP>\r\n"
+                        "            <ICAO>"),
+              std::string::npos)
+        << solo;
+    EXPECT_EQ(solo.find("Designator"), std::string::npos);
+    EXPECT_EQ(solo.find("DeparturePosition"), std::string::npos);
 }
 
 TEST(ExportarSimuladores, UnaEntradaParaLosTresFormatos)
@@ -153,8 +228,13 @@ TEST(ExportarSimuladores, UnaEntradaParaLosTresFormatos)
     }
     EXPECT_FALSE(FormatoDeNombre("PLN"));
     EXPECT_EQ(FormatoDeArchivo("a/b.FMS"), FormatoExportacion::Fms);
-    EXPECT_EQ(FormatoDeArchivo("b.pln"), FormatoExportacion::PlnAntiguo);
+    EXPECT_EQ(FormatoDeArchivo("b.pln"), FormatoExportacion::XmlActual);
+    EXPECT_EQ(FormatoDeArchivo("c/VUELO.PLN"), FormatoExportacion::XmlActual);
     EXPECT_EQ(FormatoDeArchivo("fms"), FormatoExportacion::PlnAntiguo);
+    EXPECT_EQ(FormatoDeArchivo("vuelo.txt"), FormatoExportacion::PlnAntiguo);
+    EXPECT_EQ(FormatoExportacionPorOmision(), FormatoExportacion::XmlActual);
+    for (const FormatoExportacion f : FormatosExportacion())
+        EXPECT_EQ(FormatoDeNombre(NombreDeFormato(f)), f);
 }
 
 TEST(ExportarSimuladores, ExportarComprueba)

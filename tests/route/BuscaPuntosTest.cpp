@@ -1,6 +1,7 @@
 #include "route/BuscaPuntos.h"
 
 #include "core/Errores.h"
+#include "tests/route/DatosRuta.h"
 
 #include <gtest/gtest.h>
 
@@ -164,6 +165,43 @@ TEST(BuscaRadioayudas, IndiceIgualQueRecorrerLaTabla)
     r.Agregar({"NADA", "nueva", "", "FIX", "1", "1", "LE"});
     EXPECT_EQ(buscado("NADA"), std::vector<std::string>{"nueva"});
     EXPECT_EQ(buscado("AB"), recorrido("AB"));
+}
+
+}  // namespace
+
+namespace {
+
+// Nearest first to the route's last point, else to the departure airport.
+TEST(BuscaPuntos, CercanosPrimero)
+{
+    Estado e;
+    datos_ruta::AgregarRadioayuda(e.Radioayudas, "MID", "VOR", "20936667", "-89658333", "MERIDA");
+    datos_ruta::AgregarRadioayuda(e.Radioayudas, "MID", "VOR", "51053833", "-625000", "MIDHURST");
+    datos_ruta::AgregarRadioayuda(e.Radioayudas, "MID", "NDB", "40000000", "-3000000", "MEDIO");
+    e.Poblaciones.Agregar({"BESAN\xC7ON", "47240000", "6020000"});
+    e.Poblaciones.Agregar({"KISANGANI", "520000", "25200000"});
+    e.Poblaciones.Agregar({"SAN SEBASTI\xC1N", "43320000", "-1980000"});
+    auto nombres = [&](const std::vector<int32_t>& filas, const TablaTexto& t, int col) {
+        std::string r;
+        for (const int32_t f : filas) r += std::string(t.Campo(f, col)) + ";";
+        return r;
+    };
+    // Without a reference, table order.
+    EXPECT_EQ(nombres(FilasRadioayudaCercanas(e, "MID"), e.Radioayudas, ColRadioayuda::Nombre),
+              "MERIDA;MIDHURST;MEDIO;");
+    e.Salida = {"LEMD", "MADRID", "N40* 28.32'", "W3* 33.76'", "1998"};
+    EXPECT_EQ(nombres(FilasRadioayudaCercanas(e, "MID"), e.Radioayudas, ColRadioayuda::Nombre),
+              "MEDIO;MIDHURST;MERIDA;");
+    EXPECT_EQ(nombres(FilasPoblacionCercanas(e, "SAN"), e.Poblaciones, ColPoblacion::Nombre),
+              "SAN SEBASTI\xC1N;BESAN\xC7ON;KISANGANI;");
+    // The route's last point near London.
+    e.Ruta.push_back({"BIG", "VOR", "BIGGIN", "115.10", "N51* 19.84'", "E0* 02.07'", "EG", ""});
+    EXPECT_EQ(nombres(FilasRadioayudaCercanas(e, "MID"), e.Radioayudas, ColRadioayuda::Nombre),
+              "MIDHURST;MEDIO;MERIDA;");
+    // A last point whose position cannot be read falls back on the departure.
+    e.Ruta.back()[ColRuta::Latitud] = "???";
+    EXPECT_EQ(nombres(FilasRadioayudaCercanas(e, "MID"), e.Radioayudas, ColRadioayuda::Nombre),
+              "MEDIO;MIDHURST;MERIDA;");
 }
 
 }  // namespace

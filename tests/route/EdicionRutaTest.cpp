@@ -1,5 +1,7 @@
 #include "route/EdicionRuta.h"
 
+#include "core/Conversion.h"
+#include "core/Coordenadas.h"
 #include "tests/route/DatosRuta.h"
 
 #include <gtest/gtest.h>
@@ -67,6 +69,110 @@ TEST(EdicionRuta, AgregarYEliminarLaUnica)
     EXPECT_TRUE(EliminarPunto(e, 0));
     EXPECT_EQ(e.UltimaFila(), -1);
     EXPECT_FALSE(BajarPunto(e, 0));
+}
+
+}  // namespace
+
+namespace {
+
+// Rows at latitudes of their own, so that namesakes can be told apart.
+FilaRuta FilaEn(const std::string& id, const char* latitud, const std::string& ats = "")
+{
+    return {id, "FIX", id, "", LatitudTexto(latitud), "W3* 00.00'", "LE", ats};
+}
+
+// UN1 runs A - B - C; UN2 runs C - X. A second B lies far away.
+Estado ConAerovias(std::initializer_list<FilaRuta> filas)
+{
+    Estado e;
+    datos_ruta::AgregarAerovia(e.Aerovias, "UN1",
+                               {{"A", "40000000"}, {"B", "41000000"}, {"C", "42000000"}});
+    datos_ruta::AgregarAerovia(e.Aerovias, "UN2", {{"C", "42000000"}, {"X", "43000000"}});
+    e.Ruta = filas;
+    return e;
+}
+
+std::string Tramos(const Estado& e)
+{
+    std::string r;
+    for (const auto& f : e.Ruta) r += f[ColRuta::Ident] + "/" + std::string(Recortar(f[ColRuta::ATS])) + " ";
+    return r;
+}
+
+TEST(EdicionRuta, MoverYQuitarGuardanSoloAeroviasCiertas)
+{
+    enum Accion { Subir, Bajar, Quitar };
+    struct Caso {
+        Accion a;
+        int fila;
+        const char* queda;
+        int seleccion;  // -1: nothing moved
+    };
+    const Caso casos[] = {
+        // A/UN1 B/UN1 C/UN2 X/ D/ to begin with.
+        // B goes down: A then C is still on UN1, C then B too (flown back).
+        {Bajar, 1, "A/UN1 C/UN1 B/ X/ D/ ", 2},
+        // C goes up past B: the same rows.
+        {Subir, 2, "A/UN1 C/UN1 B/ X/ D/ ", 1},
+        // X goes up: B's leg now reaches X, off UN1; X then C is on UN2.
+        {Subir, 3, "A/UN1 B/ X/UN2 C/ D/ ", 2},
+        // A goes down: B then A on UN1, A then C on UN1 too.
+        {Bajar, 0, "B/UN1 A/UN1 C/UN2 X/ D/ ", 1},
+        // D goes up: C's leg now reaches D, which is not on UN2.
+        {Subir, 4, "A/UN1 B/UN1 C/ D/ X/ ", 3},
+        {Subir, 0, "A/UN1 B/UN1 C/UN2 X/ D/ ", -1},
+        {Bajar, 4, "A/UN1 B/UN1 C/UN2 X/ D/ ", -1},
+        {Bajar, -1, "A/UN1 B/UN1 C/UN2 X/ D/ ", -1},
+        // Deleting the middle of a stretch keeps the airway; deleting a point
+        // whose next one is off the airway clears it.
+        {Quitar, 1, "A/UN1 C/UN2 X/ D/ ", 0},
+        {Quitar, 3, "A/UN1 B/UN1 C/ D/ ", 0},
+        {Quitar, 4, "A/UN1 B/UN1 C/UN2 X/ ", 0},
+        {Quitar, 5, "A/UN1 B/UN1 C/UN2 X/ D/ ", -1},
+    };
+    for (const Caso& k : casos) {
+        Estado e = ConAerovias({FilaEn("A", "40000000", "UN1  "), FilaEn("B", "41000000", "UN1  "),
+                                FilaEn("C", "42000000", "UN2  "), FilaEn("X", "43000000"),
+                                FilaEn("D", "44000000")});
+        e.NivelesRuta = {"", "", "", "300"};
+        int seleccion = -1;
+        if (k.a == Quitar) {
+            if (QuitarPunto(e, k.fila)) seleccion = 0;
+        } else {
+            seleccion = MoverPunto(e, k.fila, k.a == Subir ? -1 : 1).value_or(-1);
+        }
+        EXPECT_EQ(Tramos(e), k.queda) << k.a << " " << k.fila;
+        EXPECT_EQ(seleccion, k.seleccion) << k.a << " " << k.fila;
+    }
+}
+
+TEST(EdicionRuta, NombreYLatitudDeLaAerovia)
+{
+    const Estado e = ConAerovias({});
+    const FilaRuta a = FilaEn("A", "40000000", "UN1  ");
+    EXPECT_TRUE(TramoEnAerovia(e.Aerovias, a, FilaEn("C", "42000000")));
+    // A namesake of B far from the airway, an airway of another name, none.
+    EXPECT_FALSE(TramoEnAerovia(e.Aerovias, a, FilaEn("B", "10000000")));
+    EXPECT_FALSE(TramoEnAerovia(e.Aerovias, FilaEn("A", "40000000", "UN2"), FilaEn("C", "42000000")));
+    EXPECT_FALSE(TramoEnAerovia(e.Aerovias, FilaEn("A", "40000000"), FilaEn("B", "41000000")));
+    EXPECT_FALSE(TramoEnAerovia(e.Aerovias, FilaEn("A", "10000000", "UN1"), FilaEn("B", "41000000")));
+}
+
+TEST(EdicionRuta, LosCambiosDeNivelSiguenASuPunto)
+{
+    Estado e = ConAerovias({FilaEn("A", "40000000"), FilaEn("B", "41000000"),
+                            FilaEn("C", "42000000")});
+    e.NivelesRuta = {"", "300"};
+    ASSERT_EQ(MoverPunto(e, 1, 1), 2);
+    EXPECT_EQ(e.NivelesRuta, (std::vector<std::string>{"", "", "300"}));
+    ASSERT_TRUE(SubirPunto(e, 2));
+    EXPECT_EQ(e.NivelesRuta, (std::vector<std::string>{"", "300", ""}));
+    ASSERT_TRUE(QuitarPunto(e, 0));
+    EXPECT_EQ(e.NivelesRuta, (std::vector<std::string>{"300", ""}));
+    // Rows beyond the list have no change to move.
+    e.NivelesRuta.clear();
+    ASSERT_EQ(MoverPunto(e, 0, 1), 1);
+    EXPECT_TRUE(e.NivelesRuta.empty());
 }
 
 }  // namespace

@@ -192,3 +192,29 @@ TEST(Aerovias, PuntoSinRadioayudaSeOmite)
 }
 
 }  // namespace
+
+namespace {
+
+// The dialog's entry is the route's last point: identifier and latitude.
+TEST(Aerovias, EntradaPorIdentificadorYLatitud)
+{
+    Estado e = Datos();
+    // A namesake of CJN on another continent, on an airway of its own.
+    AgregarAerovia(e.Aerovias, "UJ16", {{"CJN", "-20000000"}, {"LEJOS", "-21000000"}});
+    const std::pair<const char*, std::vector<std::string>> casos[] = {
+        {"", {"A1   ", "G3   ", "UJ16 "}},
+        {"N40* 22.30'", {"A1   ", "G3   "}},
+        {"40371667", {"A1   ", "G3   "}},
+        {"S20* 00.00'", {"UJ16 "}},
+        {"N10* 00.00'", {}},
+    };
+    for (const auto& [latitud, nombres] : casos)
+        EXPECT_EQ(Nombres(AeroviasDeEntrada(e.Aerovias, "CJN", latitud)), nombres) << latitud;
+    // The exits follow the passage through that very point.
+    const auto s = SalidasDeAerovia(e.Aerovias, "G3   : TOLDO->PINTO", "CJN", "N40* 22.30'");
+    ASSERT_EQ(s.size(), 3u);
+    EXPECT_EQ(s[0].Punto, "MIRLO");
+    EXPECT_TRUE(SalidasDeAerovia(e.Aerovias, "G3   : TOLDO->PINTO", "CJN", "S20* 00.00'").empty());
+}
+
+}  // namespace

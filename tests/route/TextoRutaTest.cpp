@@ -93,10 +93,11 @@ TEST(TextoRuta, TablaDeTextos)
         // Failures: unknown elements and airways that do not join.
         {"LEMD CJN ZZZZ 4090N00340W UL150 ASTRO LEBL", false, "CJN(UL150) PUNTA(UL150) ASTRO",
          "LEMD", "LEBL", "", false, "\nPuntos o elementos desconocidos: ZZZZ, 4090N00340W"},
-        {"LEMD ASTRO A9 CJN CJN UL150 NADA LEBL", false, "ASTRO CJN", "LEMD", "LEBL", "", false,
+        // An airway that does not join: its exit is still a point, reached direct.
+        {"LEMD ASTRO A9 CJN CJN UL150 NADA LEBL", false, "ASTRO CJN CJN", "LEMD", "LEBL", "", false,
          "\nAerov\355as que no enlazan con el punto anterior: A9 de ASTRO a CJN, UL150 de CJN a "
          "NADA"},
-        {"UL150 ASTRO CJN/N0450X350", false, "", "", "", "", false,
+        {"UL150 ASTRO CJN/N0450X350", false, "ASTRO", "", "", "", false,
          "\nPuntos o elementos desconocidos: CJN/N0450X350"
          "\nAerov\355as que no enlazan con el punto anterior: UL150 sin punto anterior a ASTRO"},
     };
@@ -162,8 +163,13 @@ TEST(TextoRuta, PegarAgregaSoloSiTodoSeEntendio)
     EXPECT_EQ(e.Destino.Ident, "");
     EXPECT_EQ(c.Nivel, "350");
     EXPECT_FALSE(c.VFR);
+    // The header's level stays, and with it the flight rules.
     EXPECT_FALSE(PegarTextoRuta(e, c, "ASTRO N0100A020", false));
     EXPECT_EQ(Resumen(e.Ruta), "CJN ASTRO");
+    EXPECT_EQ(c.Nivel, "350");
+    EXPECT_FALSE(c.VFR);
+    c.Nivel.clear();
+    EXPECT_FALSE(PegarTextoRuta(e, c, "FINAL N0100A020", false));
     EXPECT_EQ(c.Nivel, "020");
     EXPECT_TRUE(c.VFR);
 }

@@ -1,0 +1,385 @@
+#include "plan/PlanAjeno.h"
+
+#include "core/Conversion.h"
+#include "core/Errores.h"
+#include "plan/ExportarSimuladores.h"
+#include "route/BuscaPuntos.h"
+#include "route/CabeceraVuelo.h"
+#include "route/EdicionRuta.h"
+#include "route/InsercionAerovia.h"
+#include "route/TextoRuta.h"
+
+#include <cmath>
+#include <iterator>
+
+namespace {
+
+std::string DosCifras(int64_t n) { return (n < 10 ? "0" : "") + EnteroTexto(n); }
+
+std::string DeMicro(int64_t micro, char positiva, char negativa)
+{
+    const int64_t a = micro < 0 ? -micro : micro;
+    // Hundredths of a minute: a millionth of a degree is 0.006 of them.
+    const int64_t h = (a * 6 + 500) / 1000;
+    return std::string(1, micro < 0 ? negativa : positiva) + EnteroTexto(h / 6000) + "* " +
+           DosCifras(h % 6000 / 100) + "." + DosCifras(h % 100) + "'";
+}
+
+PosicionMicro MicroDeGrados(const PosicionGrados& g)
+{
+    return {std::llround(g.Lat * 1e6), std::llround(g.Lon * 1e6)};
+}
+
+// Great-circle distance in nautical miles.
+double MillasEntre(const PosicionMicro& a, const PosicionMicro& b)
+{
+    constexpr double kRad = 3.14159265358979323846 / 180 / 1e6;
+    const double la1 = static_cast<double>(a.Lat) * kRad, la2 = static_cast<double>(b.Lat) * kRad;
+    const double dLa = la2 - la1, dLo = static_cast<double>(b.Lon - a.Lon) * kRad;
+    const double s = std::sin(dLa / 2) * std::sin(dLa / 2) +
+                     std::cos(la1) * std::cos(la2) * std::sin(dLo / 2) * std::sin(dLo / 2);
+    return 2 * 3440.065 * std::asin(std::sqrt(std::fmin(1.0, s)));
+}
+
+std::optional<PosicionMicro> PosicionDeTabla(const TablaTexto& t, int32_t fila, int colLat,
+                                             int colLon)
+{
+    const auto lat = LeerEntero(t.Campo(fila, colLat));
+    const auto lon = LeerEntero(t.Campo(fila, colLon));
+    if (!lat || !lon) return std::nullopt;
+    return PosicionMicro{*lat, *lon};
+}
+
+std::optional<PosicionMicro> PosicionDeFila(const FilaRuta& f)
+{
+    const auto g = PosicionDeTextos(f[ColRuta::Latitud], f[ColRuta::Longitud]);
+    if (!g) return std::nullopt;
+    return MicroDeGrados(*g);
+}
+
+// An identifier as a plan of another program may have made it from ours:
+// capitals, letters without accents, blanks as "_".
+std::string Normalizado(std::string_view ident)
+{
+    const std::string r = IdentUsuarioXML(MayusculasCp1252(ident), 0);
+    return r == "WP0" ? std::string() : r;
+}
+
+// "#" ends a field of the plan file and control bytes have no place in a
+// route row: neither survives into one.
+std::string Limpio(std::string_view t)
+{
+    std::string r;
+    for (const char ch : t)
+        if (ch != '#' && static_cast<unsigned char>(ch) >= 0x20) r += ch;
+    return std::string(Recortar(r));
+}
+
+class Importador {
+public:
+    Importador(const PlanAjeno& p, Estado& e, Cabecera& c) : p_(p), e_(e), c_(c) {}
+
+    std::optional<std::string> Aplicar()
+    {
+        Aeropuerto(p_.Salida, "salida", e_.Salida, c_.ApSalida);
+        Aeropuerto(p_.Destino, "destino", e_.Destino, c_.ApDestino);
+        if (p_.CruceroPies && *p_.CruceroPies > 0) {
+            std::string n = EnteroTexto((*p_.CruceroPies + 50) / 100);
+            if (n.size() < 3) n.insert(0, 3 - n.size(), '0');
+            c_.Nivel = n;
+        }
+        if (p_.VFR) c_.VFR = *p_.VFR;
+        ProcedimientosVuelo pr;
+        pr.PistaSalida = Limpio(p_.Procedimientos.PistaSalida);
+        pr.Sid = Limpio(p_.Procedimientos.Sid);
+        pr.Star = Limpio(p_.Procedimientos.Star);
+        pr.PistaDestino = Limpio(p_.Procedimientos.PistaDestino);
+        if (!e_.Salida.Latitud.empty())
+            if (const auto g = PosicionDeTextos(e_.Salida.Latitud, e_.Salida.Longitud))
+                anterior_ = MicroDeGrados(*g);
+        std::vector<FilaRuta> filas;
+        std::vector<std::string> aerovias;
+        for (const PuntoAjeno& pt : p_.Puntos) {
+            auto f = Fila(pt);
+            if (!f) {
+                noUsado_.push_back("el punto " + Limpio(pt.Ident) +
+                                   ", sin posici\xF3n y que no est\xE1 en la base de datos");
+                continue;
+            }
+            anterior_ = PosicionDeFila(*f);
+            filas.push_back(std::move(*f));
+            aerovias.push_back(Limpio(pt.Aerovia));
+        }
+        for (size_t k = 1; k < filas.size(); ++k) {
+            if (aerovias[k].empty() || p_.VFR.value_or(false)) continue;
+            FilaRuta& desde = filas[k - 1];
+            desde[ColRuta::ATS] = (aerovias[k] + "     ").substr(0, 5);
+            if (TramoEnAerovia(e_.Aerovias, desde, filas[k])) continue;
+            desde[ColRuta::ATS].clear();
+            noUsado_.push_back("la aerov\355a " + aerovias[k] + " de " + desde[ColRuta::Ident] +
+                               " a " + filas[k][ColRuta::Ident] + ", que no los une");
+        }
+        e_.Ruta = std::move(filas);
+        e_.NivelesRuta.clear();
+        e_.Procedimientos = pr;
+        std::vector<std::string> todo = p_.NoUsado;
+        todo.insert(todo.end(), noUsado_.begin(), noUsado_.end());
+        if (todo.empty()) return std::nullopt;
+        std::string m = "Del plan no se ha podido usar:";
+        for (const std::string& s : todo) m += "\n- " + s;
+        return m;
+    }
+
+private:
+    void Aeropuerto(const std::string& ident, const char* cual, RegistroAeropuerto& r,
+                    std::string& campo)
+    {
+        r = {};
+        campo.clear();
+        const std::string id = Limpio(ident);
+        if (id.empty()) {
+            noUsado_.push_back(std::string("el aeropuerto de ") + cual + ", que el plan no da");
+            return;
+        }
+        const int32_t fila = BuscarAeropuerto(e_.Aeropuertos, id);
+        if (fila == 0) {
+            noUsado_.push_back(std::string("el aeropuerto de ") + cual + " " + id +
+                               ", que no est\xE1 en la base de datos");
+            return;
+        }
+        LeerAeropuerto(e_.Aeropuertos, fila, r);
+        campo = id;
+    }
+
+    std::optional<FilaRuta> Fila(const PuntoAjeno& pt)
+    {
+        const std::string id = Limpio(pt.Ident);
+        if (!pt.Posicion) return SinPosicion(id);
+        const PosicionMicro& pos = *pt.Posicion;
+        // A beacon or fix of the database at that place.
+        const TablaTexto& ra = e_.Radioayudas;
+        for (const int32_t fila : FilasRadioayuda(ra, id)) {
+            const auto p = PosicionDeTabla(ra, fila, ColRadioayuda::Latitud, ColRadioayuda::Longitud);
+            if (p && MillasEntre(*p, pos) <= 1.0) return FilaDeTramo(ra, fila, "");
+        }
+        // A town whose route identifier the file kept.
+        const std::string normal = Normalizado(id);
+        const TablaTexto& pb = e_.Poblaciones;
+        for (int32_t fila = 1; fila <= pb.Cuenta() && !normal.empty(); ++fila) {
+            const std::string_view nombre = pb.Campo(fila, ColPoblacion::Nombre);
+            if (Normalizado(nombre.substr(0, 5)) != normal) continue;
+            const auto p = PosicionDeTabla(pb, fila, ColPoblacion::Latitud, ColPoblacion::Longitud);
+            if (p && MillasEntre(*p, pos) <= 1.0) {
+                const PuntoRuta t = PuntoDePoblacion(EntradaDePoblacion(pb, fila));
+                return FilaRuta{t[0], t[1], t[2], t[3], t[4], t[5], t[6], ""};
+            }
+        }
+        // A point by coordinates, as the coordinates dialog makes it.
+        const std::string nombre = id.empty() ? "PUNTO" : id;
+        return FilaRuta{nombre, "FIX", nombre, "", LatitudDeMicro(pos.Lat),
+                        LongitudDeMicro(pos.Lon), "LE", ""};
+    }
+
+    // Without a position only the database can place the point: of several
+    // of that identifier, the nearest to the previous point.
+    std::optional<FilaRuta> SinPosicion(const std::string& id)
+    {
+        const TablaTexto& ra = e_.Radioayudas;
+        std::vector<int32_t> filas = FilasRadioayuda(ra, id);
+        if (filas.empty()) return std::nullopt;
+        std::optional<PosicionGrados> ref;
+        if (anterior_)
+            ref = PosicionGrados{static_cast<double>(anterior_->Lat) / 1e6,
+                                 static_cast<double>(anterior_->Lon) / 1e6};
+        OrdenarPorCercania(ra, ColRadioayuda::Latitud, ColRadioayuda::Longitud, filas, ref);
+        return FilaDeTramo(ra, filas.front(), "");
+    }
+
+    const PlanAjeno& p_;
+    Estado& e_;
+    Cabecera& c_;
+    std::optional<PosicionMicro> anterior_;
+    std::vector<std::string> noUsado_;
+};
+
+// The name of the root element of an XML text, without its prefix.
+std::string Raiz(std::string_view t)
+{
+    size_t i = 0;
+    while ((i = t.find('<', i)) != std::string_view::npos) {
+        if (t.substr(i, 2) == "<?" || t.substr(i, 2) == "<!") {
+            ++i;
+            continue;
+        }
+        size_t fin = i + 1;
+        while (fin < t.size() && t[fin] != ' ' && t[fin] != '>' && t[fin] != '/' &&
+               t[fin] != '\r' && t[fin] != '\n' && t[fin] != '\t')
+            ++fin;
+        std::string_view n = t.substr(i + 1, fin - i - 1);
+        const size_t dos = n.rfind(':');
+        if (dos != std::string_view::npos) n.remove_prefix(dos + 1);
+        return std::string(n);
+    }
+    return {};
+}
+
+}  // namespace
+
+std::optional<int64_t> MicrogradosDeDecimal(std::string_view t)
+{
+    t = Recortar(t);
+    bool negativo = false;
+    if (!t.empty() && (t[0] == '+' || t[0] == '-')) {
+        negativo = t[0] == '-';
+        t.remove_prefix(1);
+    }
+    int64_t entero = 0, frac = 0;
+    size_t cifras = 0, decimales = 0;
+    size_t i = 0;
+    for (; i < t.size() && t[i] >= '0' && t[i] <= '9'; ++i, ++cifras) {
+        if (cifras >= 4) return std::nullopt;
+        entero = entero * 10 + (t[i] - '0');
+    }
+    bool redondeoArriba = false;
+    if (i < t.size() && t[i] == '.') {
+        for (++i; i < t.size() && t[i] >= '0' && t[i] <= '9'; ++i) {
+            if (decimales < 6) frac = frac * 10 + (t[i] - '0');
+            else if (decimales == 6) redondeoArriba = t[i] >= '5';
+            ++decimales;
+        }
+    }
+    if (i != t.size() || cifras + decimales == 0 || entero > 360) return std::nullopt;
+    for (size_t k = decimales; k < 6; ++k) frac *= 10;
+    int64_t v = entero * 1000000 + frac + (redondeoArriba ? 1 : 0);
+    if (v > 360000000) return std::nullopt;
+    return negativo ? -v : v;
+}
+
+std::optional<int64_t> EnteroDeDecimal(std::string_view t)
+{
+    t = Recortar(t);
+    const size_t punto = t.find('.');
+    const std::string_view entero = t.substr(0, punto);
+    const std::string_view frac = punto == std::string_view::npos ? "" : t.substr(punto + 1);
+    for (const char ch : frac)
+        if (ch < '0' || ch > '9') return std::nullopt;
+    const auto v = LeerEntero(entero);
+    if (!v || entero.empty() || entero.find_first_of("xX$") != std::string_view::npos ||
+        *v > 1000000 || *v < -1000000)
+        return std::nullopt;
+    const bool arriba = !frac.empty() && frac[0] >= '5';
+    return *v + (arriba ? (*v < 0 || entero[0] == '-' ? -1 : 1) : 0);
+}
+
+std::optional<int64_t> MicrogradosDeGMS(std::string_view t)
+{
+    t = Recortar(t);
+    if (t.empty()) return std::nullopt;
+    const char h = static_cast<char>(MayusculasCp1252(t.substr(0, 1))[0]);
+    if (h != 'N' && h != 'S' && h != 'E' && h != 'W') return std::nullopt;
+    // Degrees, minutes and seconds, each as millionths.
+    int64_t partes[3] = {0, 0, 0};
+    size_t n = 0, i = 1;
+    while (i < t.size() && n < 3) {
+        while (i < t.size() && !((t[i] >= '0' && t[i] <= '9') || t[i] == '.')) ++i;
+        const size_t ini = i;
+        while (i < t.size() && ((t[i] >= '0' && t[i] <= '9') || t[i] == '.')) ++i;
+        if (i == ini) break;
+        const auto v = MicrogradosDeDecimal(t.substr(ini, i - ini));
+        if (!v) return std::nullopt;
+        partes[n++] = *v;
+    }
+    if (n == 0 || partes[1] >= 60000000 || partes[2] >= 60000000) return std::nullopt;
+    // Millionths of a second of arc, then of a degree, to the nearest.
+    const int64_t s = partes[0] * 3600 + partes[1] * 60 + partes[2];
+    const int64_t micro = (s + 1800) / 3600;
+    const int64_t limite = h == 'N' || h == 'S' ? 90000000 : 180000000;
+    if (micro > limite) return std::nullopt;
+    return h == 'S' || h == 'W' ? -micro : micro;
+}
+
+std::string PistaDeNumeroYLado(std::string_view numero, std::string_view lado)
+{
+    const std::string l = MayusculasCp1252(Recortar(lado));
+    const std::string letra = l == "LEFT" ? "L" : l == "RIGHT" ? "R" : l == "CENTER" ? "C" : "";
+    return PistaDeNombre(std::string(Recortar(numero)) + letra);
+}
+
+std::string PistaDeNombre(std::string_view texto)
+{
+    return PistaDeTexto(MayusculasCp1252(Recortar(texto))).value_or("");
+}
+
+TipoAjeno TipoDeNombre(std::string_view texto)
+{
+    const std::string t = MayusculasCp1252(Recortar(texto));
+    if (t == "AIRPORT" || t == "APT" || t == "A") return TipoAjeno::Aeropuerto;
+    if (t == "VOR" || t == "V" || t == "VORDME" || t == "DME") return TipoAjeno::VOR;
+    if (t == "NDB" || t == "N") return TipoAjeno::NDB;
+    if (t == "USER" || t == "USER WAYPOINT" || t == "U" || t == "LTLG" || t == "LATLON")
+        return TipoAjeno::Usuario;
+    return TipoAjeno::Fijo;
+}
+
+std::string LatitudDeMicro(int64_t micro) { return DeMicro(micro, 'N', 'S'); }
+std::string LongitudDeMicro(int64_t micro) { return DeMicro(micro, 'E', 'W'); }
+
+std::optional<FormatoAjeno> FormatoDePlanAjeno(std::string_view t)
+{
+    if (t.substr(0, 3) == "\xEF\xBB\xBF") t.remove_prefix(3);
+    const size_t ini = t.find_first_not_of(" \t\r\n");
+    if (ini == std::string_view::npos) return std::nullopt;
+    t.remove_prefix(ini);
+    if (t[0] == '<') {
+        const std::string raiz = Raiz(t);
+        if (raiz == "SimBase.Document") return FormatoAjeno::PlanXML;
+        if (raiz == "LittleNavmap") return FormatoAjeno::Lnmpln;
+        if (raiz == "OFP") return FormatoAjeno::OFP;
+        if (raiz == "flight-plan") return FormatoAjeno::FPL;
+        return std::nullopt;
+    }
+    const size_t fin = t.find('\n');
+    const std::string primera = MayusculasCp1252(Recortar(t.substr(0, fin)));
+    if (primera == "[FLIGHTPLAN]") return FormatoAjeno::PLN;
+    if ((primera == "I" || primera == "A") && fin != std::string_view::npos) {
+        const std::string_view resto = t.substr(fin + 1);
+        const std::string segunda = MayusculasCp1252(Recortar(resto.substr(0, resto.find('\n'))));
+        if (segunda == "1100 VERSION" || segunda == "3 VERSION") return FormatoAjeno::FMS;
+    }
+    return std::nullopt;
+}
+
+PlanAjeno LeerPlanAjeno(std::string_view texto)
+{
+    const auto f = FormatoDePlanAjeno(texto);
+    if (!f)
+        throw ErrorNavirox(
+            "El archivo no es un plan de vuelo que se pueda leer: se leen los planes XML de "
+            "simulador (.pln), FMS (.fms), .lnmpln, OFP (.xml), .fpl y los .PLN antiguos.");
+    switch (*f) {
+    case FormatoAjeno::PlanXML: return LeerPlanXMLAjeno(texto);
+    case FormatoAjeno::FMS: return LeerFMSAjeno(texto);
+    case FormatoAjeno::Lnmpln: return LeerLnmplnAjeno(texto);
+    case FormatoAjeno::OFP: return LeerOFPAjeno(texto);
+    case FormatoAjeno::FPL: return LeerFPLAjeno(texto);
+    case FormatoAjeno::PLN: break;
+    }
+    return LeerPLNAjeno(texto);
+}
+
+PlanAjeno LeerPlanAjeno(std::istream& in)
+{
+    std::string t;
+    char trozo[65536];
+    while (in.read(trozo, sizeof trozo) || in.gcount() > 0) {
+        t.append(trozo, static_cast<size_t>(in.gcount()));
+        if (t.size() > (64u << 20))
+            throw ErrorNavirox("El archivo es demasiado grande para ser un plan de vuelo.");
+    }
+    return LeerPlanAjeno(t);
+}
+
+std::optional<std::string> AplicarPlanAjeno(const PlanAjeno& p, Estado& e, Cabecera& c)
+{
+    return Importador(p, e, c).Aplicar();
+}

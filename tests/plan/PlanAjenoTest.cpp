@@ -1,0 +1,310 @@
+#include "plan/PlanAjeno.h"
+
+#include "core/Conversion.h"
+#include "core/Errores.h"
+#include "plan/ExportarFS.h"
+#include "plan/ExportarSimuladores.h"
+#include "plan/LectorXML.h"
+#include "route/BuscaPuntos.h"
+#include "route/CabeceraVuelo.h"
+#include "route/InsercionAerovia.h"
+#include "tests/plan/PlanPrueba.h"
+#include "tests/route/DatosRuta.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace {
+
+// London to Paris, with namesakes of MID far away.
+Estado EstadoLondresParis()
+{
+    Estado e;
+    e.Airac = "2405";
+    e.Aeropuertos.Agregar({"EGLL", "LONDON HEATHROW", "51477500", "-461389", "83"});
+    e.Aeropuertos.Agregar({"LFPG", "PARIS CHARLES DE GAULLE", "49009722", "2547778", "392"});
+    TablaTexto& r = e.Radioayudas;
+    datos_ruta::AgregarRadioayuda(r, "MID", "VOR", "20936667", "-89658333", "MERIDA", "117.70",
+                                  "MM");
+    datos_ruta::AgregarRadioayuda(r, "MID", "VOR", "51053833", "-625000", "MIDHURST", "114.00",
+                                  "EG");
+    datos_ruta::AgregarRadioayuda(r, "BOGNA", "FIX", "51083333", "-150000", "", "", "EG");
+    datos_ruta::AgregarRadioayuda(r, "HARDY", "FIX", "50698333", "1000000", "", "", "EG");
+    datos_ruta::AgregarRadioayuda(r, "BIBAX", "FIX", "49600000", "2050000", "", "", "LF");
+    datos_ruta::AgregarAerovia(e.Aerovias, "L612",
+                               {{"MID", "51053833"}, {"BOGNA", "51083333"}, {"HARDY", "50698333"}});
+    datos_ruta::AgregarAerovia(e.Aerovias, "UM605", {{"HARDY", "50698333"}, {"BIBAX", "49600000"}});
+    e.Poblaciones.Agregar({"EL TARTER", "50900000", "500000"});
+    e.Poblaciones.Agregar({"\xC0GER", "50100000", "1500000"});
+    return e;
+}
+
+// Rows as "IDENT" or "IDENT(ATS)".
+std::string Resumen(const std::vector<FilaRuta>& filas)
+{
+    std::string s;
+    for (const FilaRuta& f : filas) {
+        s += (s.empty() ? "" : " ") + f[ColRuta::Ident];
+        const std::string ats(Recortar(f[ColRuta::ATS]));
+        if (!ats.empty()) s += "(" + ats + ")";
+    }
+    return s;
+}
+
+std::string Procedimientos(const ProcedimientosVuelo& p)
+{
+    return p.PistaSalida + "|" + p.Sid + "|" + p.Star + "|" + p.PistaDestino;
+}
+
+std::string Fixture(const char* nombre)
+{
+    return LeerBytes(std::string(NAVIROX_FIXTURES) + "/ajenos/" + nombre);
+}
+
+TEST(PlanAjeno, ArchivosDeOtrosProgramas)
+{
+    struct Caso {
+        const char* archivo;
+        FormatoAjeno formato;
+        const char* filas;
+        const char* procedimientos;
+        const char* nivel;
+        const char* mensaje;  // "" when everything was used
+    };
+    const std::string kNo = "Del plan no se ha podido usar:";
+    const Caso casos[] = {
+        {"egll_lfpg.lnmpln", FormatoAjeno::Lnmpln, "MID(L612) BOGNA(L612) HARDY(UM605) BIBAX USR1",
+         "27R|MID1G|BIBA9W|26L", "190",
+         "\n- la transici\xF3n BIBAX\n- la aproximaci\xF3n ILS I26L"},
+        {"egll_lfpg_ofp.xml", FormatoAjeno::OFP, "MID(L612) BOGNA HARDY(UM605) BIBAX",
+         "27R|MID1G|BIBA9W|26L", "190", ""},
+        {"egll_lfpg.fpl", FormatoAjeno::FPL, "MID HARDY GRANJA", "|||", "", ""},
+        {"egll_lfpg_v3.fms", FormatoAjeno::FMS, "MID HARDY GRANJA", "|||", "190", ""},
+        // Without positions the points are placed by the database, nearest first.
+        {"egll_lfpg_efb.pln", FormatoAjeno::PlanXML, "MID(L612) BOGNA(L612) HARDY",
+         "27R|MID1G|BIBA9W|26L", "190",
+         "\n- la aproximaci\xF3n ILS\n- el punto ZZZZZ, sin posici\xF3n y que no est\xE1 en la "
+         "base de datos"},
+    };
+    for (const Caso& k : casos) {
+        const std::string texto = Fixture(k.archivo);
+        EXPECT_EQ(FormatoDePlanAjeno(texto), k.formato) << k.archivo;
+        Estado e = EstadoLondresParis();
+        Cabecera c;
+        std::istringstream in(texto);
+        const auto m = AplicarPlanAjeno(LeerPlanAjeno(in), e, c);
+        EXPECT_EQ(Resumen(e.Ruta), k.filas) << k.archivo;
+        EXPECT_EQ(Procedimientos(e.Procedimientos), k.procedimientos) << k.archivo;
+        EXPECT_EQ(c.Nivel, k.nivel) << k.archivo;
+        EXPECT_EQ(c.ApSalida, "EGLL") << k.archivo;
+        EXPECT_EQ(c.ApDestino, "LFPG") << k.archivo;
+        EXPECT_EQ(e.Destino.Nombre, "PARIS CHARLES DE GAULLE") << k.archivo;
+        EXPECT_FALSE(c.VFR) << k.archivo;
+        EXPECT_EQ(m.value_or(""), *k.mensaje ? kNo + k.mensaje : "") << k.archivo;
+        ASSERT_FALSE(e.Ruta.empty());
+        // MID is the Midhurst of the database, with all its texts.
+        EXPECT_EQ(e.Ruta[0], (FilaRuta{"MID", "VOR", "MIDHURST", "114.00", "N51* 03.23'",
+                                       "W0* 37.50'", "EG", e.Ruta[0][ColRuta::ATS]}))
+            << k.archivo;
+    }
+    // A point the database lacks keeps the file's position.
+    Estado e = EstadoLondresParis();
+    Cabecera c;
+    AplicarPlanAjeno(LeerPlanAjeno(Fixture("egll_lfpg.fpl")), e, c);
+    EXPECT_EQ(e.Ruta.back(),
+              (FilaRuta{"GRANJA", "FIX", "GRANJA", "", "N49* 30.00'", "E2* 15.00'", "LE", ""}));
+}
+
+// A flight with a beacon on an airway, a fix, two towns (one with an accent,
+// one with a blank), a point by coordinates and procedures, written in each
+// format this program writes and read back.
+TEST(PlanAjeno, IdaYVueltaDeCadaFormato)
+{
+    Estado e = EstadoLondresParis();
+    Cabecera c;
+    c.ApSalida = "EGLL";
+    c.ApDestino = "LFPG";
+    c.Nivel = "190";
+    c.Carga = "1000";
+    c.AltitudFix = "3000";
+    LeerAeropuerto(e.Aeropuertos, 1, e.Salida);
+    LeerAeropuerto(e.Aeropuertos, 2, e.Destino);
+    auto fila = [&](const char* id, const std::string& lat, const char* ats) {
+        FilaRuta f = FilaDeTramo(e.Radioayudas, FilaDeRadioayuda(e.Radioayudas, id, lat), ats);
+        return f;
+    };
+    auto pueblo = [&](int32_t f) {
+        const PuntoRuta p = PuntoDePoblacion(EntradaDePoblacion(e.Poblaciones, f));
+        return FilaRuta{p[0], p[1], p[2], p[3], p[4], p[5], p[6], ""};
+    };
+    e.Ruta = {fila("MID", "51053833", "L612 "),
+              fila("BOGNA", "51083333", "L612 "),
+              fila("HARDY", "50698333", ""),
+              pueblo(1),
+              pueblo(2),
+              {"PUNTO1", "FIX", "PUNTO1", "", "N49* 45.12'", "E2* 10.05'", "LE", ""},
+              fila("BIBAX", "49600000", "")};
+    e.Procedimientos = {"27R", "MID1G", "BIBA9W", "26L"};
+    struct Caso {
+        const char* nombre;
+        std::string texto;
+        bool conProcedimientos;
+    };
+    const Caso casos[] = {
+        {"XML", TextoPlanXML(e, c), true},
+        {"FMS", TextoFMS(e, c), true},
+        {"PLN", TextoPLN(e, c), false},
+    };
+    for (const Caso& k : casos) {
+        Estado leido = EstadoLondresParis();
+        Cabecera cl;
+        const auto m = AplicarPlanAjeno(LeerPlanAjeno(k.texto), leido, cl);
+        EXPECT_FALSE(m) << k.nombre << ": " << m.value_or("");
+        EXPECT_EQ(leido.Ruta, e.Ruta) << k.nombre << ": " << Resumen(leido.Ruta);
+        EXPECT_EQ(leido.Salida, e.Salida) << k.nombre;
+        EXPECT_EQ(leido.Destino, e.Destino) << k.nombre;
+        EXPECT_EQ(cl.Nivel, "190") << k.nombre;
+        EXPECT_FALSE(cl.VFR) << k.nombre;
+        EXPECT_EQ(leido.Procedimientos,
+                  k.conProcedimientos ? e.Procedimientos : ProcedimientosVuelo{})
+            << k.nombre;
+    }
+}
+
+TEST(PlanAjeno, AeroviaQueNoUneYAeropuertoDesconocido)
+{
+    PlanAjeno p;
+    p.Salida = "KJFK";
+    p.Destino = "LFPG";
+    p.Puntos = {{"MID", TipoAjeno::VOR, PosicionMicro{51053833, -625000}, ""},
+                // UM605 does not pass MID: the leg is flown direct.
+                {"HARDY", TipoAjeno::Fijo, PosicionMicro{50698333, 1000000}, "UM605"},
+                {"BIBAX", TipoAjeno::Fijo, PosicionMicro{49600000, 2050000}, "UM605"}};
+    Estado e = EstadoLondresParis();
+    Cabecera c;
+    c.ApSalida = "EGLL";
+    c.Nivel = "350";
+    c.VFR = true;
+    const auto m = AplicarPlanAjeno(p, e, c);
+    EXPECT_EQ(Resumen(e.Ruta), "MID HARDY(UM605) BIBAX");
+    EXPECT_EQ(m.value_or(""),
+              "Del plan no se ha podido usar:\n"
+              "- el aeropuerto de salida KJFK, que no est\xE1 en la base de datos\n"
+              "- la aerov\355a UM605 de MID a HARDY, que no los une");
+    EXPECT_EQ(c.ApSalida, "");
+    EXPECT_EQ(e.Salida, RegistroAeropuerto{});
+    // What the plan does not say stays as the header had it.
+    EXPECT_EQ(c.Nivel, "350");
+    EXPECT_TRUE(c.VFR);
+}
+
+TEST(PlanAjeno, NumerosYCoordenadas)
+{
+    const std::pair<const char*, int64_t> decimales[] = {
+        {"40.472", 40472000}, {"-3.5605", -3560500}, {"+2", 2000000},  {"0.0000005", 1},
+        {"-0.0000004", 0},    {".5", 500000},        {"359.9999999", 360000000}};
+    for (const auto& [t, v] : decimales) EXPECT_EQ(MicrogradosDeDecimal(t), v) << t;
+    for (const char* t : {"", "-", "1e5", "40,5", "400", "12345.6", "1.2.3", "N40"})
+        EXPECT_FALSE(MicrogradosDeDecimal(t)) << t;
+    const std::pair<const char*, int64_t> gms[] = {
+        {"N40\xB0 28' 19.20\"", 40472000},  {"W3\xB0 33' 37.80\"", -3560500},
+        {"N40* 28.32'", 40472000},          {"S33* 56.77'", -33946167},
+        {"E151\xB0 10' 37.80\"", 151177167}, {"n0\xB0 0' 0.60\"", 167}};
+    for (const auto& [t, v] : gms) EXPECT_EQ(MicrogradosDeGMS(t), v) << t;
+    for (const char* t : {"", "X40* 00.00'", "N", "N91* 00.00'", "N40* 61.00'", "E181"})
+        EXPECT_FALSE(MicrogradosDeGMS(t)) << t;
+    EXPECT_EQ(LatitudDeMicro(40472000), "N40* 28.32'");
+    EXPECT_EQ(LongitudDeMicro(-3560500), "W3* 33.63'");
+    EXPECT_EQ(LatitudDeMicro(40999999), "N41* 00.00'");
+    EXPECT_EQ(LongitudDeMicro(0), "E0* 00.00'");
+    EXPECT_EQ(EnteroDeDecimal("35000.00"), 35000);
+    EXPECT_EQ(EnteroDeDecimal("+001998.50"), 1999);
+    EXPECT_FALSE(EnteroDeDecimal("x10"));
+    EXPECT_FALSE(EnteroDeDecimal("10.a"));
+    EXPECT_EQ(PistaDeNumeroYLado("27", "RIGHT"), "27R");
+    EXPECT_EQ(PistaDeNumeroYLado("9", "NONE"), "09");
+    EXPECT_EQ(PistaDeNumeroYLado("40", "LEFT"), "");
+    EXPECT_EQ(PistaDeNombre("rw04l"), "04L");
+}
+
+TEST(PlanAjeno, LectorXML)
+{
+    const NodoXML r = LeerXML(
+        "\xEF\xBB\xBF<?xml version=\"1.0\"?><!DOCTYPE a [<!ENTITY x \"y\">]>\n"
+        "<!-- <no/> --><g:raiz g:at='1 &amp; 2'><b>A&lt;B &#241;&#xF1; &nbsp;</b>"
+        "<c><![CDATA[<x>&amp;]]></c><vacio/><d>uno<e>dos</e>tres</d>\xC3\xB1</raiz><otra/>");
+    EXPECT_EQ(r.Nombre, "raiz");
+    EXPECT_EQ(r.Atributo("at"), "1 & 2");
+    EXPECT_EQ(r.TextoDe("b"), "A<B \xF1\xF1 &nbsp;");
+    EXPECT_EQ(r.TextoDe("c"), "<x>&amp;");
+    ASSERT_NE(r.Hijo("vacio"), nullptr);
+    EXPECT_EQ(r.Hijo("d")->Texto, "unotres");
+    EXPECT_EQ(r.Hijo("d")->TextoDe("e"), "dos");
+    EXPECT_EQ(r.Texto, "\xF1");
+    EXPECT_EQ(r.Hijos.size(), 4u);
+    // Latin-1 declared; tags left open or closed out of order.
+    const NodoXML l =
+        LeerXML("<?xml version='1.0' encoding='ISO-8859-1'?><a><b>\xF1<c>x</b><d>y</d>");
+    EXPECT_EQ(l.TextoDe("b"), "\xF1");
+    EXPECT_EQ(l.Hijo("b")->TextoDe("c"), "x");
+    EXPECT_EQ(l.TextoDe("d"), "y");
+    for (const char* malo : {"", "texto", "<!-- solo -->", "<?xml?>"}) {
+        try {
+            LeerXML(malo);
+            ADD_FAILURE() << malo;
+        } catch (const ErrorNavirox& x) {
+            EXPECT_EQ(std::string(x.what()),
+                      "El archivo no es un documento XML: no tiene ning\xFAn elemento.");
+        }
+    }
+    EXPECT_THROW(LeerXML(std::string("\xFF\xFE<\0a\0>\0", 8)), ErrorNavirox);
+    std::string hondo;
+    for (int i = 0; i < 1000; ++i) hondo += "<a>";
+    EXPECT_THROW(LeerXML(hondo), ErrorNavirox);
+}
+
+TEST(PlanAjeno, EntradasHostiles)
+{
+    std::string binario;
+    for (int i = 0; i < 4096; ++i) binario += static_cast<char>((i * 37) % 256);
+    const std::string casos[] = {
+        binario,
+        "I\n1100 Version\nADEP",
+        "I\n1100 Version\n1 A ADEP x y z\n3 B DRCT 1 2 3\n11 C X 1 99999 -1e9",
+        "A\n3 version\n1\n2\n1 A 0 0 0",
+        "[flightplan]\nwaypoint.99999999999=a\nwaypoint.-1=, X\nwaypoint.0=",
+        "[flightplan]\ndeparture_id=\n",
+        "<SimBase.Document><FlightPlan.FlightPlan><ATCWaypoint><WorldPosition>N,W,</WorldPosition>"
+        "</ATCWaypoint>",
+        "<LittleNavmap><Flightplan><Waypoints><Waypoint><Pos Lat='x' Lon=/></Waypoint>",
+        "<OFP><navlog><fix><is_sid_star>1</is_sid_star></fix></navlog></OFP>",
+        "<OFP><navlog><fix><type>apt</type></fix></navlog></OFP>",
+        "<flight-plan><waypoint-table/><route><route-point/></route></flight-plan>",
+        "<SimBase.Document/>",
+        "<OFP/>",
+        "<flight-plan/>",
+        "<LittleNavmap/>",
+    };
+    for (const std::string& t : casos) {
+        Estado e = EstadoLondresParis();
+        Cabecera c;
+        try {
+            const auto m = AplicarPlanAjeno(LeerPlanAjeno(t), e, c);
+            EXPECT_LE(m.value_or("").size(), 100000u);
+        } catch (const ErrorNavirox& x) {
+            EXPECT_FALSE(std::string(x.what()).empty());
+        }
+    }
+    try {
+        LeerPlanAjeno("hola");
+        ADD_FAILURE();
+    } catch (const ErrorNavirox& x) {
+        EXPECT_EQ(std::string(x.what()),
+                  "El archivo no es un plan de vuelo que se pueda leer: se leen los planes XML "
+                  "de simulador (.pln), FMS (.fms), .lnmpln, OFP (.xml), .fpl y los .PLN "
+                  "antiguos.");
+    }
+}
+
+}  // namespace
