@@ -79,11 +79,10 @@ int main(int argc, char** argv)
     const int32_t nivel = argc > 3 ? std::atoi(argv[3]) : 350;
     std::FILE* detalle = argc > 4 ? std::fopen(argv[4], "w") : nullptr;
 
-    // Load and graph, three times each on a freshly loaded state (the graph
-    // also makes the beacons' index by identifier, as a first search does).
+    // Load and graph, five times each on a freshly loaded state.
     std::vector<double> carga, grafo;
     Estado e;
-    for (int vuelta = 0; vuelta < 3; ++vuelta) {
+    for (int vuelta = 0; vuelta < 5; ++vuelta) {
         Estado fresco;
         std::vector<AvisoCapacidad> avisos;
         const auto t0 = Reloj::now();
@@ -99,7 +98,7 @@ int main(int argc, char** argv)
         const auto t2 = Reloj::now();
         carga.push_back(Ms(t0, t1));
         grafo.push_back(Ms(t1, t2));
-        if (vuelta == 2) e = std::move(fresco);
+        if (vuelta == 4) e = std::move(fresco);
     }
     BuscadorRutas buscador(e);
     const GrafoAerovias& g = buscador.Aerovias();
@@ -108,8 +107,10 @@ int main(int argc, char** argv)
     std::printf("graph: %zu points, %zu legs, %zu states, %zu airway names\n", g.Puntos(),
                 g.Hasta.size(), g.Estados(), g.Nombre.size());
     const double mc = Percentil(carga, 0.5), mg = Percentil(grafo, 0.5);
-    std::printf("load %.1f ms, graph %.1f ms (median of 3): graph/load = %.2f (goal <= 0.3)\n", mc,
+    const double bc = Percentil(carga, 0), bg = Percentil(grafo, 0);
+    std::printf("load %.1f ms, graph %.1f ms (median of 5): graph/load = %.2f (goal <= 0.3)\n", mc,
                 mg, mg / mc);
+    std::printf("load %.1f ms, graph %.1f ms (best of 5): graph/load = %.2f\n", bc, bg, bg / bc);
 
     // Airports whose coordinates read; those with an airway point near.
     std::vector<RegistroAeropuerto> todos, servidos;
@@ -145,21 +146,29 @@ int main(int argc, char** argv)
             OpcionesRutaAutomatica o = base;
             std::vector<RutaAutomatica> r1, r3;
             std::string fallo;
-            const auto t0 = Reloj::now();
-            try {
-                r1 = buscador.Buscar(a, b, o);
-            } catch (const ErrorNavirox& x) {
-                fallo = x.what();
+            // The best of three runs each: the machine is shared, and the
+            // other programs' share of it falls on single runs.
+            double uno = 1e300, tres = 1e300;
+            for (int vez = 0; vez < 3; ++vez) {
+                o.Alternativas = 1;
+                const auto t0 = Reloj::now();
+                try {
+                    r1 = buscador.Buscar(a, b, o);
+                } catch (const ErrorNavirox& x) {
+                    fallo = x.what();
+                }
+                const auto t1 = Reloj::now();
+                o.Alternativas = 3;
+                try {
+                    r3 = buscador.Buscar(a, b, o);
+                } catch (const ErrorNavirox&) {
+                }
+                const auto t2 = Reloj::now();
+                uno = std::min(uno, Ms(t0, t1));
+                tres = std::min(tres, Ms(t1, t2));
             }
-            const auto t1 = Reloj::now();
-            o.Alternativas = 3;
-            try {
-                r3 = buscador.Buscar(a, b, o);
-            } catch (const ErrorNavirox&) {
-            }
-            const auto t2 = Reloj::now();
-            m.uno.push_back(Ms(t0, t1));
-            m.tres.push_back(Ms(t1, t2));
+            m.uno.push_back(uno);
+            m.tres.push_back(tres);
             const double recta =
                 MillasEntre(EsferaDeGrados(LatitudGrados(a.Latitud), LongitudGrados(a.Longitud)),
                             EsferaDeGrados(LatitudGrados(b.Latitud), LongitudGrados(b.Longitud)));
@@ -167,12 +176,12 @@ int main(int argc, char** argv)
                 ++m.fallos[Clase(fallo)];
                 if (detalle)
                     std::fprintf(detalle, "%s %s %8.1f NM  %7.2f ms  -  %s\n", a.Ident.c_str(),
-                                 b.Ident.c_str(), recta, Ms(t0, t1), fallo.c_str());
+                                 b.Ident.c_str(), recta, uno, fallo.c_str());
                 continue;
             }
             ++m.rutas;
-            m.unoConRuta.push_back(Ms(t0, t1));
-            m.tresConRuta.push_back(Ms(t1, t2));
+            m.unoConRuta.push_back(uno);
+            m.tresConRuta.push_back(tres);
             const double razon = recta > 0 ? r1[0].DistanciaNm / recta : 1;
             m.razon.push_back(razon);
             const RutaLeida leida = LeerTextoRuta(e, Cabecera{}, r1[0].Texto);
@@ -183,12 +192,13 @@ int main(int argc, char** argv)
                              "%s %s %8.1f NM  route %8.1f NM  x%.3f  %3zu points  %7.2f ms  "
                              "3 routes %7.2f ms (%zu)%s  %s\n",
                              a.Ident.c_str(), b.Ident.c_str(), recta, r1[0].DistanciaNm, razon,
-                             r1[0].Filas.size(), Ms(t0, t1), Ms(t1, t2), r3.size(),
+                             r1[0].Filas.size(), uno, tres, r3.size(),
                              bien ? "" : "  TEXT MISMATCH", r1[0].Texto.c_str());
         }
-        std::printf("%s: %d pairs, %d with a route, %d texts not read back alike\n", nombre,
-                    pares, m.rutas, m.textosMal);
-        for (const auto& [clase, n] : m.fallos) std::printf("  no route: %-24s %d\n", clase.c_str(), n);
+        std::printf("%s: %d pairs, %d with a route, %d texts not read back alike\n", nombre, pares,
+                    m.rutas, m.textosMal);
+        for (const auto& [clase, n] : m.fallos)
+            std::printf("  no route: %-24s %d\n", clase.c_str(), n);
         Resumen("1 route, every pair", m.uno);
         Resumen("3 routes, every pair", m.tres);
         Resumen("1 route, pairs with one", m.unoConRuta);

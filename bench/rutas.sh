@@ -21,12 +21,12 @@ if [ ! -f "$mundo/ats.txt" ]; then
 fi
 [ -f "$mundo/aeronaves.pln" ] || cp "$raiz/data/aeronaves.pln" "$mundo/"
 echo "== FlightGear world ($mundo)"
-"$build/bench_rutas" "$mundo" "$pares" "$nivel" /tmp/navirox-bench-rutas-mundo.txt
+"$build/bench/bench_rutas" "$mundo" "$pares" "$nivel" /tmp/navirox-bench-rutas-mundo.txt
 for escala in $escalas; do
     datos=${TMPDIR:-/tmp}/navirox-bench-datos/escala-$escala
     if [ ! -f "$datos/ats.txt" ]; then
         python3 "$raiz/../shared/tools/gen_navdata.py" "$datos" --scale "$escala" >/dev/null
     fi
     echo "== synthetic, scale $escala"
-    "$build/bench_rutas" "$datos" "$pares" "$nivel" /tmp/navirox-bench-rutas-escala-$escala.txt
+    "$build/bench/bench_rutas" "$datos" "$pares" "$nivel" /tmp/navirox-bench-rutas-escala-$escala.txt
 done

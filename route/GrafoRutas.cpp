@@ -2,11 +2,13 @@
 
 #include "core/Conversion.h"
 #include "core/Coordenadas.h"
+#include "core/Hilos.h"
 #include "route/InsercionAerovia.h"
 #include "route/TextoRuta.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <numbers>
 #include <optional>
 #include <tuple>
@@ -49,6 +51,144 @@ std::vector<uint32_t> Inicios(size_t puntos, size_t tramos, Desde desde)
     for (size_t p = 0; p < puntos; ++p) inicio[p + 1] += inicio[p];
     return inicio;
 }
+
+// Text of slot k of an airway's list of slots of `ancho` characters.
+std::string_view Hueco(std::string_view lista, size_t ancho, int k)
+{
+    const size_t ini = static_cast<size_t>(k) * ancho;
+    return ini < lista.size() ? lista.substr(ini, ancho) : std::string_view();
+}
+
+// The airway points by identifier and latitude text, each given a number
+// the first time it is named; later, the first Radioayudas row whose
+// identifier and latitude are the same texts: the row the airway dialog
+// takes. Built for speed over a world of airways: both texts packed into
+// numbers, a table of numbers with a piece of each key's hash, and a filter
+// of bits that turns away at once the many rows of the table that are no
+// airway point.
+class PuntosNombrados {
+public:
+    explicit PuntosNombrados(size_t previstos)
+    {
+        size_t n = 4096;
+        while (n < 2 * previstos) n *= 2;
+        tabla_.assign(n, 0);
+        claves_.reserve(previstos);
+    }
+
+    size_t Cuenta() const { return claves_.size(); }
+    // A point's row found on naming it (by the dialog's own look-up), or 0.
+    int32_t FilaConocida(size_t p) const { return conocidas_.empty() ? 0 : conocidas_[p]; }
+
+    uint32_t Numero(const TablaTexto& ra, std::string_view ident, std::string_view latitud)
+    {
+        if (!latitud.empty() && (latitud[0] == 'N' || latitud[0] == 'S')) {
+            // A latitude in display form, never written so by the loader:
+            // the dialog's own look-up.
+            const int32_t fila = FilaDeRadioayuda(ra, ident, latitud);
+            if (fila == 0) return kNinguno;
+            conocidas_.resize(claves_.size() + 1, 0);
+            conocidas_.back() = fila;
+            claves_.push_back(ClaveDe(ident, latitud));
+            textos_.emplace_back(ident, latitud);
+            return static_cast<uint32_t>(claves_.size() - 1);
+        }
+        if (2 * (claves_.size() + 1) > tabla_.size()) Crecer();
+        const Clave k = ClaveDe(ident, latitud);
+        size_t i = k.hash & (tabla_.size() - 1);
+        for (; tabla_[i] != 0; i = (i + 1) & (tabla_.size() - 1))
+            if (Coincide(tabla_[i], k, ident, latitud)) return Numero(tabla_[i]);
+        claves_.push_back(k);
+        textos_.emplace_back(ident, latitud);
+        tabla_[i] = Entrada(k, claves_.size() - 1);
+        const uint64_t bit = (k.hash >> 40) & (kBitsFiltro - 1);
+        filtro_[bit >> 6] |= uint64_t{1} << (bit & 63);
+        return static_cast<uint32_t>(claves_.size() - 1);
+    }
+
+    // The first row of each point among rows `desde` to `hasta` of the
+    // table, into `filas` (by point; 0 when none). Only reads this object,
+    // so two threads may each take part of the table.
+    void BuscarFilas(const TablaTexto& ra, int32_t desde, int32_t hasta,
+                     std::vector<int32_t>& filas) const
+    {
+        filas.assign(claves_.size(), 0);
+        for (int32_t fila = desde; fila <= hasta; ++fila) {
+            const std::string_view ident = ra.Campo(fila, ColRadioayuda::Ident);
+            const std::string_view latitud = ra.Campo(fila, ColRadioayuda::Latitud);
+            const Clave k = ClaveDe(ident, latitud);
+            const uint64_t bit = (k.hash >> 40) & (kBitsFiltro - 1);
+            if (!(filtro_[bit >> 6] >> (bit & 63) & 1)) continue;
+            for (size_t i = k.hash & (tabla_.size() - 1); tabla_[i] != 0;
+                 i = (i + 1) & (tabla_.size() - 1)) {
+                if (!Coincide(tabla_[i], k, ident, latitud)) continue;
+                int32_t& f = filas[Numero(tabla_[i])];
+                if (f == 0) f = fila;
+                break;
+            }
+        }
+    }
+
+private:
+    static constexpr uint64_t kBitsFiltro = uint64_t{1} << 19;
+    // The first eight bytes of both texts, their lengths and a hash.
+    struct Clave {
+        uint64_t ident, lat, hash;
+        uint32_t largos;
+    };
+    static uint64_t Paquete(std::string_view t)
+    {
+        uint64_t v = 0;
+        const size_t n = std::min<size_t>(8, t.size());
+        for (size_t i = 0; i < n; ++i) v |= uint64_t{static_cast<unsigned char>(t[i])} << (8 * i);
+        return v;
+    }
+    static Clave ClaveDe(std::string_view ident, std::string_view lat)
+    {
+        const uint64_t a = Paquete(ident), b = Paquete(lat);
+        const uint32_t largos = static_cast<uint32_t>(std::min<size_t>(ident.size(), 0xFFFF) << 16 |
+                                                      std::min<size_t>(lat.size(), 0xFFFF));
+        // A mix of the splitmix kind.
+        uint64_t h = a ^ (b * 0x9E3779B97F4A7C15ull) ^ (uint64_t{largos} << 40);
+        h = (h ^ (h >> 30)) * 0xBF58476D1CE4E5B9ull;
+        h = (h ^ (h >> 27)) * 0x94D049BB133111EBull;
+        return {a, b, h ^ (h >> 31), largos};
+    }
+    // An entry of the table: the number + 1 of a point and, above it, the
+    // top of its key's hash.
+    static uint64_t Entrada(const Clave& k, size_t numero)
+    {
+        return (k.hash & 0xFFFFFFFF00000000ull) | (numero + 1);
+    }
+    static uint32_t Numero(uint64_t entrada) { return static_cast<uint32_t>(entrada) - 1; }
+    bool Coincide(uint64_t entrada, const Clave& k, std::string_view ident,
+                  std::string_view lat) const
+    {
+        if ((entrada ^ k.hash) >> 32) return false;
+        const uint32_t n = Numero(entrada);
+        const Clave& c = claves_[n];
+        if (c.ident != k.ident || c.lat != k.lat || c.largos != k.largos) return false;
+        // Texts longer than eight bytes are compared whole.
+        return (ident.size() <= 8 || textos_[n].first == ident) &&
+               (lat.size() <= 8 || textos_[n].second == lat);
+    }
+    void Crecer()
+    {
+        std::vector<uint64_t> vieja = std::move(tabla_);
+        tabla_.assign(2 * vieja.size(), 0);
+        for (const uint64_t x : vieja) {
+            if (x == 0) continue;
+            size_t i = claves_[Numero(x)].hash & (tabla_.size() - 1);
+            while (tabla_[i] != 0) i = (i + 1) & (tabla_.size() - 1);
+            tabla_[i] = x;
+        }
+    }
+    std::vector<uint64_t> tabla_;  // 0 when free
+    std::vector<Clave> claves_;
+    std::vector<std::pair<std::string_view, std::string_view>> textos_;
+    std::vector<int32_t> conocidas_;
+    std::vector<uint64_t> filtro_ = std::vector<uint64_t>(kBitsFiltro / 64, 0);
+};
 
 }  // namespace
 
@@ -120,124 +260,167 @@ BandaNiveles LeerBanda(std::string_view texto)
     return {*base, *tope};
 }
 
+namespace {
+
+// A leg as read: its points, its airway and its band.
+struct TramoCrudo {
+    uint32_t desde, hasta, aerovia;
+    BandaNiveles banda;
+};
+
+// Compressed rows of the legs by start point, and one state per point and
+// airway that reaches it, in point order: the legs by end point, and at each
+// point its airways told apart.
+void Enlazar(GrafoAerovias& g, const std::vector<TramoCrudo>& crudos)
+{
+    const size_t n = g.Fila.size(), m = crudos.size();
+    g.InicioTramos = Inicios(n, m, [&](size_t i) { return crudos[i].desde; });
+    g.Hasta.resize(m);
+    g.Aerovia.resize(m);
+    g.Banda.resize(m);
+    g.EstadoLlegada.resize(m);
+    {
+        std::vector<uint32_t> siguiente(g.InicioTramos.begin(), g.InicioTramos.end() - 1);
+        for (const TramoCrudo& c : crudos) {
+            const uint32_t i = siguiente[c.desde]++;
+            g.Hasta[i] = c.hasta;
+            g.Aerovia[i] = c.aerovia;
+            g.Banda[i] = c.banda;
+        }
+    }
+
+    const std::vector<uint32_t> inicioLlegan = Inicios(n, m, [&](size_t i) { return g.Hasta[i]; });
+    std::vector<uint32_t> llegan(m);
+    {
+        std::vector<uint32_t> siguiente(inicioLlegan.begin(), inicioLlegan.end() - 1);
+        for (uint32_t i = 0; i < m; ++i) llegan[siguiente[g.Hasta[i]]++] = i;
+    }
+    g.PuntoEstado.reserve(m);
+    g.AeroviaEstado.reserve(m);
+    for (uint32_t p = 0; p < n; ++p) {
+        const size_t primero = g.PuntoEstado.size();
+        for (uint32_t k = inicioLlegan[p]; k < inicioLlegan[p + 1]; ++k) {
+            const uint32_t i = llegan[k];
+            size_t s = primero;
+            while (s < g.PuntoEstado.size() && g.AeroviaEstado[s] != g.Aerovia[i]) ++s;
+            if (s == g.PuntoEstado.size()) {
+                g.PuntoEstado.push_back(p);
+                g.AeroviaEstado.push_back(g.Aerovia[i]);
+            }
+            g.EstadoLlegada[i] = static_cast<uint32_t>(s);
+        }
+    }
+}
+
+}  // namespace
+
 GrafoAerovias ConstruirGrafoAerovias(const Estado& e)
 {
     GrafoAerovias g;
     const TablaTexto& t = e.Aerovias;
     const TablaTexto& ra = e.Radioayudas;
     const bool conNiveles = t.Columnas() >= ColAerovia::Niveles;
+    // A second thread pays only on large tables.
+    const bool dosHilos = ra.Cuenta() > 20000;
 
-    // Identifier and latitude of an airway point to its point, once each.
-    std::unordered_map<std::string, uint32_t> puntoDe;
-    std::unordered_map<std::string, uint32_t> aeroviaDe;
-    auto punto = [&](const PuntoAerovia& p) {
-        std::string clave = p.Ident;
-        clave += '|';
-        clave += p.Latitud;
-        const auto [it, nuevo] = puntoDe.try_emplace(std::move(clave), kNinguno);
-        if (!nuevo) return it->second;
-        const int32_t fila = FilaDeRadioayuda(ra, p.Ident, p.Latitud);
-        if (fila == 0) return kNinguno;
-        const auto lat = Grados(ra.Campo(fila, ColRadioayuda::Latitud));
-        const auto lon = Grados(ra.Campo(fila, ColRadioayuda::Longitud));
-        if (!lat || !lon) return kNinguno;
-        it->second = static_cast<uint32_t>(g.Fila.size());
-        g.Fila.push_back(fila);
-        g.Latitud.push_back(*lat);
-        g.Longitud.push_back(*lon);
-        g.Lugar.push_back(EsferaDeGrados(*lat, *lon));
-        return it->second;
-    };
-
-    struct Crudo {
-        uint32_t desde, hasta, aerovia;
-        BandaNiveles banda;
-    };
-    std::vector<Crudo> crudos;
+    // 1. Every airway point named once, by identifier and latitude; its row
+    // of Radioayudas is found afterwards, in one pass over that table.
+    std::unordered_map<std::string_view, uint32_t> aeroviaDe;
+    std::vector<uint32_t> aeroviaDeFila(static_cast<size_t>(t.Cuenta()));
+    std::vector<TramoCrudo> crudos;
+    size_t huecos = 0;
+    for (int32_t fila = 1; fila <= t.Cuenta(); ++fila)
+        huecos += t.Campo(fila, ColAerovia::Puntos).size() / kHuecoPunto;
+    crudos.reserve(huecos);
+    PuntosNombrados nombrados(huecos / 3);
     for (int32_t fila = 1; fila <= t.Cuenta(); ++fila) {
         const std::string_view desc = t.Campo(fila, ColAerovia::Descripcion);
         const std::string_view nombre = NombreCompletoAerovia(desc);
         const auto [it, nueva] =
-            aeroviaDe.try_emplace(std::string(nombre), static_cast<uint32_t>(g.Nombre.size()));
+            aeroviaDe.try_emplace(nombre, static_cast<uint32_t>(g.Nombre.size()));
         if (nueva) {
             g.Nombre.emplace_back(nombre);
             g.Ats.push_back(NombreAerovia(desc));
-            g.FilasAerovia.emplace_back();
         }
         const uint32_t aerovia = it->second;
-        g.FilasAerovia[aerovia].push_back(fila);
+        aeroviaDeFila[static_cast<size_t>(fila - 1)] = aerovia;
+        const std::string_view puntos = t.Campo(fila, ColAerovia::Puntos);
+        const std::string_view latitudes = t.Campo(fila, ColAerovia::Latitudes);
         std::string_view niveles = conNiveles ? t.Campo(fila, ColAerovia::Niveles) : "";
         uint32_t anterior = kNinguno;
-        bool primero = true;
-        for (const PuntoAerovia& p : PuntosDeAerovia(t, fila)) {
-            const uint32_t actual = punto(p);
-            if (!primero) {
+        // The slots as PuntosDeAerovia reads them.
+        for (int k = 0; k < kMaxHuecos; ++k) {
+            const std::string_view h = Hueco(puntos, kHuecoPunto, k);
+            if (h == "00000" || h.empty()) break;
+            const uint32_t actual =
+                nombrados.Numero(ra, Recortar(h), Recortar(Hueco(latitudes, kHuecoLatitud, k)));
+            if (k > 0) {
                 // The band of the leg that ends here: the next field of the list.
                 const size_t barra = niveles.find('|');
-                const BandaNiveles banda = LeerBanda(niveles.substr(0, barra));
+                const std::string_view texto = niveles.substr(0, barra);
+                const BandaNiveles banda = texto == "x" ? BandaNiveles{} : LeerBanda(texto);
                 niveles = barra == std::string_view::npos ? "" : niveles.substr(barra + 1);
                 if (anterior != kNinguno && actual != kNinguno && anterior != actual)
                     crudos.push_back({anterior, actual, aerovia, banda});
             }
-            primero = false;
             anterior = actual;
         }
     }
+    g.InicioFilasAerovia =
+        Inicios(g.Nombre.size(), aeroviaDeFila.size(), [&](size_t i) { return aeroviaDeFila[i]; });
+    g.FilasAerovia.resize(aeroviaDeFila.size());
+    {
+        std::vector<uint32_t> siguiente(g.InicioFilasAerovia.begin(),
+                                        g.InicioFilasAerovia.end() - 1);
+        for (size_t i = 0; i < aeroviaDeFila.size(); ++i)
+            g.FilasAerovia[siguiente[aeroviaDeFila[i]]++] = static_cast<int32_t>(i + 1);
+    }
 
-    // Points whose every leg was left out go too.
-    std::vector<uint32_t> nuevo(g.Puntos(), kNinguno);
-    for (const Crudo& c : crudos) nuevo[c.desde] = nuevo[c.hasta] = 0;
-    size_t n = 0;
+    // 2. The rows, each half of the table on a thread of its own, and the
+    // points that have one and some leg.
+    std::vector<int32_t> filas, filasMitad;
+    const int32_t mitad = ra.Cuenta() / 2;
+    EnDosHilos(
+        dosHilos, [&] { nombrados.BuscarFilas(ra, 1, mitad, filas); },
+        [&] { nombrados.BuscarFilas(ra, mitad + 1, ra.Cuenta(), filasMitad); });
+    for (size_t p = 0; p < filas.size(); ++p) {
+        if (nombrados.FilaConocida(p) != 0) filas[p] = nombrados.FilaConocida(p);
+        else if (filas[p] == 0) filas[p] = filasMitad[p];
+    }
+    std::vector<uint32_t> nuevo(filas.size(), kNinguno);
+    for (const TramoCrudo& c : crudos)
+        if (filas[c.desde] != 0 && filas[c.hasta] != 0) nuevo[c.desde] = nuevo[c.hasta] = 0;
     for (size_t p = 0; p < nuevo.size(); ++p) {
         if (nuevo[p] == kNinguno) continue;
-        nuevo[p] = static_cast<uint32_t>(n);
-        g.Fila[n] = g.Fila[p];
-        g.Latitud[n] = g.Latitud[p];
-        g.Longitud[n] = g.Longitud[p];
-        g.Lugar[n] = g.Lugar[p];
-        ++n;
+        const int32_t fila = filas[p];
+        const auto lat = Grados(ra.Campo(fila, ColRadioayuda::Latitud));
+        const auto lon = Grados(ra.Campo(fila, ColRadioayuda::Longitud));
+        if (!lat || !lon) {
+            nuevo[p] = kNinguno;
+            continue;
+        }
+        nuevo[p] = static_cast<uint32_t>(g.Fila.size());
+        g.Fila.push_back(fila);
+        g.Latitud.push_back(*lat);
+        g.Longitud.push_back(*lon);
     }
-    g.Fila.resize(n);
-    g.Latitud.resize(n);
-    g.Longitud.resize(n);
-    g.Lugar.resize(n);
-    for (Crudo& c : crudos) {
-        c.desde = nuevo[c.desde];
-        c.hasta = nuevo[c.hasta];
+    const size_t n = g.Fila.size();
+    size_t m = 0;
+    for (const TramoCrudo& c : crudos) {
+        if (nuevo[c.desde] == kNinguno || nuevo[c.hasta] == kNinguno) continue;
+        crudos[m++] = {nuevo[c.desde], nuevo[c.hasta], c.aerovia, c.banda};
     }
-    g.InicioTramos = Inicios(n, crudos.size(), [&](size_t i) { return crudos[i].desde; });
-    std::vector<uint32_t> siguiente(g.InicioTramos.begin(), g.InicioTramos.end() - 1);
-    const size_t m = crudos.size();
-    g.Hasta.resize(m);
-    g.Aerovia.resize(m);
-    g.Banda.resize(m);
-    g.Millas.resize(m);
-    g.EstadoLlegada.resize(m);
-    std::vector<uint64_t> estados;
-    estados.reserve(m);
-    for (const Crudo& c : crudos) {
-        const uint32_t i = siguiente[c.desde]++;
-        g.Hasta[i] = c.hasta;
-        g.Aerovia[i] = c.aerovia;
-        g.Banda[i] = c.banda;
-        g.Millas[i] = MillasEntre(g.Lugar[c.desde], g.Lugar[c.hasta]);
-        estados.push_back(uint64_t{c.hasta} << 32 | c.aerovia);
-    }
-    // One state per point and airway that reaches it, in point order.
-    std::sort(estados.begin(), estados.end());
-    estados.erase(std::unique(estados.begin(), estados.end()), estados.end());
-    g.PuntoEstado.resize(estados.size());
-    g.AeroviaEstado.resize(estados.size());
-    for (size_t s = 0; s < estados.size(); ++s) {
-        g.PuntoEstado[s] = static_cast<uint32_t>(estados[s] >> 32);
-        g.AeroviaEstado[s] = static_cast<uint32_t>(estados[s]);
-    }
-    for (size_t i = 0; i < m; ++i) {
-        const uint64_t clave = uint64_t{g.Hasta[i]} << 32 | g.Aerovia[i];
-        g.EstadoLlegada[i] = static_cast<uint32_t>(
-            std::lower_bound(estados.begin(), estados.end(), clave) - estados.begin());
-    }
-    g.Cerca = Rejilla(g.Latitud, g.Longitud);
+    crudos.resize(m);
+
+    // 3. The legs by start point and the states here; the points' places
+    // and cells on the other thread meanwhile.
+    EnDosHilos(
+        dosHilos, [&] { Enlazar(g, crudos); },
+        [&] {
+            g.Lugar.resize(n);
+            for (size_t p = 0; p < n; ++p) g.Lugar[p] = EsferaDeGrados(g.Latitud[p], g.Longitud[p]);
+            g.Cerca = Rejilla(g.Latitud, g.Longitud);
+        });
     return g;
 }
 

@@ -92,20 +92,21 @@ struct GrafoAerovias {
     Rejilla Cerca;
 
     // Legs in the order of their start point: those of point p are
-    // InicioTramos[p] to InicioTramos[p + 1] - 1.
+    // InicioTramos[p] to InicioTramos[p + 1] - 1. Their length is measured
+    // when a search needs it.
     std::vector<uint32_t> InicioTramos;
     std::vector<uint32_t> Hasta, Aerovia, EstadoLlegada;
     std::vector<BandaNiveles> Banda;
-    std::vector<double> Millas;
 
     // States reached by an airway leg: point and airway.
     std::vector<uint32_t> PuntoEstado, AeroviaEstado;
 
     // Airways by name: the whole name as a text writes it, the name as the
     // route's "ATS" column holds it, and the table rows of that name in
-    // table order.
+    // table order, FilasAerovia[InicioFilasAerovia[a]] onwards.
     std::vector<std::string> Nombre, Ats;
-    std::vector<std::vector<int32_t>> FilasAerovia;
+    std::vector<uint32_t> InicioFilasAerovia;
+    std::vector<int32_t> FilasAerovia;
 
     size_t Puntos() const { return Fila.size(); }
     size_t Estados() const { return PuntoEstado.size(); }

@@ -266,7 +266,9 @@ struct RedAerovias {
         for (uint32_t i = g.InicioTramos[p]; i < g.InicioTramos[p + 1]; ++i) {
             if (!g.Banda[i].Admite(o.Nivel)) continue;
             const bool cambio = a != g.Aerovia[i];
-            f(g.EstadoLlegada[i], g.Millas[i] + (cambio && a != kNinguno ? o.CambioNm : 0),
+            f(g.EstadoLlegada[i],
+              MillasEntre(g.Lugar[p], g.Lugar[g.Hasta[i]]) +
+                  (cambio && a != kNinguno ? o.CambioNm : 0),
               g.Aerovia[i], cambio);
         }
     }
@@ -354,7 +356,8 @@ std::optional<std::vector<int32_t>> LecturaTramo(const Estado& e, const GrafoAer
                                                  uint32_t aerovia, std::string_view desde,
                                                  std::string_view salida)
 {
-    for (const int32_t fila : g.FilasAerovia[aerovia]) {
+    for (uint32_t k = g.InicioFilasAerovia[aerovia]; k < g.InicioFilasAerovia[aerovia + 1]; ++k) {
+        const int32_t fila = g.FilasAerovia[k];
         const std::vector<PuntoAerovia> pts = PuntosDeAerovia(e.Aerovias, fila);
         if (const auto t = TramoDeTexto(pts, desde, salida))
             return FilasDeTramo(e, pts, t->first, t->second);

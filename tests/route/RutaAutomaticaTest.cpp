@@ -438,6 +438,36 @@ TEST(RutaAutomatica, RejillaComoBusquedaCompleta)
     }
 }
 
+// On a large table the rows are looked for in two halves at once: each
+// point still gets the first row of its identifier and latitude.
+TEST(RutaAutomatica, PuntosEnUnaTablaGrande)
+{
+    Estado e;
+    TablaTexto& r = e.Radioayudas;
+    for (int i = 0; i < 30000; ++i) {
+        if (i == 100) AgregarRadioayuda(r, "AAA", "FIX", "1000000", "1000000");
+        if (i == 20000) AgregarRadioayuda(r, "AAA", "FIX", "1000000", "9000000");
+        if (i == 25000) AgregarRadioayuda(r, "BBB", "FIX", "2000000", "2000000");
+        if (i == 29000) AgregarRadioayuda(r, "BBB", "FIX", "2000000", "9000000");
+        if (i == 29500) AgregarRadioayuda(r, "CCC", "FIX", "3000000", "3000000");
+        AgregarRadioayuda(r, "R" + std::to_string(i), "FIX", "5000000", "5000000");
+    }
+    AgregarRadioayuda(r, "DDD", "FIX", "4000000", "4000000");
+    AgregarAerovia(
+        e.Aerovias, "UA1",
+        {{"AAA", "1000000"}, {"BBB", "2000000"}, {"CCC", "3000000"}, {"DDD", "4000000"}});
+    BuscadorRutas b(e);
+    const GrafoAerovias& g = b.Aerovias();
+    std::vector<std::string> puntos;
+    for (size_t p = 0; p < g.Puntos(); ++p)
+        puntos.push_back(std::string(r.Campo(g.Fila[p], ColRadioayuda::Ident)) + " " +
+                         std::string(r.Campo(g.Fila[p], ColRadioayuda::Longitud)));
+    std::sort(puntos.begin(), puntos.end());
+    EXPECT_EQ(puntos, (std::vector<std::string>{"AAA 1000000", "BBB 2000000", "CCC 3000000",
+                                                "DDD 4000000"}));
+    EXPECT_EQ(g.Hasta.size(), 3u);
+}
+
 TEST(RutaAutomatica, AlternativasConOtrasAerovias)
 {
     const Red red = RedDosCaminos({"UB1", {"A", "B", "C"}});
