@@ -5,7 +5,8 @@
 
 With CONTRA=NAME in the environment, the per-round ratios of every command
 to that one are printed as well (the map with layers against the map
-without them, say).
+without them, say); with RESTA=NAME, the per-round differences in
+milliseconds (what a step adds to a run).
 
 Each round runs every command once, in an order that turns round by round,
 so that the noise of other programs on the machine falls on all of them
@@ -79,6 +80,14 @@ def main():
               f"{percentil(t[nombre], .1):7.1f}-{percentil(t[nombre], .9):<7.1f} "
               f"{statistics.median(r):9.2f} {percentil(r, .1):5.2f}-{percentil(r, .9):<6.2f} "
               f"{mem:11.1f} {mem / mib:10.2f} {statistics.median(c[nombre]):7.1f}")
+    resta = os.environ.get("RESTA")
+    if resta in t:
+        for nombre, _ in ordenes:
+            d = [a - b for a, b in zip(t[nombre], t[resta])]
+            dc = [a - b for a, b in zip(c[nombre], c[resta])]
+            print(f"{nombre} - {resta}: mediana {statistics.median(d):+.1f} ms "
+                  f"(p10-p90 {percentil(d, .1):+.1f} {percentil(d, .9):+.1f}); "
+                  f"CPU {statistics.median(dc):+.1f} ms")
     contra = os.environ.get("CONTRA")
     if contra in t:
         for nombre, _ in ordenes:

@@ -1,5 +1,5 @@
-# cmake --install and the packages: the programs in bin/, the sample database
-# and its licences in share/navirox/, and on Linux the menu entry, the
+# cmake --install and the packages: the programs in bin/, the sample database,
+# the world under the map (mundo.bin) and their licences in share/navirox/, and on Linux the menu entry, the
 # AppStream data and the icon. cpack makes a .deb on Linux and an NSIS
 # installer on Windows.
 include(GNUInstallDirs)

@@ -101,7 +101,9 @@ struct Estado {
     std::vector<std::string> TramoPuntos, TramoLatitudes;  // TramoCuenta == size()
     int32_t TramoCuenta() const { return static_cast<int32_t>(TramoPuntos.size()); }
 
-    // Map layers and view, in hundredths of a degree.
+    // Map layers and view, in hundredths of a degree. CapaMapa is the world
+    // (land, water, coasts, borders) under the other layers.
     bool CapaAPT = false, CapaVOR = false, CapaNDB = false, CapaFIX = false, CapaPOB = false;
+    bool CapaMapa = false;
     int32_t MapaZoom = 0, MapaDesplX = 0, MapaDesplY = 0;
 };

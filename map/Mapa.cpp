@@ -3,6 +3,7 @@
 #include "core/Conversion.h"
 #include "core/Coordenadas.h"
 #include "core/Hilos.h"
+#include "map/FondoMapa.h"
 #include "map/LetraMapa.h"
 
 #include <array>
@@ -520,11 +521,14 @@ std::string TextoSelloMapa(const Estado& e)
            kWebCelestrovia;
 }
 
-void ConstruirMapa(const Estado& e, LienzoMapa& lienzo, int anchoImagen, int altoImagen)
+void ConstruirMapa(const Estado& e, LienzoMapa& lienzo, int anchoImagen, int altoImagen,
+                   const FondoMapa* fondo)
 {
     Trazador t(lienzo, anchoImagen, altoImagen);
     t.Borrar();
     const VistaMapa v = CalcularVista(e);
+    if (fondo && e.CapaMapa)
+        lienzo.DibujarFondo(ProyectarFondo(*fondo, v, anchoImagen, altoImagen));
 
     // The layers' symbols up to a coordinate that cannot be converted, if
     // any; those are drawn, then the failure stops the map.

@@ -78,6 +78,12 @@ inline constexpr ColorMapa kAzul{0, 0, 255};       // fix
 inline constexpr ColorMapa kRojo{255, 0, 0};       // airport
 inline constexpr ColorMapa kVerde{0, 128, 0};      // town
 inline constexpr ColorMapa kSombra{105, 105, 105, true};
+// The world under the layers (map/FondoMapa.h): pale, so that every colour
+// above stays legible on it.
+inline constexpr ColorMapa kAgua{214, 232, 246};
+inline constexpr ColorMapa kTierra{246, 243, 232};
+inline constexpr ColorMapa kCosta{140, 178, 212};
+inline constexpr ColorMapa kFrontera{196, 160, 186};
 }  // namespace ColoresMapa
 
 enum class TipoFigura : uint8_t {
@@ -216,10 +222,16 @@ private:
     size_t cuenta_ = 0;
 };
 
+struct FondoEnMapa;
+class FondoMapa;
+
 class LienzoMapa {
 public:
     virtual ~LienzoMapa() = default;
     virtual void Dibujar(const Figura& f) = 0;
+    // The world under the layers, painted over the cleared frame before
+    // anything else; a canvas that does not paint it leaves it out.
+    virtual void DibujarFondo(const FondoEnMapa&) {}
     // A canvas that can put a whole symbol (without its label) at the point
     // at once, pixel for pixel as its shapes would come out, does so and
     // answers true; otherwise the shapes come one by one through Dibujar.
@@ -241,11 +253,12 @@ Figura RotuloSimbolo(SimboloMapa s, PuntoMapa p, std::string_view etiqueta);
 std::string TextoSelloMapa(const Estado& e);
 
 // Draws the whole map of the shared state on the canvas: the cleared frame,
-// the switched-on layers (VOR, NDB, fixes, airports, towns), departure and
+// the world under the map when its switch (CapaMapa) is on and `fondo` is
+// given, the switched-on layers (VOR, NDB, fixes, airports, towns), departure and
 // destination, route line, route symbols and stamp. anchoImagen and
 // altoImagen are the picture's size: a symbol whose shape and label fall
 // wholly off the picture is not sent, as it could not change a pixel.
 // A coordinate that cannot be converted throws ErrorConversion; the shapes
 // sent until then stay drawn.
 void ConstruirMapa(const Estado& e, LienzoMapa& lienzo, int anchoImagen = kLadoMapa,
-                   int altoImagen = kLadoMapa);
+                   int altoImagen = kLadoMapa, const FondoMapa* fondo = nullptr);

@@ -3,6 +3,7 @@
 #include "core/Errores.h"
 #include "core/Hilos.h"
 #include "core/Memoria.h"
+#include "map/FondoMapa.h"
 #include "map/LetraMapa.h"
 #include "qt/Texto.h"
 
@@ -11,6 +12,7 @@
 #include <QGuiApplication>
 #include <QPalette>
 #include <QPen>
+#include <QPolygonF>
 
 #include <algorithm>
 #include <array>
@@ -162,6 +164,46 @@ void PintorMapa::Dibujar(const Figura& f)
         break;
     case TipoFigura::Texto: Texto(q[0], f.Tamano, f.Texto, color.rgb()); break;
     }
+}
+
+void PintorMapa::DibujarFondo(const FondoEnMapa& fondo)
+{
+    if (!fondo.HayAgua) return;
+    p_.save();
+    p_.setRenderHint(QPainter::Antialiasing, false);
+    p_.setPen(Qt::NoPen);
+    p_.fillRect(QRectF(QPointF(fondo.AguaIzquierda, fondo.AguaArriba),
+                       QPointF(fondo.AguaDerecha, fondo.AguaAbajo)),
+                Color(ColoresMapa::kAgua));
+    // The points of one shape at a time, as Qt takes them.
+    QPolygonF puntos;
+    auto tomar = [&](const FondoEnMapa::Trazo& t) {
+        puntos.resize(static_cast<qsizetype>(t.Cuantos));
+        for (uint32_t i = 0; i < t.Cuantos; ++i) {
+            const FondoEnMapa::PuntoPixel& q = fondo.Puntos[t.Desde + i];
+            puntos[static_cast<qsizetype>(i)] = QPointF(q.X, q.Y);
+        }
+    };
+    const QBrush tierra(Color(ColoresMapa::kTierra)), agua(Color(ColoresMapa::kAgua));
+    for (const FondoEnMapa::Trazo& t : fondo.Areas) {
+        tomar(t);
+        p_.setBrush(t.Nivel % 2 ? tierra : agua);
+        p_.drawPolygon(puntos, Qt::WindingFill);
+    }
+    p_.setBrush(Qt::NoBrush);
+    QPen pluma(Color(ColoresMapa::kCosta), 0);  // cosmetic: one pixel whatever the transform
+    p_.setPen(pluma);
+    for (const FondoEnMapa::Trazo& t : fondo.Costas) {
+        tomar(t);
+        p_.drawPolyline(puntos);
+    }
+    pluma.setColor(Color(ColoresMapa::kFrontera));
+    p_.setPen(pluma);
+    for (const FondoEnMapa::Trazo& t : fondo.Fronteras) {
+        tomar(t);
+        p_.drawPolyline(puntos);
+    }
+    p_.restore();
 }
 
 // A symbol is drawn shape by shape on two small pictures of different
@@ -417,7 +459,7 @@ void PintorMapa::Texto(QPoint p, int puntos, std::string_view texto, QRgb color)
                        p.x(), p.y(), puntos, texto, color);
 }
 
-QImage PintarMapa(const Estado& e, QSize tamano, QString& error)
+QImage PintarMapa(const Estado& e, QSize tamano, QString& error, const FondoMapa* fondo)
 {
     error.clear();
     QImage imagen = ImagenMapaNueva(tamano);
@@ -425,7 +467,7 @@ QImage PintarMapa(const Estado& e, QSize tamano, QString& error)
         // The painter has finished with the picture before it is handed on.
         PintorMapa pintor(imagen, ColorSombraEscritorio());
         try {
-            ConstruirMapa(e, pintor, imagen.width(), imagen.height());
+            ConstruirMapa(e, pintor, imagen.width(), imagen.height(), fondo);
         } catch (const std::bad_alloc&) {
             error = QStringLiteral("Out of memory");
         } catch (const std::exception& ex) {

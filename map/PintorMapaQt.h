@@ -25,6 +25,8 @@ public:
     // `sombra` is the desktop's dark 3-D shadow colour, for the route line.
     PintorMapa(QImage& imagen, QColor sombra, Simbolos simbolos = Simbolos::Copias);
     void Dibujar(const Figura& f) override;
+    // Water, land, coasts and borders with QPainter, without smoothing.
+    void DibujarFondo(const FondoEnMapa& fondo) override;
     bool DibujarSimbolo(SimboloMapa s, PuntoMapa p) override;
     // With copies: the symbols and labels that some later one of the batch
     // wholly covers again are left out, as they could not show; the rest
@@ -63,9 +65,10 @@ QColor ColorSombraEscritorio();
 QImage ImagenMapaNueva(QSize tamano);
 
 // The map of the state on a new white picture of `tamano` (the frame is 650
-// pixels whatever the size). A failure stops the drawing: what was drawn
-// until then stays on the picture and its message goes to `error`.
-QImage PintarMapa(const Estado& e, QSize tamano, QString& error);
+// pixels whatever the size), with the world under it when `fondo` is given
+// and the state's CapaMapa is on. A failure stops the drawing: what was
+// drawn until then stays on the picture and its message goes to `error`.
+QImage PintarMapa(const Estado& e, QSize tamano, QString& error, const FondoMapa* fondo = nullptr);
 
 // Writes the picture as a Windows bitmap through the disk's safe write: a
 // failure leaves no partial file and an older picture as it was. Throws
