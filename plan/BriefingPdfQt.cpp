@@ -52,6 +52,31 @@ struct Columna {
     Qt::Alignment alineacion;
 };
 
+// The smallest rectangle holding every pixel of the picture that is not
+// white; empty for a white picture.
+QRect ZonaNoBlanca(const QImage& imagen)
+{
+    const QImage rgb =
+        imagen.format() == QImage::Format_RGB32 || imagen.format() == QImage::Format_ARGB32
+            ? imagen
+            : imagen.convertToFormat(QImage::Format_ARGB32);
+    const QRgb blanco = qRgb(255, 255, 255);
+    int izquierda = rgb.width(), derecha = -1, arriba = -1, abajo = -1;
+    for (int y = 0; y < rgb.height(); ++y) {
+        const auto* fila = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
+        int primero = 0;
+        while (primero < rgb.width() && (fila[primero] | 0xFF000000u) == blanco) ++primero;
+        if (primero == rgb.width()) continue;
+        int ultimo = rgb.width() - 1;
+        while ((fila[ultimo] | 0xFF000000u) == blanco) --ultimo;
+        izquierda = std::min(izquierda, primero);
+        derecha = std::max(derecha, ultimo);
+        if (arriba < 0) arriba = y;
+        abajo = y;
+    }
+    return derecha < 0 ? QRect() : QRect(QPoint(izquierda, arriba), QPoint(derecha, abajo));
+}
+
 // One pass over the pages: the first only measures (no painter) to count
 // them, the second paints, so every footer can say "Página 1 de 3".
 class Maqueta {
@@ -104,6 +129,9 @@ private:
         f.setPointSizeF(puntos * escalaLetra_);
         f.setBold(negrita);
         f.setKerning(false);
+        // Every character written is in the face (Windows-1252 and a dash):
+        // no search for fallback faces.
+        f.setStyleStrategy(QFont::NoFontMerging);
         return f;
     }
 
@@ -578,8 +606,19 @@ private:
         // The whole picture, as large as the page allows, its shape kept.
         const double ancho = std::min(kContenido, kAbajo - y_ - 4);
         const double alto = ancho * mapa_.height() / std::max(1, mapa_.width());
-        if (p_) p_->drawImage(R(kIzq + (kContenido - ancho) / 2, y_, ancho, alto), mapa_);
-        Marco(kIzq + (kContenido - ancho) / 2, y_, ancho, alto, kRaya);
+        const double x = kIzq + (kContenido - ancho) / 2;
+        if (p_) {
+            // White margins of the picture are the page's own white: only the
+            // part with something drawn goes into the file, in its place, which
+            // spares the writer compressing rows of white.
+            const QRect dibujo = ZonaNoBlanca(mapa_);
+            const double escala = ancho / std::max(1, mapa_.width());
+            if (!dibujo.isEmpty())
+                p_->drawImage(R(x + dibujo.x() * escala, y_ + dibujo.y() * escala,
+                                dibujo.width() * escala, dibujo.height() * escala),
+                              mapa_, QRectF(dibujo));
+        }
+        Marco(x, y_, ancho, alto, kRaya);
         y_ += alto + kSeparacion;
     }
 
