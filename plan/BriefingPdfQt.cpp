@@ -26,6 +26,11 @@ constexpr double kArriba = 34;
 constexpr double kAbajo = kAlto - 48;  // the footer lies below
 constexpr double kSeparacion = 14;     // between sections
 
+// Font sizes in points. Few of them: every size of a face costs the writer
+// a font engine of its own.
+constexpr double kLetraEtiqueta = 6.5, kLetraTabla = 7.6, kLetraTexto = 8.5, kLetraValor = 9.5,
+                 kLetraTitulo = 17;
+
 const QColor kTinta(25, 28, 33);
 const QColor kTenue(98, 106, 118);
 const QColor kAzul(28, 57, 96);
@@ -41,13 +46,36 @@ QString ConUnidad(const QString& valor, const char* unidad)
     return valor.trimmed().isEmpty() ? QString() : valor.trimmed() + QLatin1Char(' ') + unidad;
 }
 
-enum class Letra { Normal, Negrita, Fija, FijaNegrita };
-
 struct Columna {
     QString titulo;
     double ancho;  // pt
     Qt::Alignment alineacion;
 };
+
+// The smallest rectangle holding every pixel of the picture that is not
+// white; empty for a white picture.
+QRect ZonaNoBlanca(const QImage& imagen)
+{
+    const QImage rgb =
+        imagen.format() == QImage::Format_RGB32 || imagen.format() == QImage::Format_ARGB32
+            ? imagen
+            : imagen.convertToFormat(QImage::Format_ARGB32);
+    const QRgb blanco = qRgb(255, 255, 255);
+    int izquierda = rgb.width(), derecha = -1, arriba = -1, abajo = -1;
+    for (int y = 0; y < rgb.height(); ++y) {
+        const auto* fila = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
+        int primero = 0;
+        while (primero < rgb.width() && (fila[primero] | 0xFF000000u) == blanco) ++primero;
+        if (primero == rgb.width()) continue;
+        int ultimo = rgb.width() - 1;
+        while ((fila[ultimo] | 0xFF000000u) == blanco) --ultimo;
+        izquierda = std::min(izquierda, primero);
+        derecha = std::max(derecha, ultimo);
+        if (arriba < 0) arriba = y;
+        abajo = y;
+    }
+    return derecha < 0 ? QRect() : QRect(QPoint(izquierda, arriba), QPoint(derecha, abajo));
+}
 
 // One pass over the pages: the first only measures (no painter) to count
 // them, the second paints, so every footer can say "Página 1 de 3".
@@ -90,31 +118,31 @@ private:
         return QRectF(origen_.x() + x * k_, origen_.y() + y * k_, w * k_, h * k_);
     }
 
-    QFont Fuente(double puntos, Letra l = Letra::Normal) const
+    // One face, regular and bold: each face the document uses is embedded
+    // whole in its glyphs, and costs the writer a good share of its time.
+    QFont Fuente(double puntos, bool negrita = false) const
     {
-        const bool fija = l == Letra::Fija || l == Letra::FijaNegrita;
         QFont f;
-        f.setFamilies(
-            fija
-                ? QStringList{QStringLiteral("DejaVu Sans Mono"), QStringLiteral("Liberation Mono"),
-                              QStringLiteral("Consolas"), QStringLiteral("Courier New")}
-                : QStringList{QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans"),
-                              QStringLiteral("Arial"), QStringLiteral("Helvetica")});
-        f.setStyleHint(fija ? QFont::TypeWriter : QFont::SansSerif);
+        f.setFamilies({QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans"),
+                       QStringLiteral("Arial"), QStringLiteral("Helvetica")});
+        f.setStyleHint(QFont::SansSerif);
         f.setPointSizeF(puntos * escalaLetra_);
-        f.setBold(l == Letra::Negrita || l == Letra::FijaNegrita);
+        f.setBold(negrita);
         f.setKerning(false);
+        // Every character written is in the face (Windows-1252 and a dash):
+        // no search for fallback faces.
+        f.setStyleStrategy(QFont::NoFontMerging);
         return f;
     }
 
-    double Ancho(const QFont& f, const QString& t) const
-    {
-        return QFontMetricsF(f, &d_).horizontalAdvance(t) / k_;
-    }
-
+    // The text, cut with an ellipsis when it is wider than `ancho`. The
+    // measuring pass draws nothing and leaves it whole.
     QString Cabido(const QFont& f, const QString& t, double ancho) const
     {
-        return QFontMetricsF(f, &d_).elidedText(t, Qt::ElideRight, ancho * k_);
+        if (!p_) return t;
+        const QFontMetricsF m(f, &d_);
+        if (m.horizontalAdvance(t) <= ancho * k_) return t;
+        return m.elidedText(t, Qt::ElideRight, ancho * k_);
     }
 
     // Height in pt of `t` wrapped at blanks within `ancho`.
@@ -170,7 +198,7 @@ private:
         Pie();
         if (pagina_ > 1) {
             // A running head on the pages after the first.
-            const QFont f = Fuente(8.5, Letra::Negrita);
+            const QFont f = Fuente(kLetraTexto, true);
             Texto(kIzq, y_, kContenido, 12, f, QStringLiteral("BRIEFING DE VUELO"), kAzul);
             Texto(kIzq, y_, kContenido, 12, f,
                   Q(b_.Vuelo) + QStringLiteral("   ") + Trayecto() + QStringLiteral("   ") +
@@ -185,12 +213,12 @@ private:
     {
         const double y = kAbajo + 12;
         Raya(kIzq, y, kDer, y, kRaya);
-        const QFont f = Fuente(7);
+        const QFont f = Fuente(kLetraEtiqueta);
         Texto(kIzq, y + 4, kContenido, 10, f,
               QStringLiteral(
                   "Rumbos geogr\u00E1ficos. No usar en vuelo real, solo en simulaci\u00F3n."),
               kTenue);
-        Texto(kIzq, y + 4, kContenido, 10, Fuente(7, Letra::Negrita),
+        Texto(kIzq, y + 4, kContenido, 10, Fuente(kLetraEtiqueta, true),
               QStringLiteral("P\u00E1gina %1 de %2").arg(pagina_).arg(std::max(total_, pagina_)),
               kTenue, Qt::AlignRight | Qt::AlignVCenter);
         Texto(kIzq, y + 15, kContenido, 10, f,
@@ -207,7 +235,7 @@ private:
 
     void TituloSeccion(const QString& t)
     {
-        Texto(kIzq, y_, kContenido, 12, Fuente(8.5, Letra::Negrita), t, kAzul);
+        Texto(kIzq, y_, kContenido, 12, Fuente(kLetraTexto, true), t, kAzul);
         Raya(kIzq, y_ + 13, kDer, y_ + 13, kAzul, 0.6);
         y_ += 17;
     }
@@ -215,8 +243,8 @@ private:
     // A small label over its value, in a cell of the header's grid.
     void Celda(double x, double w, const QString& etiqueta, const QString& valor)
     {
-        Texto(x + 5, y_ + 3, w - 8, 9, Fuente(6.2), etiqueta.toUpper(), kTenue);
-        const QFont f = Fuente(9.5, Letra::Negrita);
+        Texto(x + 5, y_ + 3, w - 8, 9, Fuente(kLetraEtiqueta), etiqueta.toUpper(), kTenue);
+        const QFont f = Fuente(kLetraValor, true);
         Texto(x + 5, y_ + 12, w - 8, 13, f,
               Cabido(f, valor.isEmpty() ? QStringLiteral("\u2014") : valor, w - 10));
     }
@@ -239,12 +267,12 @@ private:
     // --- Sections ----------------------------------------------------------
     void Cabecera()
     {
-        const QFont titulo = Fuente(17, Letra::Negrita);
+        const QFont titulo = Fuente(kLetraTitulo, true);
         Texto(kIzq, y_, kContenido, 22, titulo, QStringLiteral("BRIEFING DE VUELO"), kAzul);
         Texto(kIzq, y_, kContenido, 22, titulo, Trayecto(), kAzul,
               Qt::AlignRight | Qt::AlignVCenter);
         y_ += 23;
-        const QFont sub = Fuente(8);
+        const QFont sub = Fuente(kLetraTexto);
         Texto(kIzq, y_, kContenido, 11, sub,
               QStringLiteral("Celestrovia, L\u00EDneas A\u00E9reas Virtuales \u00B7 ") +
                   Q(b_.TextoVersion),
@@ -290,11 +318,11 @@ private:
 
     void Ruta()
     {
-        const QFont f = Fuente(8.5, Letra::Fija);
+        const QFont f = Fuente(kLetraTexto);
         const QString ruta = Q(b_.Ruta);
         const double alto = AltoPartido(f, ruta, kContenido - 12) + 8;
         Asegurar(alto + 12);
-        Texto(kIzq, y_, kContenido, 9, Fuente(6.2), QStringLiteral("RUTA"), kTenue);
+        Texto(kIzq, y_, kContenido, 9, Fuente(kLetraEtiqueta), QStringLiteral("RUTA"), kTenue);
         y_ += 10;
         Relleno(kIzq, y_, kContenido, alto, kSombra);
         Texto(kIzq + 6, y_ + 4, kContenido - 12, alto - 8, f, ruta, kTinta,
@@ -326,7 +354,7 @@ private:
     void CabezaTabla(const std::vector<Columna>& columnas)
     {
         Relleno(kIzq, y_, kContenido, kAltoCabeza, kSombra);
-        const QFont f = Fuente(6.8, Letra::Negrita);
+        const QFont f = Fuente(kLetraEtiqueta, true);
         double x = kIzq;
         for (const Columna& c : columnas) {
             Texto(x + 3, y_, c.ancho - 6, kAltoCabeza, f, c.titulo.toUpper(), kTenue, c.alineacion);
@@ -343,14 +371,17 @@ private:
     {
         if (sombreada) Relleno(kIzq, y_, kContenido, kAltoFila, kSombra);
         if (raya) Raya(kIzq, y_, kDer, y_, kAzul, 0.6);
-        const QFont normal = Fuente(7.8, negrita ? Letra::Negrita : Letra::Normal);
-        const QFont destacada = Fuente(7.8, Letra::Negrita);
+        const QFont normal = Fuente(kLetraTabla, negrita);
+        const QFont destacada = Fuente(kLetraTabla, true);
         double x = kIzq;
         for (size_t i = 0; i < columnas.size() && i < valores.size(); ++i) {
             const Columna& c = columnas[i];
             const bool resalta = static_cast<int>(i) == columnaDestacada;
             const QFont& f = resalta || i == 0 ? destacada : normal;
-            Texto(x + 3, y_, c.ancho - 6, kAltoFila, f, Cabido(f, valores[i], c.ancho - 6),
+            // Names and identifiers can be long; numbers fit their columns.
+            const QString& v = valores[i];
+            Texto(x + 3, y_, c.ancho - 6, kAltoFila, f,
+                  i == 0 || i == 1 || i == 4 ? Cabido(f, v, c.ancho - 6) : v,
                   resalta ? kAzul : kTinta, c.alineacion);
             x += c.ancho;
         }
@@ -421,13 +452,13 @@ private:
     void Bloque(double x, double w, double y, const QString& titulo,
                 const std::vector<LineaBloque>& lineas)
     {
-        Texto(x, y, w, 12, Fuente(8.5, Letra::Negrita), titulo, kAzul);
+        Texto(x, y, w, 12, Fuente(kLetraTexto, true), titulo, kAzul);
         Raya(x, y + 13, x + w, y + 13, kAzul, 0.6);
         double yy = y + 17;
         for (size_t i = 0; i < lineas.size(); ++i) {
             const LineaBloque& l = lineas[i];
             if (i % 2 == 1) Relleno(x, yy, w, kAltoFila, kSombra);
-            const QFont f = Fuente(7.8, l.negrita ? Letra::Negrita : Letra::Normal);
+            const QFont f = Fuente(kLetraTabla, l.negrita);
             Texto(x + 4, yy, w - 8, kAltoFila, f, l.etiqueta, kTinta);
             Texto(x + 4, yy, w - 8, kAltoFila, f, l.valor, kTinta,
                   Qt::AlignRight | Qt::AlignVCenter);
@@ -463,7 +494,7 @@ private:
         Asegurar(alto);
         const double y0 = y_;
 
-        Texto(kIzq, y_, anchoPerfil, 12, Fuente(8.5, Letra::Negrita), QStringLiteral("PERFIL"),
+        Texto(kIzq, y_, anchoPerfil, 12, Fuente(kLetraTexto, true), QStringLiteral("PERFIL"),
               kAzul);
         Raya(kIzq, y_ + 13, kIzq + anchoPerfil, y_ + 13, kAzul, 0.6);
         y_ += 17;
@@ -472,8 +503,7 @@ private:
         auto fila = [&](const std::vector<QString>& v, bool cabeza, bool negrita, bool sombra) {
             const double h = cabeza ? kAltoCabeza : kAltoFila;
             if (sombra) Relleno(kIzq, y_, anchoPerfil, h, kSombra);
-            const QFont f = cabeza ? Fuente(6.8, Letra::Negrita)
-                                   : Fuente(7.8, negrita ? Letra::Negrita : Letra::Normal);
+            const QFont f = cabeza ? Fuente(kLetraEtiqueta, true) : Fuente(kLetraTabla, negrita);
             double x = kIzq;
             for (size_t i = 0; i < perfil.size(); ++i) {
                 Texto(x + 3, y_, perfil[i].ancho - 6, h, f, cabeza ? v[i].toUpper() : v[i],
@@ -497,7 +527,7 @@ private:
         fila({QStringLiteral("Total"), Q(p.MinTotal) + QStringLiteral(" Min"),
               Q(p.NmTotal) + QStringLiteral(" Nm"), Q(p.LbViaje) + lb},
              false, true, false);
-        const QFont nota = Fuente(7.2);
+        const QFont nota = Fuente(kLetraEtiqueta);
         Texto(kIzq + 3, y_ + 2, anchoPerfil, 11, nota,
               QStringLiteral("EOC: ") + Q(p.NmAscenso) + QStringLiteral(" Nm de la salida"),
               kTenue);
@@ -519,9 +549,9 @@ private:
     void PlanOaci()
     {
         const ::PlanOaci& o = b_.Oaci;
-        const QFont nombre = Fuente(7.6);
-        const QFont valor = Fuente(8.2, Letra::Fija);
-        const QFont mensaje = Fuente(8.6, Letra::Fija);
+        const QFont nombre = Fuente(kLetraTabla);
+        const QFont valor = Fuente(kLetraTabla);
+        const QFont mensaje = Fuente(kLetraTexto);
         constexpr double anchoNumero = 24, anchoNombre = 150;
         const double anchoValor = kContenido - anchoNumero - anchoNombre;
         std::vector<double> altos;
@@ -541,8 +571,8 @@ private:
             const CasillaOaci& c = o.Casillas[i];
             const double h = altos[i];
             if (i % 2 == 0) Relleno(kIzq, y_, kContenido, h, kSombra);
-            Texto(kIzq + 3, y_, anchoNumero - 6, kAltoFila, Fuente(7.6, Letra::Negrita),
-                  Q(c.Numero), kAzul, Qt::AlignRight | Qt::AlignVCenter);
+            Texto(kIzq + 3, y_, anchoNumero - 6, kAltoFila, Fuente(kLetraTabla, true), Q(c.Numero),
+                  kAzul, Qt::AlignRight | Qt::AlignVCenter);
             Texto(kIzq + anchoNumero + 3, y_, anchoNombre - 6, kAltoFila, nombre, Q(c.Nombre),
                   kTenue);
             Texto(kIzq + anchoNumero + anchoNombre + 3, y_ + 1.5, anchoValor - 6, h - 1.5, valor,
@@ -550,8 +580,8 @@ private:
             y_ += h;
         }
         y_ += 8;
-        Texto(kIzq, y_, kContenido, 9, Fuente(6.2), QStringLiteral("MENSAJE PARA PRESENTAR"),
-              kTenue);
+        Texto(kIzq, y_, kContenido, 9, Fuente(kLetraEtiqueta),
+              QStringLiteral("MENSAJE PARA PRESENTAR"), kTenue);
         y_ += 10;
         Relleno(kIzq, y_, kContenido, altoMensaje, kSombra);
         Raya(kIzq, y_, kIzq, y_ + altoMensaje, kAzul, 1.6);
@@ -567,7 +597,7 @@ private:
     {
         EmpezarPagina();
         TituloSeccion(QStringLiteral("MAPA DE LA RUTA"));
-        Texto(kIzq, y_, kContenido, 12, Fuente(8.5),
+        Texto(kIzq, y_, kContenido, 12, Fuente(kLetraTexto),
               Q(b_.Salida.Ident) + QStringLiteral(" ") + Q(b_.Salida.Nombre) +
                   QStringLiteral("  \u2013  ") + Q(b_.Destino.Ident) + QStringLiteral(" ") +
                   Q(b_.Destino.Nombre),
@@ -576,8 +606,19 @@ private:
         // The whole picture, as large as the page allows, its shape kept.
         const double ancho = std::min(kContenido, kAbajo - y_ - 4);
         const double alto = ancho * mapa_.height() / std::max(1, mapa_.width());
-        if (p_) p_->drawImage(R(kIzq + (kContenido - ancho) / 2, y_, ancho, alto), mapa_);
-        Marco(kIzq + (kContenido - ancho) / 2, y_, ancho, alto, kRaya);
+        const double x = kIzq + (kContenido - ancho) / 2;
+        if (p_) {
+            // White margins of the picture are the page's own white: only the
+            // part with something drawn goes into the file, in its place, which
+            // spares the writer compressing rows of white.
+            const QRect dibujo = ZonaNoBlanca(mapa_);
+            const double escala = ancho / std::max(1, mapa_.width());
+            if (!dibujo.isEmpty())
+                p_->drawImage(R(x + dibujo.x() * escala, y_ + dibujo.y() * escala,
+                                dibujo.width() * escala, dibujo.height() * escala),
+                              mapa_, QRectF(dibujo));
+        }
+        Marco(x, y_, ancho, alto, kRaya);
         y_ += alto + kSeparacion;
     }
 

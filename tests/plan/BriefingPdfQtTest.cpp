@@ -159,6 +159,35 @@ TEST_F(BriefingPdf, TreintaTramosEnDosPaginasMasElMapa)
     EXPECT_EQ(PaginasPdf(QString::fromStdString(ruta)), PaginasBriefing(largo, QImage()));
 }
 
+TEST_F(BriefingPdf, ElMapaEntraSinSusMargenesBlancos)
+{
+    // Only the drawn part of the picture goes into the file; white is the page's.
+    QImage mapa(kLadoMapa, kLadoMapa, QImage::Format_RGB32);
+    mapa.fill(Qt::white);
+    for (int y = 200; y < 220; ++y)
+        for (int x = 100; x < 110; ++x) mapa.setPixel(x, y, qRgb(255, 0, 0));
+    const Briefing b = ComponerBriefing(EstadoEjemplo(), CabeceraEjemplo(), DatosEjemplo());
+    const std::string ruta = carpeta / "mapa.pdf";
+    EscribirBriefingPdf(b, mapa, ruta);
+    const QStringList lineas = Herramienta(QStringLiteral("pdfimages"),
+                                           {QStringLiteral("-list"), QString::fromStdString(ruta)})
+                                   .texto.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_EQ(lineas.size(), 3);  // two heading lines, one image
+    const QStringList c = lineas[2].split(QRegularExpression(QStringLiteral("\\s+")),
+                                          Qt::SkipEmptyParts);
+    ASSERT_GE(c.size(), 5);
+    EXPECT_EQ(c[3], QStringLiteral("10"));  // width
+    EXPECT_EQ(c[4], QStringLiteral("20"));  // height
+    // A white picture puts no image at all.
+    mapa.fill(Qt::white);
+    EscribirBriefingPdf(b, mapa, ruta);
+    EXPECT_EQ(Herramienta(QStringLiteral("pdfimages"),
+                          {QStringLiteral("-list"), QString::fromStdString(ruta)})
+                  .texto.split(QLatin1Char('\n'), Qt::SkipEmptyParts)
+                  .size(),
+              2);
+}
+
 TEST_F(BriefingPdf, FallosSinArchivoAMedias)
 {
     const std::string ruta = carpeta / "briefing.pdf";
