@@ -37,18 +37,21 @@ ControlesAeronaves::ControlesAeronaves(Estado& estado, Servicios& servicios, Ven
              QStringLiteral("Editar datos de aeronave"), escala);
     Preparar(qobject_cast<QToolButton*>(controles_.nueva), IconoNuevaAeronave(),
              QStringLiteral("A\u00f1adir nueva aeronave"), escala);
-    ConectarProtegido(controles_.editar, &QAbstractButton::clicked, &vida_, servicios_,
-                      ventana_.Widget(), [this] { SpeedButton24Click(); });
-    ConectarProtegido(controles_.nueva, &QAbstractButton::clicked, &vida_, servicios_,
-                      ventana_.Widget(), [this] { SpeedButton25Click(); });
+    ConectarBotones<ControlesAeronaves>(
+        this,
+        {
+            {controles_.editar, &ControlesAeronaves::EditarAeronaveElegida},
+            {controles_.nueva, &ControlesAeronaves::AnadirAeronave},
+        },
+        &vida_, servicios_, ventana_.Widget());
 }
 
-void ControlesAeronaves::SpeedButton24Click()
+void ControlesAeronaves::EditarAeronaveElegida()
 {
     EditarAeronave(estado_, servicios_, *controles_.lista, ventana_.Widget());
 }
 
-void ControlesAeronaves::SpeedButton25Click()
+void ControlesAeronaves::AnadirAeronave()
 {
     NuevaAeronave(estado_, servicios_, *controles_.lista, ventana_.Widget());
 }

@@ -24,10 +24,10 @@ public:
 
     // "Editar datos de aeronave": the edit dialog for the chosen aircraft,
     // or a message when none is chosen.
-    void SpeedButton24Click();
+    void EditarAeronaveElegida();
     // "Anadir nueva aeronave": the new-aircraft dialog, or a message when the
     // table is full (no dialog opens then).
-    void SpeedButton25Click();
+    void AnadirAeronave();
 
     // The same handlers on any list and owner, for windows and tests alike.
     static void EditarAeronave(Estado& estado, Servicios& servicios, QComboBox& lista,

@@ -5,7 +5,7 @@
 // bench/arranque.sh, which compares the full-capacity set with the sample.
 #include "core/CargaDatosAparte.h"
 #include "core/Estado.h"
-#include "ui/TfMain.h"
+#include "ui/VentanaPrincipal.h"
 
 #include "bench/ServiciosMudos.h"
 
@@ -32,7 +32,7 @@ int main(int argc, char** argv)
     // As the program does: the data load while the window is built.
     auto carga =
         std::make_unique<CargaDatosAparte>(estado, carpeta.toStdString(), estado.ArchivoAeronaves);
-    TfMain ventana(estado, servicios);
+    VentanaPrincipal ventana(estado, servicios);
     ventana.FijarCarpetaDatos(carpeta);
     ventana.AdelantarCarga(std::move(carga));
     ventana.show();

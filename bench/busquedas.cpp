@@ -117,20 +117,20 @@ int main(int argc, char** argv)
     // A stretch of 100 airway points, taken from the airways in table order;
     // its table was copied before any search, so the first insertion makes
     // the index (the "worst" figure).
-    for (int32_t f = 1; f <= e.Aerovias.Cuenta() && tramo.TramoCuenta() < 100; ++f) {
+    TramoAerovia cien{"UN725", {}};
+    for (int32_t f = 1; f <= e.Aerovias.Cuenta() && cien.Puntos.size() < 100; ++f) {
         const std::string_view p = e.Aerovias.Campo(f, ColAerovia::Puntos);
         const std::string_view l = e.Aerovias.Campo(f, ColAerovia::Latitudes);
-        for (size_t k = 0; (k + 1) * 5 <= p.size() && tramo.TramoCuenta() < 100; ++k) {
+        for (size_t k = 0; (k + 1) * 5 <= p.size() && cien.Puntos.size() < 100; ++k) {
             if (p.substr(k * 5, 5) == "00000") break;
-            tramo.TramoPuntos.emplace_back(Recortar(p.substr(k * 5, 5)));
-            tramo.TramoLatitudes.emplace_back(Recortar(l.substr(k * 10, 10)));
+            cien.Puntos.push_back({std::string(Recortar(p.substr(k * 5, 5))),
+                                   std::string(Recortar(l.substr(k * 10, 10)))});
         }
     }
-    tramo.AeroviaElegida = "UN725";
     const FilaRuta entrada{"X", "FIX", "X", "", "N40* 00.00'", "W3* 00.00'", "LEM", ""};
     auto insertar = [&] {
         tramo.Ruta.assign(1, entrada);
-        const size_t omitidos = InsertarTramo(tramo).size();
+        const size_t omitidos = InsertarTramo(tramo, cien).size();
         return tramo.Ruta.size() - 1 + omitidos;
     };
     Medir("stretch of 100 airway points", insertar);

@@ -9,8 +9,7 @@
 #include "core/Estado.h"
 #include "qt/Texto.h"
 #include "route/BuscaPuntos.h"
-#include "route/TfBuscaIFR.h"
-#include "route/TfBuscaVFR.h"
+#include "route/DialogoBuscarPunto.h"
 
 #include "bench/ServiciosMudos.h"
 
@@ -66,17 +65,17 @@ int main(int argc, char** argv)
 
     // Drawn once as it opens, before the pilot types anything.
     const auto t0 = std::chrono::steady_clock::now();
-    TfBuscaIFR dialogo(estado, servicios, nullptr);
+    DialogoBuscarPunto dialogo(estado, DialogoBuscarPunto::Busqueda::IFR, servicios, nullptr);
     dialogo.show();
     dialogo.grab();
     std::printf(
         "dialog opened (index made)                     %.2f ms\n",
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
     auto buscar = [&](const char* ident) {
-        dialogo.Edit1->setText(QString::fromLatin1(ident));
-        dialogo.Edit1Exit();
-        dialogo.ListBox1->grab();  // laid out and drawn as on the screen
-        return dialogo.ListBox1->model()->rowCount();
+        dialogo.campoBusqueda->setText(QString::fromLatin1(ident));
+        dialogo.Buscar();
+        dialogo.listaPuntos->grab();  // laid out and drawn as on the screen
+        return dialogo.listaPuntos->model()->rowCount();
     };
     Medir("dialog: another identifier", [&] { return buscar("B777"); });
     Medir("dialog: the shared identifier", [&] { return buscar("MISMO"); });
@@ -101,14 +100,14 @@ int main(int argc, char** argv)
     for (int32_t f = 1; f <= 100000; ++f)
         estado.Poblaciones.Agregar({"VILLA " + std::to_string(f), std::to_string(40000000 + f),
                                     std::to_string(-3000000 - f)});
-    TfBuscaVFR vfr(estado, servicios, nullptr);
+    DialogoBuscarPunto vfr(estado, DialogoBuscarPunto::Busqueda::VFR, servicios, nullptr);
     vfr.show();
     vfr.grab();
     Medir("dialog: town text 'A' (every row)", [&] {
-        vfr.Edit1->setText(QStringLiteral("A"));
-        vfr.Edit1Exit();
-        vfr.ListBox1->grab();
-        return vfr.ListBox1->model()->rowCount();
+        vfr.campoBusqueda->setText(QStringLiteral("A"));
+        vfr.Buscar();
+        vfr.listaPuntos->grab();
+        return vfr.listaPuntos->model()->rowCount();
     });
     Medir("as items: town text 'A'", [&] {
         QStringList lineas;

@@ -51,14 +51,14 @@ constexpr int32_t kCapacidadAeronaves = 500;
 
 // The flight header as typed in the main window's fields.
 struct Cabecera {
-    std::string ApSalida;    // Edit1
-    std::string ApDestino;   // Edit2
-    std::string Nivel;       // Edit3, flight level in hundreds of feet
-    std::string Carga;       // Edit4, payload in pounds
-    std::string AltitudFix;  // Edit5, altitude at the last fix in feet
-    std::string SSR;         // Edit6
-    std::string Slot;        // Edit7
-    bool VFR = false;        // RadioButton1 on; otherwise IFR
+    std::string ApSalida;    // "Apt. Salida"
+    std::string ApDestino;   // "Apt. Destino"
+    std::string Nivel;       // "Nivel de vuelo", in hundreds of feet
+    std::string Carga;       // "Carga de Pago", in pounds
+    std::string AltitudFix;  // "Altitud ultimo Fix", in feet
+    std::string SSR;         // "SSR"
+    std::string Slot;        // "Slot"
+    bool VFR = false;        // "VFR" chosen; otherwise IFR
     int Aeronave = -1;       // position in the aircraft list, -1 when none is chosen
     bool operator==(const Cabecera&) const = default;
 };
@@ -92,14 +92,6 @@ struct Estado {
     // plans their altitudes.
     std::vector<std::string> NivelesRuta;
     ProcedimientosVuelo Procedimientos;
-
-    PuntoRuta PuntoElegido;
-    bool PuntoAceptado = false;
-
-    // Airway choice handed from the airway dialog to the main window.
-    std::string EntradaAerovia, AeroviaElegida;
-    std::vector<std::string> TramoPuntos, TramoLatitudes;  // TramoCuenta == size()
-    int32_t TramoCuenta() const { return static_cast<int32_t>(TramoPuntos.size()); }
 
     // Map layers and view, in hundredths of a degree. CapaMapa is the world
     // (land, water, coasts, borders) under the other layers.

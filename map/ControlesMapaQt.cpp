@@ -37,25 +37,23 @@ ControlesMapa::ControlesMapa(Estado& estado, Servicios& servicios, Ventana& vent
     : estado_(estado), servicios_(servicios), ventana_(ventana), controles_(controles)
 {
     PrepararBotones();
-    using Manejador = void (ControlesMapa::*)();
-    const std::pair<QAbstractButton*, Manejador> botones[] = {
-        {controles_.capas[0], &ControlesMapa::SpeedButton1Click},
-        {controles_.capas[1], &ControlesMapa::SpeedButton2Click},
-        {controles_.capas[2], &ControlesMapa::SpeedButton3Click},
-        {controles_.capas[3], &ControlesMapa::SpeedButton4Click},
-        {controles_.capas[4], &ControlesMapa::SpeedButton5Click},
-        {controles_.vista[0], &ControlesMapa::SpeedButton15Click},
-        {controles_.vista[1], &ControlesMapa::SpeedButton16Click},
-        {controles_.vista[2], &ControlesMapa::SpeedButton17Click},
-        {controles_.vista[3], &ControlesMapa::SpeedButton18Click},
-        {controles_.vista[4], &ControlesMapa::SpeedButton19Click},
-        {controles_.vista[5], &ControlesMapa::SpeedButton20Click},
-        {controles_.vista[6], &ControlesMapa::SpeedButton21Click},
-        {controles_.imagen, &ControlesMapa::SpeedButton6Click},
-    };
-    for (const auto& [boton, manejador] : botones)
-        ConectarProtegido(boton, &QAbstractButton::clicked, &vida_, servicios_, ventana_.Widget(),
-                          [this, m = manejador] { (this->*m)(); });
+    ConectarBotones<ControlesMapa>(this,
+                                   {
+                                       {controles_.capas[0], &ControlesMapa::CapaApt},
+                                       {controles_.capas[1], &ControlesMapa::CapaVor},
+                                       {controles_.capas[2], &ControlesMapa::CapaNdb},
+                                       {controles_.capas[3], &ControlesMapa::CapaFix},
+                                       {controles_.capas[4], &ControlesMapa::CapaPob},
+                                       {controles_.vista[0], &ControlesMapa::AcercarMapa},
+                                       {controles_.vista[1], &ControlesMapa::AlejarMapa},
+                                       {controles_.vista[2], &ControlesMapa::MirarAlOeste},
+                                       {controles_.vista[3], &ControlesMapa::MirarAlNorte},
+                                       {controles_.vista[4], &ControlesMapa::MirarAlSur},
+                                       {controles_.vista[5], &ControlesMapa::MirarAlEste},
+                                       {controles_.vista[6], &ControlesMapa::VistaInicial},
+                                       {controles_.imagen, &ControlesMapa::EnviarAlVisor},
+                                   },
+                                   &vida_, servicios_, ventana_.Widget());
 }
 
 void ControlesMapa::PrepararBotones()
@@ -114,19 +112,19 @@ void ControlesMapa::PasoVista(int32_t Estado::*valor, int32_t paso)
     DibujarMapa();
 }
 
-void ControlesMapa::SpeedButton1Click() { CambiarCapa(&Estado::CapaAPT, 0); }
-void ControlesMapa::SpeedButton2Click() { CambiarCapa(&Estado::CapaVOR, 1); }
-void ControlesMapa::SpeedButton3Click() { CambiarCapa(&Estado::CapaNDB, 2); }
-void ControlesMapa::SpeedButton4Click() { CambiarCapa(&Estado::CapaFIX, 3); }
-void ControlesMapa::SpeedButton5Click() { CambiarCapa(&Estado::CapaPOB, 4); }
-void ControlesMapa::SpeedButton15Click() { PasoVista(&Estado::MapaZoom, -20); }
-void ControlesMapa::SpeedButton16Click() { PasoVista(&Estado::MapaZoom, 20); }
-void ControlesMapa::SpeedButton17Click() { PasoVista(&Estado::MapaDesplX, -20); }
-void ControlesMapa::SpeedButton18Click() { PasoVista(&Estado::MapaDesplY, 20); }
-void ControlesMapa::SpeedButton19Click() { PasoVista(&Estado::MapaDesplY, -20); }
-void ControlesMapa::SpeedButton20Click() { PasoVista(&Estado::MapaDesplX, 20); }
+void ControlesMapa::CapaApt() { CambiarCapa(&Estado::CapaAPT, 0); }
+void ControlesMapa::CapaVor() { CambiarCapa(&Estado::CapaVOR, 1); }
+void ControlesMapa::CapaNdb() { CambiarCapa(&Estado::CapaNDB, 2); }
+void ControlesMapa::CapaFix() { CambiarCapa(&Estado::CapaFIX, 3); }
+void ControlesMapa::CapaPob() { CambiarCapa(&Estado::CapaPOB, 4); }
+void ControlesMapa::AcercarMapa() { PasoVista(&Estado::MapaZoom, -20); }
+void ControlesMapa::AlejarMapa() { PasoVista(&Estado::MapaZoom, 20); }
+void ControlesMapa::MirarAlOeste() { PasoVista(&Estado::MapaDesplX, -20); }
+void ControlesMapa::MirarAlNorte() { PasoVista(&Estado::MapaDesplY, 20); }
+void ControlesMapa::MirarAlSur() { PasoVista(&Estado::MapaDesplY, -20); }
+void ControlesMapa::MirarAlEste() { PasoVista(&Estado::MapaDesplX, 20); }
 
-void ControlesMapa::SpeedButton21Click()
+void ControlesMapa::VistaInicial()
 {
     bool* capas[] = {&estado_.CapaAPT, &estado_.CapaVOR, &estado_.CapaNDB, &estado_.CapaFIX,
                      &estado_.CapaPOB};
@@ -140,7 +138,7 @@ void ControlesMapa::SpeedButton21Click()
     DibujarMapa();
 }
 
-void ControlesMapa::SpeedButton6Click()
+void ControlesMapa::EnviarAlVisor()
 {
     // Before the first drawing there is no picture: nothing is written,
     // and the desktop still shows whatever earlier export is there.

@@ -48,19 +48,19 @@ public:
     // The picture last drawn; null before the first drawing.
     const QImage& Imagen() const { return imagen_; }
 
-    void SpeedButton1Click();   // APT
-    void SpeedButton2Click();   // VOR
-    void SpeedButton3Click();   // NDB
-    void SpeedButton4Click();   // FIX
-    void SpeedButton5Click();   // POB
-    void SpeedButton15Click();  // zoom in
-    void SpeedButton16Click();  // zoom out
-    void SpeedButton17Click();  // look west
-    void SpeedButton18Click();  // look north
-    void SpeedButton19Click();  // look south
-    void SpeedButton20Click();  // look east
-    void SpeedButton21Click();  // default view, every layer off
-    void SpeedButton6Click();   // save and show the picture
+    void CapaApt();        // APT
+    void CapaVor();        // VOR
+    void CapaNdb();        // NDB
+    void CapaFix();        // FIX
+    void CapaPob();        // POB
+    void AcercarMapa();    // zoom in
+    void AlejarMapa();     // zoom out
+    void MirarAlOeste();   // look west
+    void MirarAlNorte();   // look north
+    void MirarAlSur();     // look south
+    void MirarAlEste();    // look east
+    void VistaInicial();   // default view, every layer off
+    void EnviarAlVisor();  // save and show the picture
 
 private:
     // `capa` is the switch's position in controles_.capas.

@@ -25,19 +25,17 @@ ControlesPlan::ControlesPlan(Estado& estado, Servicios& servicios, Ventana& vent
                              const Botones& botones)
     : estado_(estado), servicios_(servicios), ventana_(ventana)
 {
-    using Manejador = void (ControlesPlan::*)();
-    const std::pair<QAbstractButton*, Manejador> conexiones[] = {
-        {botones.informe, &ControlesPlan::SpeedButton13Click},
-        {botones.exportar, &ControlesPlan::SpeedButton14Click},
-        {botones.guardar, &ControlesPlan::SpeedButton22Click},
-        {botones.cargar, &ControlesPlan::SpeedButton23Click},
-    };
-    for (const auto& [boton, manejador] : conexiones)
-        ConectarProtegido(boton, &QAbstractButton::clicked, &vida_, servicios_, ventana_.Widget(),
-                          [this, m = manejador] { (this->*m)(); });
+    ConectarBotones<ControlesPlan>(this,
+                                   {
+                                       {botones.informe, &ControlesPlan::VisualizarPlan},
+                                       {botones.exportar, &ControlesPlan::ExportarPlan},
+                                       {botones.guardar, &ControlesPlan::GuardarPlan},
+                                       {botones.cargar, &ControlesPlan::CargarPlan},
+                                   },
+                                   &vida_, servicios_, ventana_.Widget());
 }
 
-void ControlesPlan::SpeedButton13Click()
+void ControlesPlan::VisualizarPlan()
 {
     // The whole report is computed before the file is touched; a failure
     // leaves an earlier report as it was.
@@ -62,7 +60,7 @@ void ControlesPlan::GuardarComo(const QString& filtro, const char* extension, Es
 }
 
 // The old GPS plan, first and preselected, or the plans of today's simulators.
-void ControlesPlan::SpeedButton14Click()
+void ControlesPlan::ExportarPlan()
 {
     const Cabecera c = ventana_.LeerCabecera();
     if (auto fallo = ComprobarPlan(c, estado_)) {
@@ -85,9 +83,9 @@ void ControlesPlan::SpeedButton14Click()
     EscribirExportacion(estado_, c, elegido, RutaLocal(nombre), servicios_.Disco());
 }
 
-void ControlesPlan::SpeedButton22Click() { GuardarComo(kFiltroPLA, "PLA", GuardarPlan); }
+void ControlesPlan::GuardarPlan() { GuardarComo(kFiltroPLA, "PLA", ::GuardarPlan); }
 
-void ControlesPlan::SpeedButton23Click()
+void ControlesPlan::CargarPlan()
 {
     const QString nombre = servicios_.NombreParaAbrir(ventana_.Widget(), kTituloDialogo, kFiltroPLA,
                                                       QStringLiteral("PLA"));

@@ -22,10 +22,10 @@ public:
 
     ControlesPlan(Estado& estado, Servicios& servicios, Ventana& ventana, const Botones& botones);
 
-    void SpeedButton13Click();  // "Visualizar / Imprimir Plan de Vuelo"
-    void SpeedButton14Click();  // "Exportar Plan de Vuelo al GPS de Flight Simulator"
-    void SpeedButton22Click();  // "Guardar"
-    void SpeedButton23Click();  // "Cargar"
+    void VisualizarPlan();  // "Visualizar / Imprimir Plan de Vuelo"
+    void ExportarPlan();    // "Exportar Plan de Vuelo al GPS de Flight Simulator"
+    void GuardarPlan();     // "Guardar"
+    void CargarPlan();      // "Cargar"
 
 private:
     using Escritor = void (*)(const Estado&, const Cabecera&, const std::string&, const Disco&);

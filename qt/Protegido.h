@@ -4,9 +4,11 @@
 #include "qt/Servicios.h"
 #include "qt/Texto.h"
 
+#include <QAbstractButton>
 #include <QObject>
 
 #include <exception>
+#include <initializer_list>
 #include <new>
 #include <utility>
 
@@ -36,4 +38,23 @@ QMetaObject::Connection ConectarProtegido(Emisor* emisor, Senal senal, QObject* 
     return QObject::connect(emisor, senal, contexto, [&servicios, padre, manejador]() mutable {
         Protegido(servicios, padre, manejador);
     });
+}
+
+// A controller's buttons and the handler each click runs, written once as a
+// table: {boton, &Controlador::Manejador}. The handlers run protected while
+// `contexto` lives, their failures shown through `servicios` over `padre`.
+template <typename Controlador>
+struct BotonManejador {
+    QAbstractButton* boton;
+    void (Controlador::*manejador)();
+};
+
+template <typename Controlador>
+void ConectarBotones(Controlador* controlador,
+                     std::initializer_list<BotonManejador<Controlador>> botones, QObject* contexto,
+                     Servicios& servicios, QWidget* padre)
+{
+    for (const BotonManejador<Controlador>& b : botones)
+        ConectarProtegido(b.boton, &QAbstractButton::clicked, contexto, servicios, padre,
+                          [controlador, m = b.manejador] { (controlador->*m)(); });
 }

@@ -32,10 +32,10 @@ void ControlesCabecera::AlCambiarFoco(QWidget* antes, QWidget* ahora)
 {
     if (moviendoFoco_ || !antes || !ahora || antes == ahora) return;
     if (ahora->window() != ventana_.Widget()) return;
-    if (antes == controles_.salida) Edit1Exit();
-    else if (antes == controles_.destino) Edit2Exit();
-    else if (antes == controles_.nivel) Edit3Exit();
-    else if (antes == controles_.aeronave) ComboBox1Exit();
+    if (antes == controles_.salida) ComprobarSalida();
+    else if (antes == controles_.destino) ComprobarDestino();
+    else if (antes == controles_.nivel) ComprobarNivel();
+    else if (antes == controles_.aeronave) ComprobarAeronave();
 }
 
 void ControlesCabecera::BuscarAeropuerto(QLineEdit& campo, QLabel& panel,
@@ -58,19 +58,19 @@ void ControlesCabecera::BuscarAeropuerto(QLineEdit& campo, QLabel& panel,
     });
 }
 
-void ControlesCabecera::Edit1Exit()
+void ControlesCabecera::ComprobarSalida()
 {
     BuscarAeropuerto(*controles_.salida, *controles_.nombreSalida, estado_.Salida,
                      controles_.destino, false);
 }
 
-void ControlesCabecera::Edit2Exit()
+void ControlesCabecera::ComprobarDestino()
 {
     BuscarAeropuerto(*controles_.destino, *controles_.nombreDestino, estado_.Destino,
                      controles_.nivel, true);
 }
 
-void ControlesCabecera::Edit3Exit()
+void ControlesCabecera::ComprobarNivel()
 {
     if (NivelValido(ACp1252(controles_.nivel->text()))) {
         MoverFoco(controles_.aeronave);
@@ -80,7 +80,7 @@ void ControlesCabecera::Edit3Exit()
     }
 }
 
-void ControlesCabecera::ComboBox1Exit()
+void ControlesCabecera::ComprobarAeronave()
 {
     if (controles_.aeronave->currentIndex() == -1) MoverFoco(controles_.aeronave);
     else ventana_.HabilitarAcciones(true);

@@ -15,22 +15,23 @@ struct RegistroAeropuerto;
 class ControlesCabecera {
 public:
     struct Controles {
-        QLineEdit* salida;      // Edit1
-        QLabel* nombreSalida;   // Panel1
-        QLineEdit* destino;     // Edit2
-        QLabel* nombreDestino;  // Panel2
-        QLineEdit* nivel;       // Edit3
-        QComboBox* aeronave;    // ComboBox1
+        QLineEdit* salida;
+        QLabel* nombreSalida;  // the departure's name, shown as its check finds it
+        QLineEdit* destino;
+        QLabel* nombreDestino;
+        QLineEdit* nivel;
+        QComboBox* aeronave;  // the aircraft list
     };
 
     // Starts listening to the focus moves of the application.
     ControlesCabecera(Estado& estado, Servicios& servicios, Ventana& ventana,
                       const Controles& controles);
 
-    void Edit1Exit();
-    void Edit2Exit();
-    void Edit3Exit();
-    void ComboBox1Exit();
+    // The checks run as the focus leaves each control.
+    void ComprobarSalida();    // the departure airport: its name, or the field emptied
+    void ComprobarDestino();   // the destination airport, likewise
+    void ComprobarNivel();     // the flight level: a whole number, or the field emptied
+    void ComprobarAeronave();  // an aircraft chosen: the actions enabled
 
     // Moves the focus without running the check of the control it comes from.
     void MoverFoco(QWidget* destino);

@@ -5,10 +5,9 @@
 #include "qt/Ventana.h"
 #include "route/EdicionRuta.h"
 #include "route/InsercionAerovia.h"
-#include "route/TfBuscaATS.h"
-#include "route/TfBuscaIFR.h"
-#include "route/TfBuscaVFR.h"
-#include "route/TfNuevoCOR.h"
+#include "route/DialogoAerovia.h"
+#include "route/DialogoBuscarPunto.h"
+#include "route/DialogoCoordenadas.h"
 #include "route/TextoRuta.h"
 
 #include <QAbstractButton>
@@ -44,18 +43,16 @@ ControlesRuta::ControlesRuta(Estado& estado, Servicios& servicios, Ventana& vent
                              const Botones& botones, QWidget* lista)
     : estado_(estado), servicios_(servicios), ventana_(ventana)
 {
-    using Manejador = void (ControlesRuta::*)();
-    const std::pair<QAbstractButton*, Manejador> conexiones[] = {
-        {botones.anadir, &ControlesRuta::SpeedButton7Click},
-        {botones.aerovia, &ControlesRuta::SpeedButton8Click},
-        {botones.coordenadas, &ControlesRuta::SpeedButton9Click},
-        {botones.subir, &ControlesRuta::SpeedButton10Click},
-        {botones.bajar, &ControlesRuta::SpeedButton11Click},
-        {botones.eliminar, &ControlesRuta::SpeedButton12Click},
-    };
-    for (const auto& [boton, manejador] : conexiones)
-        ConectarProtegido(boton, &QAbstractButton::clicked, &vida_, servicios_, ventana_.Widget(),
-                          [this, m = manejador] { (this->*m)(); });
+    ConectarBotones<ControlesRuta>(this,
+                                   {
+                                       {botones.anadir, &ControlesRuta::AnadirPunto},
+                                       {botones.aerovia, &ControlesRuta::AnadirAerovia},
+                                       {botones.coordenadas, &ControlesRuta::AnadirPorCoordenadas},
+                                       {botones.subir, &ControlesRuta::SubirPunto},
+                                       {botones.bajar, &ControlesRuta::BajarPunto},
+                                       {botones.eliminar, &ControlesRuta::EliminarPunto},
+                                   },
+                                   &vida_, servicios_, ventana_.Widget());
 
     // The list's own keys and context menu; the actions belong to the list.
     const std::pair<const char*, QKeySequence::StandardKey> acciones[] = {
@@ -104,13 +101,6 @@ void ControlesRuta::CopiarRuta()
     QGuiApplication::clipboard()->setText(DeCp1252(RutaParaCopiar(estado_)));
 }
 
-void ControlesRuta::AgregarElegido(QDialog& dialogo)
-{
-    estado_.PuntoAceptado = false;
-    servicios_.MostrarModal(dialogo);
-    if (estado_.PuntoAceptado) AgregarPunto(estado_, estado_.PuntoElegido);
-}
-
 void ControlesRuta::Redibujar(std::optional<int> seleccion)
 {
     Protegido(servicios_, ventana_.Widget(), [&] {
@@ -120,31 +110,27 @@ void ControlesRuta::Redibujar(std::optional<int> seleccion)
     });
 }
 
-void ControlesRuta::SpeedButton7Click()
+void ControlesRuta::AnadirPunto()
 {
     Protegido(servicios_, ventana_.Widget(), [&] {
-        if (ventana_.LeerCabecera().VFR) {
-            TfBuscaVFR d(estado_, servicios_, ventana_.Widget());
-            AgregarElegido(d);
-        } else {
-            TfBuscaIFR d(estado_, servicios_, ventana_.Widget());
-            AgregarElegido(d);
-        }
+        const auto busqueda = ventana_.LeerCabecera().VFR ? DialogoBuscarPunto::Busqueda::VFR
+                                                          : DialogoBuscarPunto::Busqueda::IFR;
+        if (const auto punto =
+                DialogoBuscarPunto::Elegir(estado_, busqueda, servicios_, ventana_.Widget()))
+            AgregarPunto(estado_, *punto);
     });
     Redibujar();
 }
 
-void ControlesRuta::SpeedButton8Click()
+void ControlesRuta::AnadirAerovia()
 {
     std::string aviso;
     Protegido(servicios_, ventana_.Widget(), [&] {
         if (ventana_.LeerCabecera().VFR || estado_.UltimaFila() == -1) return;
-        estado_.EntradaAerovia = estado_.Ruta.back()[ColRuta::Ident];
-        TfBuscaATS d(estado_, servicios_, ventana_.Widget());
-        estado_.PuntoAceptado = false;
-        servicios_.MostrarModal(d);
-        if (!estado_.PuntoAceptado) return;
-        const std::vector<std::string> omitidos = InsertarTramo(estado_);
+        const auto tramo = DialogoAerovia::Elegir(estado_, estado_.Ruta.back()[ColRuta::Ident],
+                                                  servicios_, ventana_.Widget());
+        if (!tramo) return;
+        const std::vector<std::string> omitidos = InsertarTramo(estado_, *tramo);
         if (!omitidos.empty()) aviso = TextoPuntosOmitidos(omitidos);
     });
     Redibujar();
@@ -152,35 +138,35 @@ void ControlesRuta::SpeedButton8Click()
     if (!aviso.empty()) servicios_.Mensaje(ventana_.Widget(), DeCp1252(aviso));
 }
 
-void ControlesRuta::SpeedButton9Click()
+void ControlesRuta::AnadirPorCoordenadas()
 {
     Protegido(servicios_, ventana_.Widget(), [&] {
-        TfNuevoCOR d(estado_, servicios_, ventana_.Widget());
-        AgregarElegido(d);
+        if (const auto punto = DialogoCoordenadas::Elegir(servicios_, ventana_.Widget()))
+            AgregarPunto(estado_, *punto);
     });
     Redibujar();
 }
 
-void ControlesRuta::SpeedButton10Click()
+void ControlesRuta::SubirPunto()
 {
     const int i = ventana_.FilaSeleccionada();
-    Protegido(servicios_, ventana_.Widget(), [&] { SubirPunto(estado_, i); });
+    Protegido(servicios_, ventana_.Widget(), [&] { ::SubirPunto(estado_, i); });
     // The selection stays at the same position, now showing the other point.
     Redibujar(i >= 0 ? std::optional<int>(i) : std::nullopt);
 }
 
-void ControlesRuta::SpeedButton11Click()
+void ControlesRuta::BajarPunto()
 {
     const int i = ventana_.FilaSeleccionada();
-    Protegido(servicios_, ventana_.Widget(), [&] { BajarPunto(estado_, i); });
+    Protegido(servicios_, ventana_.Widget(), [&] { ::BajarPunto(estado_, i); });
     Redibujar(i >= 0 ? std::optional<int>(i) : std::nullopt);
 }
 
-void ControlesRuta::SpeedButton12Click()
+void ControlesRuta::EliminarPunto()
 {
     const int i = ventana_.FilaSeleccionada();
     bool borrada = false;
-    Protegido(servicios_, ventana_.Widget(), [&] { borrada = EliminarPunto(estado_, i); });
+    Protegido(servicios_, ventana_.Widget(), [&] { borrada = ::EliminarPunto(estado_, i); });
     // No row is selected after a deletion, so a second press deletes nothing
     // the user has not chosen.
     Redibujar(borrada ? std::optional<int>(-1) : std::nullopt);

@@ -7,7 +7,6 @@
 #include <optional>
 
 class QAbstractButton;
-class QDialog;
 class Servicios;
 class Ventana;
 struct Estado;
@@ -25,18 +24,16 @@ public:
     ControlesRuta(Estado& estado, Servicios& servicios, Ventana& ventana, const Botones& botones,
                   QWidget* lista);
 
-    void SpeedButton7Click();   // "Anadir Punto": town (VFR) or beacon / fix (IFR)
-    void SpeedButton8Click();   // "Aerovia": a stretch of an airway from the last row (IFR)
-    void SpeedButton9Click();   // "Por Coordenadas"
-    void SpeedButton10Click();  // "Subir Punto"
-    void SpeedButton11Click();  // "Bajar Punto"
-    void SpeedButton12Click();  // "Eliminar Punto"
-    void PegarRuta();           // "Pegar ruta": the clipboard's route text appended
-    void CopiarRuta();          // "Copiar ruta": the route as the flight plan message writes it
+    void AnadirPunto();           // "Anadir Punto": town (VFR) or beacon / fix (IFR)
+    void AnadirAerovia();         // "Aerovia": a stretch of an airway from the last row (IFR)
+    void AnadirPorCoordenadas();  // "Por Coordenadas"
+    void SubirPunto();            // "Subir Punto"
+    void BajarPunto();            // "Bajar Punto"
+    void EliminarPunto();         // "Eliminar Punto"
+    void PegarRuta();             // "Pegar ruta": the clipboard's route text appended
+    void CopiarRuta();            // "Copiar ruta": the route as the flight plan message writes it
 
 private:
-    // Shows a point dialog and appends the point it hands over, if any.
-    void AgregarElegido(QDialog& dialogo);
     // Shows the route anew, selects row `seleccion` (none when -1) if given,
     // and redraws the map.
     void Redibujar(std::optional<int> seleccion = std::nullopt);

@@ -6,6 +6,7 @@
 #include "core/Coordenadas.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -92,17 +93,17 @@ std::string_view NombreCompletoAerovia(std::string_view descripcion)
     return Recortar(descripcion.substr(0, descripcion.find(": ")));
 }
 
-void ElegirTramo(Estado& e, const std::vector<SalidaAerovia>& salidas, int k)
+TramoAerovia ElegirTramo(std::string aerovia, const std::vector<SalidaAerovia>& salidas, int k)
 {
-    e.TramoPuntos.clear();
-    e.TramoLatitudes.clear();
+    TramoAerovia t{std::move(aerovia), {}};
     for (int j = 0; j <= k && j < static_cast<int>(salidas.size()); ++j) {
-        e.TramoPuntos.emplace_back(Recortar(salidas[static_cast<size_t>(j)].Punto));
-        e.TramoLatitudes.emplace_back(Recortar(salidas[static_cast<size_t>(j)].Latitud));
+        const SalidaAerovia& s = salidas[static_cast<size_t>(j)];
+        t.Puntos.push_back({std::string(Recortar(s.Punto)), std::string(Recortar(s.Latitud))});
     }
+    return t;
 }
 
-std::vector<std::string> InsertarTramo(Estado& e)
+std::vector<std::string> InsertarTramo(Estado& e, const TramoAerovia& tramo)
 {
     std::vector<std::string> omitidos;
     if (e.Ruta.empty()) return omitidos;
@@ -110,17 +111,15 @@ std::vector<std::string> InsertarTramo(Estado& e)
     // The rows are made first, so that a coordinate that cannot be read
     // leaves the route as it was.
     std::vector<FilaRuta> nuevas;
-    for (int32_t k = 0; k < e.TramoCuenta(); ++k) {
-        const std::string& ident = e.TramoPuntos[static_cast<size_t>(k)];
-        const std::string& lat = e.TramoLatitudes[static_cast<size_t>(k)];
-        const int32_t fila = FilaDeRadioayuda(ra, ident, lat);
+    for (const PuntoAerovia& p : tramo.Puntos) {
+        const int32_t fila = FilaDeRadioayuda(ra, p.Ident, p.Latitud);
         if (fila == 0) {
-            omitidos.push_back(ident);
+            omitidos.push_back(p.Ident);
             continue;
         }
-        nuevas.push_back(FilaDeTramo(ra, fila, e.AeroviaElegida));
+        nuevas.push_back(FilaDeTramo(ra, fila, tramo.Aerovia));
     }
-    e.Ruta.back()[ColRuta::ATS] = e.AeroviaElegida;
+    e.Ruta.back()[ColRuta::ATS] = tramo.Aerovia;
     e.Ruta.insert(e.Ruta.end(), nuevas.begin(), nuevas.end());
     // The leg after the last row handled is not on the airway.
     e.Ruta.back()[ColRuta::ATS].clear();

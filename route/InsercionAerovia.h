@@ -42,16 +42,29 @@ std::string NombreAerovia(std::string_view descripcion);
 // before ": ", blanks trimmed.
 std::string_view NombreCompletoAerovia(std::string_view descripcion);
 
-// Stretch from the first exit to the exit at position k (from 0), blanks
-// trimmed, into TramoPuntos and TramoLatitudes; k < 0 gives an empty stretch.
-void ElegirTramo(Estado& e, const std::vector<SalidaAerovia>& salidas, int k);
+// One point of an airway: trimmed identifier and trimmed stored latitude.
+struct PuntoAerovia {
+    std::string Ident, Latitud;
+    bool operator==(const PuntoAerovia&) const = default;
+};
 
-// Appends the chosen stretch after the route's last row, which is the entry:
-// it and every appended row but the last name AeroviaElegida in "ATS". Each
+// A stretch chosen in the airway dialog: the airway's name as the "ATS"
+// column holds it and the points from the first exit to the one chosen.
+struct TramoAerovia {
+    std::string Aerovia;
+    std::vector<PuntoAerovia> Puntos;
+};
+
+// The stretch of airway `aerovia` from the first exit to the exit at
+// position k (from 0), blanks trimmed; k < 0 gives no points.
+TramoAerovia ElegirTramo(std::string aerovia, const std::vector<SalidaAerovia>& salidas, int k);
+
+// Appends the stretch after the route's last row, which is the entry: it and
+// every appended row but the last name the stretch's airway in "ATS". Each
 // point takes its texts from the first Radioayudas row with its identifier
 // and latitude; a point without one is left out, and its identifier is
 // returned so that the user can be told.
-std::vector<std::string> InsertarTramo(Estado& e);
+std::vector<std::string> InsertarTramo(Estado& e, const TramoAerovia& tramo);
 
 // The first Radioayudas row whose identifier is `ident` and whose latitude
 // is `latitud`, both exactly: the look-up that tells a database beacon or
@@ -66,11 +79,8 @@ int32_t FilaDeRadioayuda(const TablaTexto& radioayudas, std::string_view ident,
 // region, with `ats` in "ATS".
 FilaRuta FilaDeTramo(const TablaTexto& radioayudas, int32_t fila, const std::string& ats);
 
-// Every point of an airway row, in airway order: trimmed identifier and
-// trimmed stored latitude of each slot, up to the end mark or 500 slots.
-struct PuntoAerovia {
-    std::string Ident, Latitud;
-};
+// Every point of an airway row, in airway order, up to the end mark or 500
+// slots.
 std::vector<PuntoAerovia> PuntosDeAerovia(const TablaTexto& aerovias, int32_t fila);
 
 // The notice for points left out of a stretch.

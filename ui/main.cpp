@@ -8,7 +8,7 @@
 #include "qt/Servicios.h"
 #include "qt/Texto.h"
 #include "qt/TraduccionQt.h"
-#include "ui/TfMain.h"
+#include "ui/VentanaPrincipal.h"
 
 #include <QApplication>
 #include <QDir>
@@ -78,7 +78,7 @@ int main(int argc, char** argv)
     // its first activation takes them in.
     auto carga =
         std::make_unique<CargaDatosAparte>(estado, RutaCore(carpetaDatos), estado.ArchivoAeronaves);
-    TfMain fMain(estado, servicios);
+    VentanaPrincipal fMain(estado, servicios);
     fMain.FijarCarpetaDatos(carpetaDatos);
     fMain.AdelantarCarga(std::move(carga));
     ElegirCarpetaTrabajo(servicios);

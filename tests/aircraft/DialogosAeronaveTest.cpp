@@ -9,7 +9,7 @@
 #include "tests/FakeServicios.h"
 #include "qt/EstiloQt.h"
 #include "qt/Texto.h"
-#include "ui/TfMain.h"
+#include "ui/VentanaPrincipal.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -442,12 +442,12 @@ TEST_F(Dialogos, EditarSinAeronaveElegidaLoDice)
 
 TEST_F(Dialogos, LosBotonesDeLaVentanaPrincipalAbrenLosDialogos)
 {
-    TfMain principal(estado, servicios);
+    VentanaPrincipal principal(estado, servicios);
     estado.Aeronaves = {Avion("B737")};
-    LlenarListaAeronaves(*principal.ComboBox1, estado);
-    principal.ComboBox1->setCurrentIndex(-1);
-    QToolButton* editar = principal.SpeedButton[24];
-    QToolButton* anadir = principal.SpeedButton[25];
+    LlenarListaAeronaves(*principal.listaAeronaves, estado);
+    principal.listaAeronaves->setCurrentIndex(-1);
+    QToolButton* editar = principal.botonEditarAeronave;
+    QToolButton* anadir = principal.botonNuevaAeronave;
     EXPECT_FALSE(editar->icon().isNull());
     EXPECT_FALSE(anadir->icon().isNull());
     EXPECT_EQ(editar->toolTip(), QStringLiteral("Editar datos de aeronave"));
@@ -461,10 +461,10 @@ TEST_F(Dialogos, LosBotonesDeLaVentanaPrincipalAbrenLosDialogos)
     anadir->click();
     ASSERT_EQ(estado.Aeronaves.size(), 2u);
     EXPECT_EQ(estado.Aeronaves[1].Identificacion, "ATR");
-    EXPECT_EQ(principal.ComboBox1->count(), 2);
-    EXPECT_EQ(principal.ComboBox1->currentIndex(), -1);
+    EXPECT_EQ(principal.listaAeronaves->count(), 2);
+    EXPECT_EQ(principal.listaAeronaves->currentIndex(), -1);
 
-    principal.ComboBox1->setCurrentIndex(1);
+    principal.listaAeronaves->setCurrentIndex(1);
     QString mostrado;
     servicios.alMostrar = [&](QDialog& d) {
         mostrado = dynamic_cast<FichaAeronave&>(d).Edit[1]->text();

@@ -529,9 +529,7 @@ TEST(Importar, DatosXPlane1100YOurAirportsSeLeenYOfrecenAerovias)
     const auto salidas = SalidasDeAerovia(e.Aerovias, "UN725: PRADO->CJN  ", "PRADO");
     ASSERT_EQ(salidas.size(), 2u);
     e.Ruta.push_back(FilaRuta{"PRADO"});
-    e.AeroviaElegida = "UN725";
-    ElegirTramo(e, salidas, 1);
-    EXPECT_TRUE(InsertarTramo(e).empty());
+    EXPECT_TRUE(InsertarTramo(e, ElegirTramo("UN725", salidas, 1)).empty());
     ASSERT_EQ(e.Ruta.size(), 3u);
     EXPECT_EQ(e.Ruta[2], (FilaRuta{"CJN", "VOR", "CASTEJ\xD3N", "115.60", "N40* 22.30'",
                                    "W2* 32.80'", "LEM", ""}));
@@ -586,8 +584,7 @@ TEST(Importar, CarpetaAlEstiloFlightGearConGzipYPuntosSinFijo)
               (std::vector<std::string>{"UN725: CJN  ->ZORBA", "UN725: ZORBA->CJN  "}));
     const auto salidas = SalidasDeAerovia(e.Aerovias, "UN725: ZORBA->CJN  ", "ZORBA");
     e.Ruta.push_back(FilaRuta{"ZORBA"});
-    ElegirTramo(e, salidas, 1);
-    EXPECT_TRUE(InsertarTramo(e).empty());
+    EXPECT_TRUE(InsertarTramo(e, ElegirTramo("UN725", salidas, 1)).empty());
     EXPECT_EQ(e.Ruta[2][ColRuta::Tipo], "VOR");
     const std::string aviso = Archivo(r, "NOTICE.txt");
     EXPECT_NE(

@@ -4,7 +4,7 @@
 #include "map/Mapa.h"
 #include "map/PintorMapaQt.h"
 #include "tests/FakeServicios.h"
-#include "ui/TfMain.h"
+#include "ui/VentanaPrincipal.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -24,7 +24,7 @@ class BotonesMapa : public ::testing::Test {
 protected:
     Estado estado;
     FakeServicios servicios;
-    std::unique_ptr<TfMain> ventana;
+    std::unique_ptr<VentanaPrincipal> ventana;
 
     void SetUp() override
     {
@@ -33,18 +33,18 @@ protected:
         estado.Destino = {"LEBL", "BARCELONA", "N41* 17.82'", "E2* 04.71'", "14"};
         estado.Ruta.push_back({"PUNTO", "FIX", "", "", "N40* 50.00'", "W1* 10.25'", "", ""});
         estado.Radioayudas.Agregar({"VVV", "V", "112.70", "VOR", "40500000", "-2000000", "LEM"});
-        ventana = std::make_unique<TfMain>(estado, servicios);
+        ventana = std::make_unique<VentanaPrincipal>(estado, servicios);
         ventana->HabilitarAcciones(true);
     }
-    QToolButton* Boton(int n) { return ventana->SpeedButton[static_cast<size_t>(n)]; }
+    QToolButton* Boton(QToolButton* VentanaPrincipal::*boton) { return (*ventana).*boton; }
     QImage Imagen() const
     {
-        return ventana->Image1->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
+        return ventana->imagenMapa->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
     }
     QImage Esperada(const Estado& e) const
     {
         QString error;
-        return PintarMapa(e, ventana->Image1->size(), error);
+        return PintarMapa(e, ventana->imagenMapa->size(), error);
     }
 };
 
@@ -53,16 +53,17 @@ protected:
 TEST_F(BotonesMapa, InterruptoresDeCapa)
 {
     struct Caso {
-        int boton;
+        QToolButton* VentanaPrincipal::*boton;
         bool Estado::*capa;
     };
-    const Caso casos[] = {{1, &Estado::CapaAPT},
-                          {2, &Estado::CapaVOR},
-                          {3, &Estado::CapaNDB},
-                          {4, &Estado::CapaFIX},
-                          {5, &Estado::CapaPOB}};
+    const Caso casos[] = {{&VentanaPrincipal::botonCapaApt, &Estado::CapaAPT},
+                          {&VentanaPrincipal::botonCapaVor, &Estado::CapaVOR},
+                          {&VentanaPrincipal::botonCapaNdb, &Estado::CapaNDB},
+                          {&VentanaPrincipal::botonCapaFix, &Estado::CapaFIX},
+                          {&VentanaPrincipal::botonCapaPob, &Estado::CapaPOB}};
     for (const Caso& c : casos) {
-        EXPECT_EQ(ColorTitulo(Boton(c.boton)), kTituloCapaInicial) << c.boton;
+        EXPECT_EQ(ColorTitulo(Boton(c.boton)), kTituloCapaInicial)
+            << Boton(c.boton)->text().toStdString();
         Boton(c.boton)->click();
         EXPECT_TRUE(estado.*c.capa);
         EXPECT_EQ(ColorTitulo(Boton(c.boton)), kTituloCapaEncendida);
@@ -76,19 +77,22 @@ TEST_F(BotonesMapa, InterruptoresDeCapa)
 TEST_F(BotonesMapa, PasosDeVista)
 {
     struct Caso {
-        int boton;
+        QToolButton* VentanaPrincipal::*boton;
         int32_t zoom, x, y;
     };
+    using V = VentanaPrincipal;
     const Caso casos[] = {
-        {15, -20, 0, 0}, {15, -40, 0, 0},  {16, -20, 0, 0}, {17, -20, -20, 0},
-        {20, -20, 0, 0}, {18, -20, 0, 20}, {19, -20, 0, 0},
+        {&V::botonAcercar, -20, 0, 0}, {&V::botonAcercar, -40, 0, 0}, {&V::botonAlejar, -20, 0, 0},
+        {&V::botonOeste, -20, -20, 0}, {&V::botonEste, -20, 0, 0},    {&V::botonNorte, -20, 0, 20},
+        {&V::botonSur, -20, 0, 0},
     };
     for (const Caso& c : casos) {
         Boton(c.boton)->click();
-        EXPECT_EQ(estado.MapaZoom, c.zoom) << c.boton;
-        EXPECT_EQ(estado.MapaDesplX, c.x) << c.boton;
-        EXPECT_EQ(estado.MapaDesplY, c.y) << c.boton;
-        EXPECT_EQ(Imagen(), Esperada(estado)) << c.boton;
+        const std::string boton = Boton(c.boton)->accessibleName().toStdString();
+        EXPECT_EQ(estado.MapaZoom, c.zoom) << boton;
+        EXPECT_EQ(estado.MapaDesplX, c.x) << boton;
+        EXPECT_EQ(estado.MapaDesplY, c.y) << boton;
+        EXPECT_EQ(Imagen(), Esperada(estado)) << boton;
     }
 }
 
@@ -99,10 +103,10 @@ TEST_F(BotonesMapa, ZoomHastaEscalaUnoYVuelta)
     ventana->DibujarMapa();
     const QImage inicial = Imagen();
     const int pasos = 40;  // the scale of this route is 745: 38 steps reach 1
-    for (int i = 0; i < pasos; ++i) Boton(15)->click();
+    for (int i = 0; i < pasos; ++i) ventana->botonAcercar->click();
     EXPECT_EQ(CalcularVista(estado).S, 1.0f);
     EXPECT_EQ(Imagen(), Esperada(estado));
-    for (int i = 0; i < pasos; ++i) Boton(16)->click();
+    for (int i = 0; i < pasos; ++i) ventana->botonAlejar->click();
     EXPECT_EQ(estado.MapaZoom, 0);
     EXPECT_EQ(Imagen(), inicial);
     EXPECT_TRUE(servicios.errores.isEmpty());
@@ -117,14 +121,18 @@ TEST_F(BotonesMapa, VistaInicial)
     limpio.Salida = estado.Salida;
     limpio.Destino = estado.Destino;
     limpio.Ruta = estado.Ruta;
-    for (int n : {2, 1, 15, 15, 17, 18, 4, 16}) Boton(n)->click();
-    Boton(21)->click();
+    VentanaPrincipal& v = *ventana;
+    for (QToolButton* b : {v.botonCapaVor, v.botonCapaApt, v.botonAcercar, v.botonAcercar,
+                           v.botonOeste, v.botonNorte, v.botonCapaFix, v.botonAlejar})
+        b->click();
+    v.botonVistaInicial->click();
     EXPECT_FALSE(estado.CapaAPT || estado.CapaVOR || estado.CapaNDB || estado.CapaFIX ||
                  estado.CapaPOB);
     EXPECT_EQ(estado.MapaZoom, 0);
     EXPECT_EQ(estado.MapaDesplX, 0);
     EXPECT_EQ(estado.MapaDesplY, 0);
-    for (int n = 1; n <= 5; ++n) EXPECT_EQ(ColorTitulo(Boton(n)), kTituloCapaApagada) << n;
+    for (QToolButton* b : v.BotonesCapa())
+        EXPECT_EQ(ColorTitulo(b), kTituloCapaApagada) << b->text().toStdString();
     EXPECT_EQ(Imagen(), Esperada(limpio));
 }
 
@@ -136,14 +144,14 @@ TEST_F(BotonesMapa, EnviarAlVisor)
     ASSERT_TRUE(QDir::setCurrent(dir.path()));
     const QString bmp = QStringLiteral("plan_de_vuelo.bmp");
 
-    Boton(6)->click();  // nothing drawn yet: no file, still opened
+    ventana->botonEnviarAlVisor->click();  // nothing drawn yet: no file, still opened
     EXPECT_FALSE(QFileInfo::exists(bmp));
     EXPECT_EQ(servicios.documentos, QStringList{bmp});
 
     ventana->DibujarMapa();
-    Boton(6)->click();
+    ventana->botonEnviarAlVisor->click();
     const QImage leida(bmp, "BMP");
-    EXPECT_EQ(ventana->Image1->size(), QSize(650, 650));  // 96 dpi
+    EXPECT_EQ(ventana->imagenMapa->size(), QSize(650, 650));  // 96 dpi
     EXPECT_EQ(leida.size(), QSize(650, 650));
     EXPECT_EQ(leida.convertToFormat(QImage::Format_RGB32), Imagen());
     EXPECT_EQ(servicios.documentos, (QStringList{bmp, bmp}));
@@ -151,7 +159,7 @@ TEST_F(BotonesMapa, EnviarAlVisor)
     // Cannot be written: the error is shown and nothing is opened.
     ASSERT_TRUE(QDir().remove(bmp));
     ASSERT_TRUE(QDir().mkdir(bmp));
-    Boton(6)->click();
+    ventana->botonEnviarAlVisor->click();
     EXPECT_EQ(servicios.errores,
               QStringList{QStringLiteral("Cannot create file \"plan_de_vuelo.bmp\"")});
     EXPECT_EQ(servicios.documentos.size(), 2);
@@ -172,9 +180,11 @@ TEST_F(BotonesMapa, BotonesConDibujo)
 {
     const char* nombres[] = {"Zoom +",       "Zoom -",        "Mover al oeste", "Mover al norte",
                              "Mover al sur", "Mover al este", "Vista inicial"};
-    for (int n = 15; n <= 21; ++n) {
-        QToolButton* b = Boton(n);
-        EXPECT_EQ(b->accessibleName(), QString::fromLatin1(nombres[n - 15]));
+    const std::vector<QToolButton*> vista = ventana->BotonesVista();
+    ASSERT_EQ(vista.size(), std::size(nombres));
+    for (size_t n = 0; n < vista.size(); ++n) {
+        QToolButton* b = vista[n];
+        EXPECT_EQ(b->accessibleName(), QString::fromLatin1(nombres[n]));
         EXPECT_TRUE(b->text().isEmpty() || b->toolButtonStyle() == Qt::ToolButtonIconOnly);
         const QIcon icono = b->icon();
         ASSERT_FALSE(icono.isNull()) << n;

@@ -2,7 +2,7 @@
 // with the pickers and the desktop answered by the test.
 #include "tests/EsperaArranque.h"
 #include "tests/FakeServicios.h"
-#include "ui/TfMain.h"
+#include "ui/VentanaPrincipal.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -37,13 +37,13 @@ protected:
     QString anterior = QDir::currentPath();
     Estado estado;
     FakeServicios servicios;
-    std::unique_ptr<TfMain> ventana;
+    std::unique_ptr<VentanaPrincipal> ventana;
 
     void SetUp() override
     {
         ASSERT_TRUE(carpeta.isValid());
         QDir::setCurrent(carpeta.path());
-        ventana = std::make_unique<TfMain>(estado, servicios);
+        ventana = std::make_unique<VentanaPrincipal>(estado, servicios);
         ventana->FijarCarpetaDatos(kPlanes + QStringLiteral("datos/"));
         ventana->show();
         ventana->activateWindow();
@@ -56,40 +56,42 @@ protected:
     void Cargar(const QString& plan)
     {
         servicios.nombresAbrir.push_back(kPlanes + plan);
-        ventana->SpeedButton[23]->click();
+        ventana->botonCargar->click();
     }
 };
 
 TEST_F(BotonesPlan, CargarRestauraYElInformeSaleComoElEjemplo)
 {
     // With the focus already in the aircraft list, loading runs no check.
-    ventana->ComboBox1->setFocus();
-    ASSERT_EQ(QApplication::focusWidget(), ventana->Edit1);  // an empty departure holds it
-    for (auto [campo, texto] :
-         {std::pair{ventana->Edit1, "LEMD"}, {ventana->Edit2, "LEBL"}, {ventana->Edit3, "350"}}) {
+    ventana->listaAeronaves->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), ventana->campoSalida);  // an empty departure holds it
+    for (auto [campo, texto] : {std::pair{ventana->campoSalida, "LEMD"},
+                                {ventana->campoDestino, "LEBL"},
+                                {ventana->campoNivel, "350"}}) {
         campo->setText(QString::fromLatin1(texto));
         QTest::keyClick(campo, Qt::Key_Tab);
     }
-    ASSERT_EQ(QApplication::focusWidget(), ventana->ComboBox1);
+    ASSERT_EQ(QApplication::focusWidget(), ventana->listaAeronaves);
     Cargar(QStringLiteral("ejemplo_informe.PLA"));
     ASSERT_TRUE(servicios.errores.isEmpty()) << servicios.errores.join('\n').toStdString();
-    EXPECT_EQ(ventana->Edit1->text(), QStringLiteral("LEMD"));
-    EXPECT_EQ(ventana->Panel2->text(), QStringLiteral("BARCELONA EL PRAT"));
-    EXPECT_EQ(ventana->Edit3->text(), QStringLiteral("350"));
-    EXPECT_TRUE(ventana->RadioButton2->isChecked());
-    EXPECT_EQ(ventana->ComboBox1->currentText(), QStringLiteral("B737-800"));
+    EXPECT_EQ(ventana->campoSalida->text(), QStringLiteral("LEMD"));
+    EXPECT_EQ(ventana->nombreDestino->text(), QStringLiteral("BARCELONA EL PRAT"));
+    EXPECT_EQ(ventana->campoNivel->text(), QStringLiteral("350"));
+    EXPECT_TRUE(ventana->opcionIfr->isChecked());
+    EXPECT_EQ(ventana->listaAeronaves->currentText(), QStringLiteral("B737-800"));
     EXPECT_EQ(estado.UltimaFila(), 1);
     EXPECT_EQ(estado.Ruta[0][ColRuta::ATS], "UN725");
-    for (int n = 1; n <= 22; ++n) EXPECT_TRUE(ventana->SpeedButton[n]->isEnabled()) << n;
+    for (QToolButton* b : ventana->BotonesDeVuelo())
+        EXPECT_TRUE(b->isEnabled()) << b->objectName().toStdString();
 
-    ventana->SpeedButton[13]->click();
+    ventana->botonVisualizarPlan->click();
     ASSERT_TRUE(servicios.errores.isEmpty()) << servicios.errores.join('\n').toStdString();
     EXPECT_EQ(Leer(QStringLiteral("plan_de_vuelo.txt")), Leer(kPlanes + "plan_de_vuelo_ifr.txt"));
     EXPECT_EQ(servicios.documentos, QStringList{QStringLiteral("plan_de_vuelo.txt")});
 
     // Saved again, the plan is the same file, text for text.
     servicios.nombresGuardar.push_back(carpeta.filePath(QStringLiteral("copia.PLA")));
-    ventana->SpeedButton[22]->click();
+    ventana->botonGuardar->click();
     EXPECT_EQ(servicios.propuestos.value(0),
               QStringLiteral("ECABC IFR MADRID BARAJAS to BARCELONA EL PRAT.PLA"));
     EXPECT_EQ(servicios.titulosPedidos.value(0),
@@ -103,7 +105,7 @@ TEST_F(BotonesPlan, InformeSinVisor)
 {
     Cargar(QStringLiteral("ejemplo_informe.PLA"));
     servicios.abreDocumentos = false;
-    ventana->SpeedButton[13]->click();
+    ventana->botonVisualizarPlan->click();
     ASSERT_TRUE(servicios.errores.isEmpty()) << servicios.errores.join('\n').toStdString();
     const QString ruta = QDir::toNativeSeparators(carpeta.filePath("plan_de_vuelo.txt"));
     EXPECT_TRUE(QFile::exists(ruta));
@@ -118,9 +120,9 @@ TEST_F(BotonesPlan, InformeSinVisor)
 TEST_F(BotonesPlan, CargarDesdeLaSalidaRepiteSuComprobacion)
 {
     Cargar(QStringLiteral("ejemplo_informe.PLA"));
-    EXPECT_EQ(ventana->Edit1->text(), QStringLiteral("LEMD"));
-    EXPECT_NE(ventana->Panel1->text(), QStringLiteral("MADRID BARAJAS"));
-    EXPECT_EQ(QApplication::focusWidget(), ventana->Edit2);
+    EXPECT_EQ(ventana->campoSalida->text(), QStringLiteral("LEMD"));
+    EXPECT_NE(ventana->nombreSalida->text(), QStringLiteral("MADRID BARAJAS"));
+    EXPECT_EQ(QApplication::focusWidget(), ventana->campoDestino);
 }
 
 TEST_F(BotonesPlan, UnPlanIlegibleNoTocaElActual)
@@ -131,7 +133,7 @@ TEST_F(BotonesPlan, UnPlanIlegibleNoTocaElActual)
     ASSERT_EQ(servicios.errores.size(), 1);
     EXPECT_TRUE(servicios.errores[0].endsWith(QStringLiteral("is not a valid integer value")));
     EXPECT_EQ(estado.Ruta, ruta);
-    EXPECT_EQ(ventana->Edit1->text(), QStringLiteral("LEMD"));
+    EXPECT_EQ(ventana->campoSalida->text(), QStringLiteral("LEMD"));
 
     Cargar(QStringLiteral("no_existe.PLA"));
     EXPECT_EQ(servicios.errores.value(1), QStringLiteral("File not found"));
@@ -141,16 +143,16 @@ TEST_F(BotonesPlan, UnPlanIlegibleNoTocaElActual)
 TEST_F(BotonesPlan, ComprobacionesAntesDeExportarYGuardar)
 {
     Cargar(QStringLiteral("ejemplo_informe.PLA"));
-    ventana->Edit4->setText(QString());
-    ventana->SpeedButton[14]->click();
-    ventana->SpeedButton[22]->click();
+    ventana->campoCarga->setText(QString());
+    ventana->botonExportarPlan->click();
+    ventana->botonGuardar->click();
     EXPECT_EQ(servicios.mensajes, QStringList({QStringLiteral(" No se introdujo carga de pago"),
                                                QStringLiteral(" No se introdujo carga de pago")}));
     EXPECT_TRUE(servicios.propuestos.isEmpty());
 
-    ventana->Edit4->setText(QStringLiteral("30000"));
+    ventana->campoCarga->setText(QStringLiteral("30000"));
     servicios.nombresGuardar.push_back(carpeta.filePath(QStringLiteral("ruta.PLN")));
-    ventana->SpeedButton[14]->click();
+    ventana->botonExportarPlan->click();
     EXPECT_EQ(servicios.filtrosPedidos.last(),
               QStringLiteral("Planes de Vuelo MS Flight Simulator  (*.PLN);;"
                              "Plan XML de simulador actual (*.pln);;"
@@ -161,7 +163,7 @@ TEST_F(BotonesPlan, ComprobacionesAntesDeExportarYGuardar)
         pln.contains("waypoint.2=, MAMES, , MAMES, I, N41* 57.92', W0* 06.38', +000000.00, \r\n"));
 
     // Cancelling the picker writes nothing.
-    ventana->SpeedButton[14]->click();
+    ventana->botonExportarPlan->click();
     EXPECT_EQ(QDir(carpeta.path()).entryList(QDir::Files).size(), 1);
 
     // The file type chosen decides the format.
@@ -170,7 +172,7 @@ TEST_F(BotonesPlan, ComprobacionesAntesDeExportarYGuardar)
           std::tuple{2, "ruta.fms", QByteArray("I\r\n1100 Version\r\n")}}) {
         servicios.tiposGuardar.push_back(tipo);
         servicios.nombresGuardar.push_back(carpeta.filePath(QString::fromLatin1(nombre)));
-        ventana->SpeedButton[14]->click();
+        ventana->botonExportarPlan->click();
         EXPECT_TRUE(Leer(carpeta.filePath(QString::fromLatin1(nombre))).startsWith(comienzo))
             << nombre;
     }
@@ -180,7 +182,7 @@ TEST_F(BotonesPlan, ComprobacionesAntesDeExportarYGuardar)
 TEST_F(BotonesPlan, UnFalloDelCalculoNoDejaInforme)
 {
     Cargar(QStringLiteral("division.PLA"));
-    ventana->SpeedButton[13]->click();
+    ventana->botonVisualizarPlan->click();
     EXPECT_EQ(servicios.errores, QStringList{QStringLiteral("Floating point division by zero")});
     EXPECT_FALSE(QFile::exists(QStringLiteral("plan_de_vuelo.txt")));
     EXPECT_TRUE(servicios.documentos.isEmpty());

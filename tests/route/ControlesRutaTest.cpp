@@ -1,15 +1,14 @@
 // The route buttons of the main window, with the dialogs' part played by
 // FakeServicios::alMostrar.
 #include "route/ControlesRutaQt.h"
-#include "route/TfBuscaATS.h"
-#include "route/TfBuscaIFR.h"
-#include "route/TfBuscaVFR.h"
-#include "route/TfNuevoCOR.h"
+#include "route/DialogoAerovia.h"
+#include "route/DialogoBuscarPunto.h"
+#include "route/DialogoCoordenadas.h"
 
 #include "tests/FakeServicios.h"
 #include "tests/Piloto.h"
 #include "tests/route/DatosRuta.h"
-#include "ui/TfMain.h"
+#include "ui/VentanaPrincipal.h"
 
 #include <QClipboard>
 #include <QComboBox>
@@ -35,7 +34,7 @@ class BotonesRuta : public ::testing::Test {
 protected:
     Estado estado;
     FakeServicios servicios;
-    std::unique_ptr<TfMain> ventana;
+    std::unique_ptr<VentanaPrincipal> ventana;
 
     void SetUp() override
     {
@@ -55,11 +54,12 @@ protected:
         // The map is drawn around the departure and destination.
         estado.Salida = {"LEMD", "MADRID", "N40* 29.61'", "W3* 34.01'", "1998"};
         estado.Destino = {"LEBL", "BARCELONA", "N41* 17.82'", "E2* 04.68'", "12"};
-        ventana = std::make_unique<TfMain>(estado, servicios);
+        ventana = std::make_unique<VentanaPrincipal>(estado, servicios);
         ventana->HabilitarAcciones(true);
     }
-    void Pulsar(int n) { ventana->SpeedButton[static_cast<size_t>(n)]->click(); }
-    int FilasVistas() const { return ventana->ListView1->model()->rowCount(); }
+    QToolButton* Boton(QToolButton* VentanaPrincipal::*boton) const { return (*ventana).*boton; }
+    void Pulsar(QToolButton* VentanaPrincipal::*boton) { Boton(boton)->click(); }
+    int FilasVistas() const { return ventana->listaRuta->model()->rowCount(); }
     std::string Idents() const
     {
         std::string r;
@@ -79,13 +79,15 @@ TEST_F(BotonesRuta, AnadirPuntoIFRAlFinal)
     Ruta({"A", "B"});
     ventana->SeleccionarFila(0);
     servicios.alMostrar = [](QDialog& d) {
-        auto* b = dynamic_cast<TfBuscaIFR*>(&d);
+        auto* b = dynamic_cast<DialogoBuscarPunto*>(&d);
         ASSERT_TRUE(b);
-        b->Edit1->setText("CJN");
-        b->Edit1Exit();
-        piloto::DobleClic(*b->ListBox1, 0);
+        EXPECT_EQ(b->windowTitle(), "Seleccionar Punto de Ruta IFR");
+        ASSERT_TRUE(piloto::Activar(*b));
+        QTest::keyClicks(b->campoBusqueda, "cjn");
+        piloto::Tecla(b->campoBusqueda, Qt::Key_Tab);
+        piloto::DobleClic(*b->listaPuntos, 0);
     };
-    Pulsar(7);
+    Pulsar(&VentanaPrincipal::botonAnadirPunto);
     EXPECT_EQ(servicios.modales, 1);
     ASSERT_EQ(estado.UltimaFila(), 2);
     EXPECT_EQ(estado.Ruta[2], (FilaRuta{"CJN", "VOR", "CASTEJON", "115.60", "N40* 22.30'",
@@ -95,33 +97,35 @@ TEST_F(BotonesRuta, AnadirPuntoIFRAlFinal)
 
 TEST_F(BotonesRuta, AnadirPuntoVFRYCierreSinEleccion)
 {
-    ventana->RadioButton1->setChecked(true);
+    ventana->opcionVfr->setChecked(true);
     servicios.alMostrar = [](QDialog& d) {
-        auto* b = dynamic_cast<TfBuscaVFR*>(&d);
+        auto* b = dynamic_cast<DialogoBuscarPunto*>(&d);
         ASSERT_TRUE(b);
-        b->Edit1->setText("MAD");
-        b->Edit1Exit();
-        piloto::DobleClic(*b->ListBox1, 0);
+        EXPECT_EQ(b->windowTitle(), "Seleccionar Punto de Ruta VFR");
+        ASSERT_TRUE(piloto::Activar(*b));
+        QTest::keyClicks(b->campoBusqueda, "mad");
+        piloto::Tecla(b->campoBusqueda, Qt::Key_Tab);
+        piloto::DobleClic(*b->listaPuntos, 0);
     };
-    Pulsar(7);
+    Pulsar(&VentanaPrincipal::botonAnadirPunto);
     ASSERT_EQ(estado.UltimaFila(), 0);
     EXPECT_EQ(estado.Ruta[0],
               (FilaRuta{"MADRI", "FIX", "MADRID", "", "N40* 29.61'", "W3* 34.01'", "ESP", ""}));
     servicios.alMostrar = nullptr;  // the close box
-    Pulsar(7);
+    Pulsar(&VentanaPrincipal::botonAnadirPunto);
     EXPECT_EQ(servicios.modales, 2);
     EXPECT_EQ(estado.UltimaFila(), 0);
 }
 
 TEST_F(BotonesRuta, AeroviaSoloEnIFRConRuta)
 {
-    Pulsar(8);  // empty route
-    ventana->RadioButton1->setChecked(true);
+    Pulsar(&VentanaPrincipal::botonAerovia);  // empty route
+    ventana->opcionVfr->setChecked(true);
     Ruta({"CJN"});
-    Pulsar(8);  // VFR
+    Pulsar(&VentanaPrincipal::botonAerovia);  // VFR
     EXPECT_EQ(servicios.modales, 0);
-    ventana->RadioButton2->setChecked(true);
-    Pulsar(8);  // closed with the close box
+    ventana->opcionIfr->setChecked(true);
+    Pulsar(&VentanaPrincipal::botonAerovia);  // closed with the close box
     EXPECT_EQ(servicios.modales, 1);
     EXPECT_EQ(Idents(), "CJN/TCJN ");
 }
@@ -131,14 +135,14 @@ TEST_F(BotonesRuta, AeroviaDesdeLaUltimaFila)
     Ruta({"X", "CJN"});
     ventana->SeleccionarFila(0);  // the entry is still the last row
     servicios.alMostrar = [this](QDialog& d) {
-        auto* b = dynamic_cast<TfBuscaATS*>(&d);
+        auto* b = dynamic_cast<DialogoAerovia*>(&d);
         ASSERT_TRUE(b);
-        EXPECT_EQ(estado.EntradaAerovia, "CJN");
-        ASSERT_EQ(b->ListBox1->count(), 1);
-        piloto::Clic(*b->ListBox1, 0);
-        piloto::DobleClic(*b->ListBox2, 1);
+        EXPECT_EQ(b->puntoEntrada->text(), "CJN");
+        ASSERT_EQ(b->listaAerovias->count(), 1);
+        piloto::Clic(*b->listaAerovias, 0);
+        piloto::DobleClic(*b->listaSalidas, 1);
     };
-    Pulsar(8);
+    Pulsar(&VentanaPrincipal::botonAerovia);
     EXPECT_EQ(Idents(), "X/TX CJN/A1    BAGAS/A1    PRADO/ ");
     EXPECT_EQ(FilasVistas(), 4);
     EXPECT_TRUE(servicios.mensajes.isEmpty());
@@ -148,11 +152,11 @@ TEST_F(BotonesRuta, AeroviaConPuntoDesconocidoAvisa)
 {
     Ruta({"CJN"});
     servicios.alMostrar = [](QDialog& d) {
-        auto* b = static_cast<TfBuscaATS*>(&d);
-        piloto::Clic(*b->ListBox1, 0);
-        piloto::DobleClic(*b->ListBox2, 2);  // OTRO has no beacon or fix row
+        auto* b = static_cast<DialogoAerovia*>(&d);
+        piloto::Clic(*b->listaAerovias, 0);
+        piloto::DobleClic(*b->listaSalidas, 2);  // OTRO has no beacon or fix row
     };
-    Pulsar(8);
+    Pulsar(&VentanaPrincipal::botonAerovia);
     EXPECT_EQ(Idents(), "CJN/A1    BAGAS/A1    PRADO/ ");
     const QString aviso = QStringLiteral(
         "Estos puntos de la aerov\u00eda no est\u00e1n en la base de "
@@ -163,20 +167,18 @@ TEST_F(BotonesRuta, AeroviaConPuntoDesconocidoAvisa)
 TEST_F(BotonesRuta, PorCoordenadas)
 {
     servicios.alMostrar = [](QDialog& d) {
-        auto* c = dynamic_cast<TfNuevoCOR*>(&d);
+        auto* c = dynamic_cast<DialogoCoordenadas*>(&d);
         ASSERT_TRUE(c);
-        c->Edit10->setText("PT1");
-        c->ComboBox1->setEditText("N");
-        c->Edit1->setText("40");
-        c->Edit2->setText("5");
-        c->Edit3->setText("18");
-        c->ComboBox2->setEditText("W");
-        c->Edit4->setText("003");
-        c->Edit5->setText("41");
-        c->Edit6->setText("30");
-        QTest::mouseClick(c->Button1, Qt::LeftButton);
+        ASSERT_TRUE(piloto::Activar(*c));
+        ASSERT_EQ(QApplication::focusWidget(), c->campoIdent);
+        // Each field typed in, then Tab to the next one.
+        for (const char* t : {"pt1", "n", "40", "5", "18", "w", "003", "41", "30"}) {
+            QTest::keyClicks(QApplication::focusWidget(), t);
+            piloto::Tecla(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        QTest::mouseClick(c->botonAceptar, Qt::LeftButton);
     };
-    Pulsar(9);
+    Pulsar(&VentanaPrincipal::botonPorCoordenadas);
     ASSERT_EQ(estado.UltimaFila(), 0);
     EXPECT_EQ(estado.Ruta[0],
               (FilaRuta{"PT1", "FIX", "PT1", "", "N40* 05.30'", "W3* 41.50'", "LE", ""}));
@@ -185,10 +187,10 @@ TEST_F(BotonesRuta, PorCoordenadas)
 // Every button redraws the map, also when it changes nothing.
 TEST_F(BotonesRuta, SiempreRedibujaElMapa)
 {
-    for (int n : {7, 8, 9, 10, 11, 12}) {
-        ventana->Image1->clear();
-        Pulsar(n);
-        EXPECT_FALSE(ventana->Image1->pixmap().isNull()) << n;
+    for (QToolButton* b : ventana->BotonesRuta()) {
+        ventana->imagenMapa->clear();
+        b->click();
+        EXPECT_FALSE(ventana->imagenMapa->pixmap().isNull()) << b->text().toStdString();
     }
     EXPECT_EQ(servicios.modales, 2);  // "A\u00F1adir Punto" and "Por Coordenadas", closed at once
     EXPECT_TRUE(servicios.errores.isEmpty()) << servicios.errores.join("|").toStdString();
@@ -197,28 +199,34 @@ TEST_F(BotonesRuta, SiempreRedibujaElMapa)
 TEST_F(BotonesRuta, SubirBajarEliminar)
 {
     struct Caso {
-        int boton;
+        QToolButton* VentanaPrincipal::*boton;
         int seleccion;
         const char* queda;
         int seleccionDespues;
     };
+    using V = VentanaPrincipal;
     const Caso casos[] = {
-        {10, 1, "B/TA A/TB C/TC ", 1},   {10, 0, "A/TA B/TB C/TC ", 0},
-        {10, -1, "A/TA B/TB C/TC ", -1}, {11, 1, "A/TA C/TB B/TC ", 1},
-        {11, 2, "A/TA B/TB C/TC ", 2},   {11, -1, "A/TA B/TB C/TC ", -1},
-        {12, 1, "A/TA C/TC ", -1},       {12, -1, "A/TA B/TB C/TC ", -1},
+        {&V::botonSubirPunto, 1, "B/TA A/TB C/TC ", 1},
+        {&V::botonSubirPunto, 0, "A/TA B/TB C/TC ", 0},
+        {&V::botonSubirPunto, -1, "A/TA B/TB C/TC ", -1},
+        {&V::botonBajarPunto, 1, "A/TA C/TB B/TC ", 1},
+        {&V::botonBajarPunto, 2, "A/TA B/TB C/TC ", 2},
+        {&V::botonBajarPunto, -1, "A/TA B/TB C/TC ", -1},
+        {&V::botonEliminarPunto, 1, "A/TA C/TC ", -1},
+        {&V::botonEliminarPunto, -1, "A/TA B/TB C/TC ", -1},
     };
     for (const auto& c : casos) {
         Ruta({"A", "B", "C"});
         ventana->SeleccionarFila(c.seleccion);
         Pulsar(c.boton);
-        EXPECT_EQ(Idents(), c.queda) << c.boton << " " << c.seleccion;
+        EXPECT_EQ(Idents(), c.queda) << Boton(c.boton)->text().toStdString() << " " << c.seleccion;
         EXPECT_EQ(FilasVistas(), estado.UltimaFila() + 1);
-        EXPECT_EQ(ventana->FilaSeleccionada(), c.seleccionDespues) << c.boton << " " << c.seleccion;
+        EXPECT_EQ(ventana->FilaSeleccionada(), c.seleccionDespues)
+            << Boton(c.boton)->text().toStdString() << " " << c.seleccion;
     }
     Ruta({"A"});
     ventana->SeleccionarFila(0);
-    Pulsar(12);
+    Pulsar(&VentanaPrincipal::botonEliminarPunto);
     EXPECT_EQ(estado.UltimaFila(), -1);
     EXPECT_EQ(FilasVistas(), 0);
 }
@@ -235,22 +243,22 @@ TEST_F(BotonesRuta, PegarYCopiarRutaConElTeclado)
     estado.Aeropuertos.Agregar({"LEMD", "MADRID", "40493556", "-3566764", "1998"});
     estado.Aeropuertos.Agregar({"LEBL", "BARCELONA", "41297078", "2078464", "12"});
     ventana->show();
-    ventana->ListView1->setFocus();
+    ventana->listaRuta->setFocus();
     auto pegar = [&](const char* texto) {
         QGuiApplication::clipboard()->setText(QString::fromLatin1(texto));
-        QTest::keyClick(ventana->ListView1, Qt::Key_V, Qt::ControlModifier);
+        QTest::keyClick(ventana->listaRuta, Qt::Key_V, Qt::ControlModifier);
     };
 
     pegar("LEMD N0450F350 CJN A1 PRADO LEBL");
     EXPECT_EQ(Idents(), "CJN/A1    BAGAS/A1    PRADO/ ");
-    EXPECT_EQ(ventana->Edit1->text(), QStringLiteral("LEMD"));
-    EXPECT_EQ(ventana->Edit2->text(), QStringLiteral("LEBL"));
-    EXPECT_EQ(ventana->Edit3->text(), QStringLiteral("350"));
-    EXPECT_EQ(ventana->Panel2->text(), QStringLiteral("BARCELONA"));
+    EXPECT_EQ(ventana->campoSalida->text(), QStringLiteral("LEMD"));
+    EXPECT_EQ(ventana->campoDestino->text(), QStringLiteral("LEBL"));
+    EXPECT_EQ(ventana->campoNivel->text(), QStringLiteral("350"));
+    EXPECT_EQ(ventana->nombreDestino->text(), QStringLiteral("BARCELONA"));
     EXPECT_EQ(FilasVistas(), 3);
     EXPECT_TRUE(servicios.errores.isEmpty()) << servicios.errores.join('\n').toStdString();
 
-    QTest::keyClick(ventana->ListView1, Qt::Key_C, Qt::ControlModifier);
+    QTest::keyClick(ventana->listaRuta, Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("CJN A1 PRADO"));
 
     pegar("LEMD XYZZY BAGAS LEBL");

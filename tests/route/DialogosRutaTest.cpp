@@ -1,8 +1,7 @@
 // The route dialogs driven as a user would, on the offscreen platform.
-#include "route/TfBuscaATS.h"
-#include "route/TfBuscaIFR.h"
-#include "route/TfBuscaVFR.h"
-#include "route/TfNuevoCOR.h"
+#include "route/DialogoAerovia.h"
+#include "route/DialogoBuscarPunto.h"
+#include "route/DialogoCoordenadas.h"
 #include "qt/EstiloDialogosQt.h"
 #include "qt/Texto.h"
 
@@ -61,6 +60,16 @@ using piloto::Clic;
 using piloto::DobleClic;
 using piloto::Tecla;
 
+// Selects what a field holds and types over it, as a user correcting it.
+void Reescribir(QWidget* campo, const QString& texto)
+{
+    QTest::mouseClick(campo, Qt::LeftButton);
+    Tecla(campo, Qt::Key_A, Qt::ControlModifier);
+    Teclear(campo, texto);
+}
+
+using Busqueda = DialogoBuscarPunto::Busqueda;
+
 void ComprobarApariencia(QDialog& d, const QString& titulo, QSize cliente)
 {
     EXPECT_EQ(d.windowTitle(), titulo);
@@ -75,7 +84,7 @@ void ComprobarApariencia(QDialog& d, const QString& titulo, QSize cliente)
         EXPECT_EQ(g->font().pixelSize(), 11);
     }
     // The list boxes, not the lists inside drop-down boxes.
-    const auto listas = d.findChildren<QListView*>(QRegularExpression("^ListBox"));
+    const auto listas = d.findChildren<QListView*>(QRegularExpression("^lista"));
     for (QListView* l : listas) EXPECT_EQ(l->viewport()->cursor().shape(), Qt::PointingHandCursor);
     for (QWidget* w : d.findChildren<QWidget*>()) {
         const bool enDesplegable = qobject_cast<QComboBox*>(w->parentWidget()) != nullptr;
@@ -86,7 +95,7 @@ void ComprobarApariencia(QDialog& d, const QString& titulo, QSize cliente)
         }
     }
     for (QLabel* l : d.findChildren<QLabel*>()) {
-        if (l->objectName() != "Panel1") {
+        if (l->objectName() != "puntoEntrada") {
             EXPECT_EQ(l->palette().color(QPalette::WindowText), QColor(0, 0, 128));
         }
     }
@@ -115,119 +124,162 @@ Estado Tablas()
     return e;
 }
 
-TEST(TfBuscaVFR, Apariencia)
+// The point search in its two forms: what each one looks like and searches.
+TEST(DialogoBuscarPunto, AparienciaDeLasDosBusquedas)
 {
-    Estado e = Tablas();
-    FakeServicios s;
-    TfBuscaVFR d(e, s, nullptr);
-    ComprobarApariencia(d, "Seleccionar Punto de Ruta VFR", {410, 301});
-    EXPECT_EQ(d.Edit1->maxLength(), 30);
-    EXPECT_EQ(d.Edit1->width(), 169);
-    EXPECT_EQ(d.Edit1->accessibleName(), "Nombre de punto o Poblaci\u00f3n:");
-    EXPECT_EQ(d.ListBox1->size(), QSize(377, 209));
-    EXPECT_EQ(d.ListBox1->accessibleName(), "Seleccione Poblacion:");
+    struct Caso {
+        Busqueda busqueda;
+        const char* titulo;
+        QSize tamano;
+        int largo, anchoCampo;
+        QString etiqueta;
+        QSize lista;
+        QString tituloLista;
+    };
+    const Caso casos[] = {
+        {Busqueda::IFR,
+         "Seleccionar Punto de Ruta IFR",
+         {470, 302},
+         5,
+         57,
+         QStringLiteral("Introducir Vor, Ndb o Fijo:"),
+         {441, 209},
+         QStringLiteral("Seleccione Fijo o Radioayuda:")},
+        {Busqueda::VFR,
+         "Seleccionar Punto de Ruta VFR",
+         {410, 301},
+         30,
+         169,
+         QStringLiteral("Nombre de punto o Poblaci\u00f3n:"),
+         {377, 209},
+         QStringLiteral("Seleccione Poblacion:")},
+    };
+    for (const Caso& c : casos) {
+        Estado e = Tablas();
+        FakeServicios s;
+        DialogoBuscarPunto d(e, c.busqueda, s, nullptr);
+        ComprobarApariencia(d, c.titulo, c.tamano);
+        EXPECT_EQ(d.campoBusqueda->maxLength(), c.largo) << c.titulo;
+        EXPECT_EQ(d.campoBusqueda->width(), c.anchoCampo) << c.titulo;
+        EXPECT_EQ(d.campoBusqueda->accessibleName(), c.etiqueta) << c.titulo;
+        EXPECT_EQ(d.listaPuntos->size(), c.lista) << c.titulo;
+        EXPECT_EQ(d.listaPuntos->accessibleName(), c.tituloLista) << c.titulo;
+        EXPECT_FALSE(d.Eleccion()) << c.titulo;
+    }
 }
 
-TEST(TfBuscaVFR, BuscaAlSalirDelCampoYEligeConDobleClic)
+TEST(DialogoBuscarPunto, VFRBuscaAlSalirDelCampoYEligeConDobleClic)
 {
     Estado e = Tablas();
     FakeServicios s;
-    TfBuscaVFR d(e, s, nullptr);
-    Abrir(d, d.Edit1);
-    EXPECT_EQ(QApplication::focusWidget(), d.Edit1);
-    QTest::keyClicks(d.Edit1, "madrid");
-    EXPECT_EQ(d.Edit1->text(), "MADRID");
-    QTest::keyClick(d.Edit1, Qt::Key_Return);  // return does not search
-    EXPECT_EQ(d.ListBox1->model()->rowCount(), 0);
-    d.ListBox1->setFocus();  // leaving the field does
-    EXPECT_EQ(Lineas(*d.ListBox1),
+    DialogoBuscarPunto d(e, Busqueda::VFR, s, nullptr);
+    Abrir(d, d.campoBusqueda);
+    EXPECT_EQ(QApplication::focusWidget(), d.campoBusqueda);
+    QTest::keyClicks(d.campoBusqueda, "madrid");
+    EXPECT_EQ(d.campoBusqueda->text(), "MADRID");
+    Tecla(d.campoBusqueda, Qt::Key_Return);  // return does not search
+    EXPECT_EQ(d.listaPuntos->model()->rowCount(), 0);
+    Tecla(d.campoBusqueda, Qt::Key_Tab);  // leaving the field does
+    EXPECT_EQ(QApplication::focusWidget(), d.listaPuntos);
+    EXPECT_EQ(Lineas(*d.listaPuntos),
               QStringList({"MADRID -  ( N40* 29.61' - W3* 34.01' )",
                            "VILLAMADRIDEJOS -  ( N40* 00.06' - W0* 00.00' )"}));
-    EXPECT_EQ(d.ListBox1->visualRect(d.ListBox1->model()->index(0, 0)).height(), 13);
+    EXPECT_EQ(d.listaPuntos->visualRect(d.listaPuntos->model()->index(0, 0)).height(), 13);
 
     // A second search replaces the list, and the choice comes from it.
-    d.Edit1->setFocus();
-    d.Edit1->clear();
-    Teclear(d.Edit1, QStringLiteral("alcal\u00e1"));
-    EXPECT_EQ(d.Edit1->text(), "ALCAL\u00C1");
-    d.ListBox1->setFocus();
-    ASSERT_EQ(d.ListBox1->model()->rowCount(), 1);
-    e.PuntoAceptado = false;
-    DobleClic(*d.ListBox1, 0);
-    EXPECT_TRUE(e.PuntoAceptado);
-    EXPECT_EQ(e.PuntoElegido, (PuntoRuta{"ALCAL", "FIX", "ALCAL\xC1 DE HENARES", "", "N40* 00.00'",
-                                         "W3* 00.00'", "ESP"}));
+    Reescribir(d.campoBusqueda, QStringLiteral("alcal\u00e1"));
+    EXPECT_EQ(d.campoBusqueda->text(), "ALCAL\u00C1");
+    Tecla(d.campoBusqueda, Qt::Key_Tab);
+    ASSERT_EQ(d.listaPuntos->model()->rowCount(), 1);
+    DobleClic(*d.listaPuntos, 0);
+    EXPECT_EQ(d.Eleccion(), (PuntoRuta{"ALCAL", "FIX", "ALCAL\xC1 DE HENARES", "", "N40* 00.00'",
+                                       "W3* 00.00'", "ESP"}));
     EXPECT_FALSE(d.isVisible());
     EXPECT_EQ(d.result(), QDialog::Accepted);
     EXPECT_TRUE(s.errores.isEmpty());
 }
 
-TEST(TfBuscaVFR, SinSeleccionNadaYCampoVacioNoLista)
+TEST(DialogoBuscarPunto, SinSeleccionNadaYCampoVacioNoLista)
 {
     Estado e = Tablas();
     FakeServicios s;
-    TfBuscaVFR d(e, s, nullptr);
-    d.show();
-    d.Edit1Exit();
-    EXPECT_EQ(d.ListBox1->model()->rowCount(), 0);
-    d.Edit1->setText("MADRID");
-    d.Edit1Exit();
-    ASSERT_EQ(d.ListBox1->model()->rowCount(), 2);
-    e.PuntoAceptado = false;
-    d.ListBox1DblClick();
-    EXPECT_FALSE(e.PuntoAceptado);
+    DialogoBuscarPunto d(e, Busqueda::VFR, s, nullptr);
+    Abrir(d, d.campoBusqueda);
+    Tecla(d.campoBusqueda, Qt::Key_Tab);  // an empty field lists nothing
+    EXPECT_EQ(d.listaPuntos->model()->rowCount(), 0);
+    QTest::mouseClick(d.campoBusqueda, Qt::LeftButton);
+    QTest::keyClicks(d.campoBusqueda, "madrid");
+    Tecla(d.campoBusqueda, Qt::Key_Tab);
+    ASSERT_EQ(d.listaPuntos->model()->rowCount(), 2);
+    DobleClic(*d.listaPuntos, -1);  // below the lines: no line is selected
+    EXPECT_EQ(LineaSeleccionada(*d.listaPuntos), -1);
+    EXPECT_FALSE(d.Eleccion());
     EXPECT_TRUE(d.isVisible());
 }
 
 // A coordinate that cannot be read goes to the error box and lists nothing,
-// in both search dialogs, even after a good line.
-TEST(DialogosRuta, DatoIlegibleVaAlCuadroDeError)
+// in both searches, even after a good line.
+TEST(DialogoBuscarPunto, DatoIlegibleVaAlCuadroDeError)
 {
     Estado e;
     e.Poblaciones.Agregar({"ROTA", "1", "2"});
     e.Poblaciones.Agregar({"ROTA", "4x", "0"});
     e.Radioayudas.Agregar({"ROTA", "A", "", "FIX", "1", "2", "LE"});
     e.Radioayudas.Agregar({"ROTA", "B", "", "FIX", "4x", "0", "LE"});
-    auto buscar = [](auto& d, const FakeServicios& s) {
-        d.Edit1->setText("ROTA");
-        d.Edit1Exit();
+    for (Busqueda b : {Busqueda::VFR, Busqueda::IFR}) {
+        FakeServicios s;
+        DialogoBuscarPunto d(e, b, s, nullptr);
+        Abrir(d, d.campoBusqueda);
+        QTest::keyClicks(d.campoBusqueda, "rota");
+        Tecla(d.campoBusqueda, Qt::Key_Tab);
         EXPECT_EQ(s.errores, QStringList("'4x' is not a valid integer value"));
-        EXPECT_EQ(d.ListBox1->model()->rowCount(), 0);
-    };
-    FakeServicios svfr, sifr;
-    TfBuscaVFR vfr(e, svfr, nullptr);
-    buscar(vfr, svfr);
-    TfBuscaIFR ifr(e, sifr, nullptr);
-    buscar(ifr, sifr);
+        EXPECT_EQ(d.listaPuntos->model()->rowCount(), 0);
+    }
 }
 
-TEST(TfBuscaIFR, BuscaIdentificadorExacto)
+TEST(DialogoBuscarPunto, IFRBuscaIdentificadorExacto)
 {
     Estado e = Tablas();
     FakeServicios s;
-    TfBuscaIFR d(e, s, nullptr);
-    ComprobarApariencia(d, "Seleccionar Punto de Ruta IFR", {470, 302});
-    EXPECT_EQ(d.Edit1->maxLength(), 5);
-    EXPECT_EQ(d.Edit1->width(), 57);
-    EXPECT_EQ(d.Edit1->accessibleName(), "Introducir Vor, Ndb o Fijo:");
-    EXPECT_EQ(d.ListBox1->size(), QSize(441, 209));
-    Abrir(d, d.Edit1);
-    QTest::keyClicks(d.Edit1, "cjn");
-    d.ListBox1->setFocus();
-    EXPECT_EQ(Lineas(*d.ListBox1),
+    DialogoBuscarPunto d(e, Busqueda::IFR, s, nullptr);
+    Abrir(d, d.campoBusqueda);
+    QTest::keyClicks(d.campoBusqueda, "cjn");
+    Tecla(d.campoBusqueda, Qt::Key_Tab);
+    EXPECT_EQ(Lineas(*d.listaPuntos),
               QStringList({"CJN - VOR - CASTEJON - 115.60 - LEC -  ( N40* 22.30' - W2* 32.80' )",
                            "CJN - NDB - CASTEJON - 420. - LEC -  ( N40* 22.30' - W2* 32.80' )"}));
-    DobleClic(*d.ListBox1, 1);
-    EXPECT_TRUE(e.PuntoAceptado);
-    EXPECT_EQ(e.PuntoElegido,
+    DobleClic(*d.listaPuntos, 1);
+    EXPECT_EQ(d.Eleccion(),
               (PuntoRuta{"CJN", "NDB", "CASTEJON", "420.", "N40* 22.30'", "W2* 32.80'", "LEC"}));
     EXPECT_FALSE(d.isVisible());
+}
+
+// Shown through the services, the dialog answers what the user chose, or
+// nothing when it was closed.
+TEST(DialogoBuscarPunto, ElegirDevuelveLaEleccion)
+{
+    Estado e = Tablas();
+    FakeServicios s;
+    s.alMostrar = [](QDialog& d) {
+        auto& b = dynamic_cast<DialogoBuscarPunto&>(d);
+        Abrir(b, b.campoBusqueda);
+        QTest::keyClicks(b.campoBusqueda, "cjnxx");
+        Tecla(b.campoBusqueda, Qt::Key_Tab);
+        Tecla(b.listaPuntos, Qt::Key_Down);
+        Tecla(b.listaPuntos, Qt::Key_Return);
+    };
+    const auto punto = DialogoBuscarPunto::Elegir(e, Busqueda::IFR, s, nullptr);
+    ASSERT_TRUE(punto);
+    EXPECT_EQ((*punto)[ColRuta::Ident], "CJNXX");
+    s.alMostrar = nullptr;  // the close box
+    EXPECT_FALSE(DialogoBuscarPunto::Elegir(e, Busqueda::IFR, s, nullptr));
+    EXPECT_EQ(s.modales, 2);
 }
 
 // An identifier shared by thousands of rows: every line is listed, and the
 // line reached with the keyboard or the mouse is that row; a new search
 // replaces the list.
-TEST(TfBuscaIFR, IdentificadorCompartidoPorMilesDeFilas)
+TEST(DialogoBuscarPunto, IdentificadorCompartidoPorMilesDeFilas)
 {
     Estado e = Tablas();
     for (int i = 0; i < 3000; ++i) {
@@ -235,111 +287,112 @@ TEST(TfBuscaIFR, IdentificadorCompartidoPorMilesDeFilas)
         e.Radioayudas.Agregar({"MISMO", "P" + n, "", "FIX", n, "-" + n, "LE"});
     }
     FakeServicios s;
-    TfBuscaIFR d(e, s, nullptr);
-    Abrir(d, d.Edit1);
-    QTest::keyClicks(d.Edit1, "mismo");
-    Tecla(d.Edit1, Qt::Key_Tab);
-    ASSERT_EQ(d.ListBox1->model()->rowCount(), 3000);
-    EXPECT_EQ(Lineas(*d.ListBox1)[2999],
+    DialogoBuscarPunto d(e, Busqueda::IFR, s, nullptr);
+    Abrir(d, d.campoBusqueda);
+    QTest::keyClicks(d.campoBusqueda, "mismo");
+    Tecla(d.campoBusqueda, Qt::Key_Tab);
+    ASSERT_EQ(d.listaPuntos->model()->rowCount(), 3000);
+    EXPECT_EQ(Lineas(*d.listaPuntos)[2999],
               "MISMO - FIX - P2999 -  - LE -  ( N0* 00.18' - W0* 00.18' )");
-    Tecla(d.ListBox1, Qt::Key_End);
-    Clic(*d.ListBox1, 2998);  // the end of the list is on view
-    Tecla(d.ListBox1, Qt::Key_Return);
-    EXPECT_TRUE(e.PuntoAceptado);
-    EXPECT_EQ(e.PuntoElegido[ColRuta::Nombre], "P2998");
+    Tecla(d.listaPuntos, Qt::Key_End);
+    Clic(*d.listaPuntos, 2998);  // the end of the list is on view
+    Tecla(d.listaPuntos, Qt::Key_Return);
+    ASSERT_TRUE(d.Eleccion());
+    EXPECT_EQ((*d.Eleccion())[ColRuta::Nombre], "P2998");
 
-    Abrir(d, d.Edit1);
-    d.Edit1->clear();
-    QTest::keyClicks(d.Edit1, "cjn");
-    Tecla(d.Edit1, Qt::Key_Tab);
-    EXPECT_EQ(Lineas(*d.ListBox1).size(), 2);
-    EXPECT_EQ(LineaSeleccionada(*d.ListBox1), -1);
+    Abrir(d, d.campoBusqueda);
+    Reescribir(d.campoBusqueda, QStringLiteral("cjn"));
+    Tecla(d.campoBusqueda, Qt::Key_Tab);
+    EXPECT_EQ(Lineas(*d.listaPuntos).size(), 2);
+    EXPECT_EQ(LineaSeleccionada(*d.listaPuntos), -1);
 }
 
-TEST(TfBuscaATS, AeroviasYSalidas)
+TEST(DialogoAerovia, AeroviasYSalidas)
 {
     Estado e = Tablas();
-    e.EntradaAerovia = "CJN";
     FakeServicios s;
-    TfBuscaATS d(e, s, nullptr);
+    DialogoAerovia d(e, "CJN", s, nullptr);
     ComprobarApariencia(d, QStringLiteral("Seleccionar Aerov\u00eda y punto de salida"),
                         {327, 321});
-    EXPECT_EQ(d.Panel1->text(), "CJN");
-    EXPECT_EQ(d.Panel1->size(), QSize(187, 22));
-    EXPECT_EQ(d.ListBox1->size(), QSize(169, 225));
-    EXPECT_EQ(d.ListBox2->size(), QSize(105, 225));
-    EXPECT_EQ(Lineas(*d.ListBox1), QStringList({"A1   : CJN  ->PRADO", "G3   : TOLDO->PINTO"}));
+    EXPECT_EQ(d.puntoEntrada->text(), "CJN");
+    EXPECT_EQ(d.puntoEntrada->size(), QSize(187, 22));
+    EXPECT_EQ(d.listaAerovias->size(), QSize(169, 225));
+    EXPECT_EQ(d.listaSalidas->size(), QSize(105, 225));
+    EXPECT_EQ(Lineas(*d.listaAerovias),
+              QStringList({"A1   : CJN  ->PRADO", "G3   : TOLDO->PINTO"}));
     d.show();
     // The first line is selected on opening, its exits listed.
-    EXPECT_EQ(e.AeroviaElegida, "A1   ");
-    EXPECT_EQ(Lineas(*d.ListBox2), QStringList({"BAGAS", "PRADO"}));
-    Clic(*d.ListBox1, 1);  // the exit list belongs to the last airway clicked
-    EXPECT_EQ(e.AeroviaElegida, "G3   ");
-    EXPECT_EQ(Lineas(*d.ListBox2), QStringList({"MIRLO", "CJN  ", "PINTO"}));
-    DobleClic(*d.ListBox2, 1);
-    EXPECT_TRUE(e.PuntoAceptado);
-    EXPECT_EQ(e.TramoPuntos, (std::vector<std::string>{"MIRLO", "CJN"}));
-    EXPECT_EQ(e.TramoLatitudes, (std::vector<std::string>{"38500000", "40371667"}));
+    EXPECT_EQ(d.AeroviaSeleccionada(), "A1   ");
+    EXPECT_EQ(Lineas(*d.listaSalidas), QStringList({"BAGAS", "PRADO"}));
+    Clic(*d.listaAerovias, 1);  // the exit list belongs to the last airway clicked
+    EXPECT_EQ(d.AeroviaSeleccionada(), "G3   ");
+    EXPECT_EQ(Lineas(*d.listaSalidas), QStringList({"MIRLO", "CJN  ", "PINTO"}));
+    DobleClic(*d.listaSalidas, 1);
+    ASSERT_TRUE(d.Eleccion());
+    EXPECT_EQ(d.Eleccion()->Aerovia, "G3   ");
+    EXPECT_EQ(d.Eleccion()->Puntos,
+              (std::vector<PuntoAerovia>{{"MIRLO", "38500000"}, {"CJN", "40371667"}}));
     EXPECT_FALSE(d.isVisible());
 }
 
 // Whatever selects a line of the airway list, the exit list is that
 // airway's, and a double-click on an exit hands over that airway's stretch.
-TEST(TfBuscaATS, LasSalidasSonSiempreLasDeLaAeroviaResaltada)
+TEST(DialogoAerovia, LasSalidasSonSiempreLasDeLaAeroviaResaltada)
 {
-    using Accion = std::function<void(TfBuscaATS&)>;
+    using Accion = std::function<void(DialogoAerovia&)>;
     struct Caso {
         const char* como;
         Accion accion;
-        const char* aerovia;  // AeroviaElegida, and the line highlighted
+        const char* aerovia;  // the airway chosen, and the line highlighted
         QStringList salidas;
     };
     const QStringList deA1{"BAGAS", "PRADO"};
     const QStringList deG3{"MIRLO", "CJN  ", "PINTO"};
     const Caso casos[] = {
-        {"al abrir", [](TfBuscaATS&) {}, "A1   ", deA1},
-        {"clic", [](TfBuscaATS& d) { Clic(*d.ListBox1, 1); }, "G3   ", deG3},
-        {"flecha abajo", [](TfBuscaATS& d) { Tecla(d.ListBox1, Qt::Key_Down); }, "G3   ", deG3},
+        {"al abrir", [](DialogoAerovia&) {}, "A1   ", deA1},
+        {"clic", [](DialogoAerovia& d) { Clic(*d.listaAerovias, 1); }, "G3   ", deG3},
+        {"flecha abajo", [](DialogoAerovia& d) { Tecla(d.listaAerovias, Qt::Key_Down); }, "G3   ",
+         deG3},
         {"teclado y luego clic",
-         [](TfBuscaATS& d) {
-             Tecla(d.ListBox1, Qt::Key_Down);
-             Clic(*d.ListBox1, 0);
+         [](DialogoAerovia& d) {
+             Tecla(d.listaAerovias, Qt::Key_Down);
+             Clic(*d.listaAerovias, 0);
          },
          "A1   ", deA1},
-        {"fin", [](TfBuscaATS& d) { Tecla(d.ListBox1, Qt::Key_End); }, "G3   ", deG3},
+        {"fin", [](DialogoAerovia& d) { Tecla(d.listaAerovias, Qt::Key_End); }, "G3   ", deG3},
         {"fin e inicio",
-         [](TfBuscaATS& d) {
-             Tecla(d.ListBox1, Qt::Key_End);
-             Tecla(d.ListBox1, Qt::Key_Home);
+         [](DialogoAerovia& d) {
+             Tecla(d.listaAerovias, Qt::Key_End);
+             Tecla(d.listaAerovias, Qt::Key_Home);
          },
          "A1   ", deA1},
         {"ctrl+espacio quita la marca y espacio la vuelve a poner",
-         [](TfBuscaATS& d) {
-             Tecla(d.ListBox1, Qt::Key_Down);
-             Tecla(d.ListBox1, Qt::Key_Space, Qt::ControlModifier);
-             EXPECT_TRUE(d.ListBox1->selectedItems().isEmpty());
-             EXPECT_EQ(d.ListBox2->count(), 0);
-             Tecla(d.ListBox1, Qt::Key_Space);
+         [](DialogoAerovia& d) {
+             Tecla(d.listaAerovias, Qt::Key_Down);
+             Tecla(d.listaAerovias, Qt::Key_Space, Qt::ControlModifier);
+             EXPECT_TRUE(d.listaAerovias->selectedItems().isEmpty());
+             EXPECT_EQ(d.listaSalidas->count(), 0);
+             EXPECT_EQ(d.AeroviaSeleccionada(), "");
+             Tecla(d.listaAerovias, Qt::Key_Space);
          },
          "G3   ", deG3},
     };
     for (const Caso& c : casos) {
         Estado e = Tablas();
-        e.EntradaAerovia = "CJN";
         FakeServicios sd;
-        TfBuscaATS d(e, sd, nullptr);
-        Abrir(d, d.ListBox1);
+        DialogoAerovia d(e, "CJN", sd, nullptr);
+        Abrir(d, d.listaAerovias);
         c.accion(d);
-        EXPECT_EQ(e.AeroviaElegida, c.aerovia) << c.como;
-        const auto marcadas = d.ListBox1->selectedItems();
+        EXPECT_EQ(d.AeroviaSeleccionada(), c.aerovia) << c.como;
+        const auto marcadas = d.listaAerovias->selectedItems();
         ASSERT_EQ(marcadas.size(), 1) << c.como;
         EXPECT_EQ(marcadas[0]->text().left(5), QString::fromLatin1(c.aerovia)) << c.como;
-        EXPECT_EQ(Lineas(*d.ListBox2), c.salidas) << c.como;
-        DobleClic(*d.ListBox2, 1);
-        EXPECT_TRUE(e.PuntoAceptado) << c.como;
-        ASSERT_EQ(e.TramoCuenta(), 2) << c.como;
-        EXPECT_EQ(DeCp1252(e.TramoPuntos[1]), c.salidas[1].trimmed()) << c.como;
-        EXPECT_EQ(e.AeroviaElegida, c.aerovia) << c.como;
+        EXPECT_EQ(Lineas(*d.listaSalidas), c.salidas) << c.como;
+        DobleClic(*d.listaSalidas, 1);
+        ASSERT_TRUE(d.Eleccion()) << c.como;
+        ASSERT_EQ(d.Eleccion()->Puntos.size(), 2u) << c.como;
+        EXPECT_EQ(DeCp1252(d.Eleccion()->Puntos[1].Ident), c.salidas[1].trimmed()) << c.como;
+        EXPECT_EQ(d.Eleccion()->Aerovia, c.aerovia) << c.como;
     }
 }
 
@@ -349,145 +402,157 @@ TEST(DialogosRuta, IntroEligeLaLineaResaltada)
     for (Qt::Key intro : {Qt::Key_Return, Qt::Key_Enter}) {
         Estado e = Tablas();
         FakeServicios svfr;
-        TfBuscaVFR vfr(e, svfr, nullptr);
-        Abrir(vfr, vfr.Edit1);
-        QTest::keyClicks(vfr.Edit1, "madrid");
-        Tecla(vfr.Edit1, Qt::Key_Tab);  // the search runs as the field is left
-        ASSERT_EQ(QApplication::focusWidget(), vfr.ListBox1);
+        DialogoBuscarPunto vfr(e, Busqueda::VFR, svfr, nullptr);
+        Abrir(vfr, vfr.campoBusqueda);
+        QTest::keyClicks(vfr.campoBusqueda, "madrid");
+        Tecla(vfr.campoBusqueda, Qt::Key_Tab);  // the search runs as the field is left
+        ASSERT_EQ(QApplication::focusWidget(), vfr.listaPuntos);
         // The list was filled as the focus came in: the first arrow press
         // highlights the first line, the second the next one.
-        Tecla(vfr.ListBox1, Qt::Key_Down);
-        Tecla(vfr.ListBox1, Qt::Key_Down);
-        Tecla(vfr.ListBox1, intro);
-        EXPECT_TRUE(e.PuntoAceptado);
-        EXPECT_EQ(e.PuntoElegido[2], "VILLAMADRIDEJOS");
+        Tecla(vfr.listaPuntos, Qt::Key_Down);
+        Tecla(vfr.listaPuntos, Qt::Key_Down);
+        Tecla(vfr.listaPuntos, intro);
+        ASSERT_TRUE(vfr.Eleccion());
+        EXPECT_EQ((*vfr.Eleccion())[ColRuta::Nombre], "VILLAMADRIDEJOS");
         EXPECT_FALSE(vfr.isVisible());
 
-        e.PuntoAceptado = false;
         FakeServicios sifr;
-        TfBuscaIFR ifr(e, sifr, nullptr);
-        Abrir(ifr, ifr.Edit1);
-        QTest::keyClicks(ifr.Edit1, "cjn");
-        Tecla(ifr.Edit1, Qt::Key_Tab);
-        Tecla(ifr.ListBox1, Qt::Key_Down);
-        Tecla(ifr.ListBox1, Qt::Key_Down);
-        Tecla(ifr.ListBox1, intro);
-        EXPECT_TRUE(e.PuntoAceptado);
-        EXPECT_EQ(e.PuntoElegido[1], "NDB");
+        DialogoBuscarPunto ifr(e, Busqueda::IFR, sifr, nullptr);
+        Abrir(ifr, ifr.campoBusqueda);
+        QTest::keyClicks(ifr.campoBusqueda, "cjn");
+        Tecla(ifr.campoBusqueda, Qt::Key_Tab);
+        Tecla(ifr.listaPuntos, Qt::Key_Down);
+        Tecla(ifr.listaPuntos, Qt::Key_Down);
+        Tecla(ifr.listaPuntos, intro);
+        ASSERT_TRUE(ifr.Eleccion());
+        EXPECT_EQ((*ifr.Eleccion())[ColRuta::Tipo], "NDB");
         EXPECT_FALSE(ifr.isVisible());
 
-        e.PuntoAceptado = false;
-        e.EntradaAerovia = "CJN";
         FakeServicios sats;
-        TfBuscaATS ats(e, sats, nullptr);
-        Abrir(ats, ats.ListBox1);
-        Tecla(ats.ListBox1, Qt::Key_Down);  // G3
-        Tecla(ats.ListBox1, Qt::Key_Tab);
-        ASSERT_EQ(QApplication::focusWidget(), ats.ListBox2);
+        DialogoAerovia ats(e, "CJN", sats, nullptr);
+        Abrir(ats, ats.listaAerovias);
+        Tecla(ats.listaAerovias, Qt::Key_Down);  // G3
+        Tecla(ats.listaAerovias, Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), ats.listaSalidas);
         // Coming in, the focus marks the first exit; one arrow down, the second.
-        Tecla(ats.ListBox2, Qt::Key_Down);
-        Tecla(ats.ListBox2, intro);
-        EXPECT_TRUE(e.PuntoAceptado);
-        EXPECT_EQ(e.AeroviaElegida, "G3   ");
-        EXPECT_EQ(e.TramoPuntos, (std::vector<std::string>{"MIRLO", "CJN"}));
+        Tecla(ats.listaSalidas, Qt::Key_Down);
+        Tecla(ats.listaSalidas, intro);
+        ASSERT_TRUE(ats.Eleccion());
+        EXPECT_EQ(ats.Eleccion()->Aerovia, "G3   ");
+        EXPECT_EQ(ats.Eleccion()->Puntos,
+                  (std::vector<PuntoAerovia>{{"MIRLO", "38500000"}, {"CJN", "40371667"}}));
         EXPECT_FALSE(ats.isVisible());
     }
 }
 
-TEST(TfBuscaATS, DobleClicSinSalidaDaTramoVacio)
+TEST(DialogoAerovia, DobleClicSinSalidaDaTramoVacio)
 {
     Estado e = Tablas();
-    e.EntradaAerovia = "CJN";
-    e.TramoPuntos = {"VIEJO"};
-    e.TramoLatitudes = {"1"};
     FakeServicios s;
-    TfBuscaATS d(e, s, nullptr);
+    DialogoAerovia d(e, "CJN", s, nullptr);
     d.show();
-    DobleClic(*d.ListBox2, -1);
-    EXPECT_TRUE(e.PuntoAceptado);
-    EXPECT_EQ(e.TramoCuenta(), 0);
+    DobleClic(*d.listaSalidas, -1);
+    ASSERT_TRUE(d.Eleccion());
+    EXPECT_TRUE(d.Eleccion()->Puntos.empty());
     EXPECT_FALSE(d.isVisible());
 }
 
-TEST(TfNuevoCOR, Apariencia)
+TEST(DialogoAerovia, ElegirDevuelveElTramoONada)
 {
-    Estado e;
+    Estado e = Tablas();
     FakeServicios s;
-    TfNuevoCOR d(e, s, nullptr);
+    s.alMostrar = [](QDialog& d) {
+        auto& a = dynamic_cast<DialogoAerovia&>(d);
+        DobleClic(*a.listaSalidas, 0);
+    };
+    const auto tramo = DialogoAerovia::Elegir(e, "CJN", s, nullptr);
+    ASSERT_TRUE(tramo);
+    EXPECT_EQ(tramo->Aerovia, "A1   ");
+    EXPECT_EQ(tramo->Puntos, (std::vector<PuntoAerovia>{{"BAGAS", "41000000"}}));
+    s.alMostrar = nullptr;  // the close box
+    EXPECT_FALSE(DialogoAerovia::Elegir(e, "CJN", s, nullptr));
+}
+
+TEST(DialogoCoordenadas, Apariencia)
+{
+    FakeServicios s;
+    DialogoCoordenadas d(s, nullptr);
     ComprobarApariencia(d, "Nuevo Punto por Coordenadas", {363, 177});
     EXPECT_EQ(d.findChild<QGroupBox*>()->title(),
               QStringLiteral("Coordendas del nuevo Punto a a\u00f1adir:"));
-    const std::pair<QLineEdit*, int> maximos[] = {{d.Edit10, 5}, {d.Edit1, 2}, {d.Edit2, 2},
-                                                  {d.Edit3, 2},  {d.Edit4, 3}, {d.Edit5, 2},
-                                                  {d.Edit6, 2}};
+    const std::pair<QLineEdit*, int> maximos[] = {{d.campoIdent, 5},      {d.gradosLatitud, 2},
+                                                  {d.minutosLatitud, 2},  {d.segundosLatitud, 2},
+                                                  {d.gradosLongitud, 3},  {d.minutosLongitud, 2},
+                                                  {d.segundosLongitud, 2}};
     for (const auto& [campo, maximo] : maximos) EXPECT_EQ(campo->maxLength(), maximo);
-    EXPECT_EQ(d.ComboBox1->count(), 2);
-    EXPECT_EQ(d.ComboBox2->itemText(1), "W");
-    EXPECT_EQ(d.Button1->size(), QSize(65, 17));
-    EXPECT_EQ(d.Button1->focusPolicy(), Qt::ClickFocus);
-    EXPECT_EQ(d.Edit10->accessibleName(), QStringLiteral("Identificaci\u00f3n:"));
-    Abrir(d, d.Edit3);
-    d.FormActivate();
-    EXPECT_EQ(QApplication::focusWidget(), d.Edit10);
-}
-
-void Escribir(TfNuevoCOR& d, const char* id, const char* hlat, const char* g, const char* m,
-              const char* s, const char* hlon, const char* g2, const char* m2, const char* s2)
-{
-    d.Edit10->setText(id);
-    d.ComboBox1->setEditText(hlat);
-    d.Edit1->setText(g);
-    d.Edit2->setText(m);
-    d.Edit3->setText(s);
-    d.ComboBox2->setEditText(hlon);
-    d.Edit4->setText(g2);
-    d.Edit5->setText(m2);
-    d.Edit6->setText(s2);
-}
-
-TEST(TfNuevoCOR, MarcaLosCamposMalosYLuegoAcepta)
-{
-    Estado e;
-    FakeServicios s;
-    TfNuevoCOR d(e, s, nullptr);
+    EXPECT_EQ(d.hemisferioLatitud->count(), 2);
+    EXPECT_EQ(d.hemisferioLongitud->itemText(1), "W");
+    EXPECT_EQ(d.botonAceptar->size(), QSize(65, 17));
+    EXPECT_EQ(d.botonAceptar->focusPolicy(), Qt::ClickFocus);
+    EXPECT_EQ(d.campoIdent->accessibleName(), QStringLiteral("Identificaci\u00f3n:"));
+    // The first activation puts the focus in the identification.
     d.show();
-    Escribir(d, "PT1", "N", "91", "5", "18", "", "003", "41", "61");
-    QTest::mouseClick(d.Button1, Qt::LeftButton);
-    EXPECT_FALSE(e.PuntoAceptado);
+    d.segundosLatitud->setFocus();
+    ASSERT_TRUE(piloto::Activar(d));
+    EXPECT_EQ(QApplication::focusWidget(), d.campoIdent);
+}
+
+// Types the nine fields in their keyboard order, from the identification.
+void Escribir(DialogoCoordenadas& d, std::initializer_list<const char*> textos)
+{
+    ASSERT_TRUE(piloto::Activar(d));
+    ASSERT_EQ(QApplication::focusWidget(), d.campoIdent);
+    bool primero = true;
+    for (const char* t : textos) {
+        if (!primero) Tecla(QApplication::focusWidget(), Qt::Key_Tab);
+        primero = false;
+        QTest::keyClicks(QApplication::focusWidget(), t);
+    }
+}
+
+TEST(DialogoCoordenadas, MarcaLosCamposMalosYLuegoAcepta)
+{
+    FakeServicios s;
+    DialogoCoordenadas d(s, nullptr);
+    d.show();
+    Escribir(d, {"PT1", "N", "91", "5", "18", "", "003", "41", "61"});
+    EXPECT_EQ(d.hemisferioLatitud->currentText(), "N");
+    EXPECT_EQ(d.segundosLongitud->text(), "61");
+    QTest::mouseClick(d.botonAceptar, Qt::LeftButton);
+    EXPECT_FALSE(d.Eleccion());
     EXPECT_TRUE(d.isVisible());
     const std::pair<QWidget*, bool> marcas[] = {
-        {d.Edit10, false}, {d.ComboBox1, false}, {d.Edit1, true},
-        {d.Edit2, false},  {d.Edit3, false},     {d.ComboBox2, true},
-        {d.Edit4, false},  {d.Edit5, false},     {d.Edit6, true}};
+        {d.campoIdent, false},     {d.hemisferioLatitud, false}, {d.gradosLatitud, true},
+        {d.minutosLatitud, false}, {d.segundosLatitud, false},   {d.hemisferioLongitud, true},
+        {d.gradosLongitud, false}, {d.minutosLongitud, false},   {d.segundosLongitud, true}};
     for (const auto& [campo, mal] : marcas)
         EXPECT_EQ(CampoMarcado(*campo), mal) << campo->objectName().toStdString();
     // A hemisphere box is marked in the field typed into, not in its list.
-    EXPECT_EQ(d.ComboBox2->lineEdit()->palette().color(QPalette::Base), QColor(Qt::yellow));
-    EXPECT_NE(d.ComboBox2->view()->palette().color(QPalette::Base), QColor(Qt::yellow));
-    EXPECT_EQ(d.Edit2->text(), "05");  // rewritten although the checks failed
-    EXPECT_EQ(d.Edit4->text(), "3");
+    EXPECT_EQ(d.hemisferioLongitud->lineEdit()->palette().color(QPalette::Base),
+              QColor(Qt::yellow));
+    EXPECT_NE(d.hemisferioLongitud->view()->palette().color(QPalette::Base), QColor(Qt::yellow));
+    EXPECT_EQ(d.minutosLatitud->text(), "05");  // rewritten although the checks failed
+    EXPECT_EQ(d.gradosLongitud->text(), "3");
 
-    d.Edit1->setText("40");
-    d.ComboBox2->setEditText("W");
-    d.Edit6->setText("30");
-    d.Button1Click();
+    Reescribir(d.gradosLatitud, QStringLiteral("40"));
+    Reescribir(d.hemisferioLongitud->lineEdit(), QStringLiteral("w"));
+    Reescribir(d.segundosLongitud, QStringLiteral("30"));
+    Tecla(d.segundosLongitud, Qt::Key_A, Qt::AltModifier);  // "Aceptar"
     for (const auto& [campo, mal] : marcas) EXPECT_FALSE(CampoMarcado(*campo));
-    EXPECT_TRUE(e.PuntoAceptado);
-    EXPECT_EQ(e.PuntoElegido,
+    EXPECT_EQ(d.Eleccion(),
               (PuntoRuta{"PT1", "FIX", "PT1", "", "N40* 05.30'", "W3* 41.50'", "LE"}));
     EXPECT_FALSE(d.isVisible());
 }
 
-TEST(TfNuevoCOR, CamposEnMayusculas)
+TEST(DialogoCoordenadas, CamposEnMayusculas)
 {
-    Estado e;
     FakeServicios s;
-    TfNuevoCOR d(e, s, nullptr);
+    DialogoCoordenadas d(s, nullptr);
     d.show();
-    Teclear(d.Edit10, QStringLiteral("ab\u00f1c"));
-    EXPECT_EQ(d.Edit10->text(), QStringLiteral("AB\u00d1C"));
-    QTest::keyClicks(d.ComboBox1->lineEdit(), "s");
-    EXPECT_EQ(d.ComboBox1->currentText(), "S");
+    Teclear(d.campoIdent, QStringLiteral("ab\u00f1c"));
+    EXPECT_EQ(d.campoIdent->text(), QStringLiteral("AB\u00d1C"));
+    QTest::keyClicks(d.hemisferioLatitud->lineEdit(), "s");
+    EXPECT_EQ(d.hemisferioLatitud->currentText(), "S");
 }
 
 }  // namespace

@@ -116,11 +116,11 @@ TEST(Aerovias, TramoHastaLaSalida)
 {
     Estado e = Datos();
     const auto s = SalidasDeAerovia(e.Aerovias, "G3   : TOLDO->PINTO", "CJN");
-    ElegirTramo(e, s, 1);
-    EXPECT_EQ(e.TramoPuntos, (std::vector<std::string>{"MIRLO", "CJN"}));
-    EXPECT_EQ(e.TramoLatitudes, (std::vector<std::string>{"38500000", "40371667"}));
-    ElegirTramo(e, s, -1);
-    EXPECT_EQ(e.TramoCuenta(), 0);
+    const TramoAerovia t = ElegirTramo("G3   ", s, 1);
+    EXPECT_EQ(t.Aerovia, "G3   ");
+    EXPECT_EQ(t.Puntos, (std::vector<PuntoAerovia>{{"MIRLO", "38500000"}, {"CJN", "40371667"}}));
+    EXPECT_TRUE(ElegirTramo("G3   ", s, -1).Puntos.empty());
+    EXPECT_EQ(ElegirTramo("G3   ", s, 9).Puntos.size(), 3u);  // past the last exit: all of them
 }
 
 std::vector<std::string> Columna(const Estado& e, int col)
@@ -144,9 +144,10 @@ TEST(Aerovias, InsercionDelTramo)
     for (const auto& c : casos) {
         Estado e = Datos();
         e.Ruta[0][ColRuta::ATS] = "XX";
-        e.AeroviaElegida = NombreAerovia("A1   : CJN  ->PRADO");
-        ElegirTramo(e, SalidasDeAerovia(e.Aerovias, "A1   : CJN  ->PRADO", "CJN"), c.salida);
-        EXPECT_TRUE(InsertarTramo(e).empty());
+        const TramoAerovia t =
+            ElegirTramo(NombreAerovia("A1   : CJN  ->PRADO"),
+                        SalidasDeAerovia(e.Aerovias, "A1   : CJN  ->PRADO", "CJN"), c.salida);
+        EXPECT_TRUE(InsertarTramo(e, t).empty());
         EXPECT_EQ(Columna(e, ColRuta::Ident), c.idents) << c.salida;
         EXPECT_EQ(Columna(e, ColRuta::ATS), c.ats) << c.salida;
         EXPECT_EQ(e.UltimaFila(), static_cast<int>(c.idents.size()) - 1);
@@ -156,9 +157,8 @@ TEST(Aerovias, InsercionDelTramo)
 TEST(Aerovias, FilaTomadaDeLaPrimeraRadioayudaIgual)
 {
     Estado e = Datos();
-    e.AeroviaElegida = "A1   ";
-    ElegirTramo(e, SalidasDeAerovia(e.Aerovias, "A1   : CJN  ->PRADO", "CJN"), 1);
-    InsertarTramo(e);
+    InsertarTramo(
+        e, ElegirTramo("A1   ", SalidasDeAerovia(e.Aerovias, "A1   : CJN  ->PRADO", "CJN"), 1));
     // Same identifier and latitude twice: the first row; a different latitude is another point.
     EXPECT_EQ(e.Ruta[2],
               (FilaRuta{"PRADO", "NDB", "PRADO", "330.", "N42* 00.00'", "W4* 00.00'", "LEC", ""}));
@@ -179,9 +179,9 @@ TEST(Aerovias, PuntoSinRadioayudaSeOmite)
     };
     for (const auto& c : casos) {
         Estado e = Datos();
-        e.AeroviaElegida = "G3   ";
-        ElegirTramo(e, SalidasDeAerovia(e.Aerovias, "G3   : TOLDO->PINTO", "CJN"), c.salida);
-        EXPECT_EQ(InsertarTramo(e), c.omitidos);
+        const TramoAerovia t = ElegirTramo(
+            "G3   ", SalidasDeAerovia(e.Aerovias, "G3   : TOLDO->PINTO", "CJN"), c.salida);
+        EXPECT_EQ(InsertarTramo(e, t), c.omitidos);
         EXPECT_EQ(Columna(e, ColRuta::Ident), c.idents);
         EXPECT_EQ(Columna(e, ColRuta::ATS), c.ats);
         for (const auto& f : e.Ruta) EXPECT_FALSE(f[ColRuta::Latitud].empty());

@@ -318,9 +318,9 @@ TEST(RutaAutomatica, FilasTextoYNumeros)
     manual.Ruta.push_back({a[0], a[1], a[2], a[3], a[4], a[5], a[6], ""});
     const auto salidas =
         SalidasDeAerovia(e.Aerovias, AeroviasDeEntrada(e.Aerovias, "AAA").at(0), "AAA");
-    manual.AeroviaElegida = NombreAerovia(AeroviasDeEntrada(e.Aerovias, "AAA").at(0));
-    ElegirTramo(manual, salidas, 1);
-    EXPECT_TRUE(InsertarTramo(manual).empty());
+    const TramoAerovia tramo =
+        ElegirTramo(NombreAerovia(AeroviasDeEntrada(e.Aerovias, "AAA").at(0)), salidas, 1);
+    EXPECT_TRUE(InsertarTramo(manual, tramo).empty());
     EXPECT_EQ(r.Filas, manual.Ruta);
     EXPECT_EQ(r.Filas[0][ColRuta::ATS], "UA1  ");
     EXPECT_EQ(r.Filas[2][ColRuta::ATS], "");

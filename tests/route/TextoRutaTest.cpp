@@ -228,9 +228,10 @@ TEST(TextoRuta, IdaYVueltaDelTextoDelMensaje)
     Estado e = EstadoTexto();
     AgregarPunto(e, BuscarRadioayudas(e.Radioayudas, "DUP")[1]);
     AgregarPunto(e, BuscarRadioayudas(e.Radioayudas, "CJN")[0]);
-    ElegirTramo(e, SalidasDeAerovia(e.Aerovias, AeroviasDeEntrada(e.Aerovias, "CJN")[0], "CJN"), 2);
-    e.AeroviaElegida = "UL150";
-    ASSERT_TRUE(InsertarTramo(e).empty());
+    const std::string ul150 = AeroviasDeEntrada(e.Aerovias, "CJN")[0];
+    ASSERT_TRUE(
+        InsertarTramo(e, ElegirTramo("UL150", SalidasDeAerovia(e.Aerovias, ul150, "CJN"), 2))
+            .empty());
     AgregarPunto(e, BuscarRadioayudas(e.Radioayudas, "DUP")[0]);
     ASSERT_EQ(Resumen(e.Ruta), "DUP CJN(UL150) PUNTA(UL150) ASTRO(UL150) FINAL DUP");
     const std::string texto = "LEMD " + RutaParaCopiar(e) + " LEBL";

@@ -2,13 +2,12 @@
 // table of (window, control, what is read, expected), then a sweep that
 // finds no focusable control without a name or named by its identifier.
 #include "aircraft/TfNuevoAvion.h"
-#include "route/TfBuscaATS.h"
-#include "route/TfBuscaIFR.h"
-#include "route/TfBuscaVFR.h"
-#include "route/TfNuevoCOR.h"
+#include "route/DialogoAerovia.h"
+#include "route/DialogoBuscarPunto.h"
+#include "route/DialogoCoordenadas.h"
 #include "tests/EsperaArranque.h"
 #include "tests/FakeServicios.h"
-#include "ui/TfMain.h"
+#include "ui/VentanaPrincipal.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -56,12 +55,12 @@ class Accesibilidad : public ::testing::Test {
 protected:
     Estado estado;
     FakeServicios servicios;
-    std::unique_ptr<TfMain> ventana;
+    std::unique_ptr<VentanaPrincipal> ventana;
 
     // The header typed and the VOR layer switched on, keyboard and mouse.
     void SetUp() override
     {
-        ventana = std::make_unique<TfMain>(estado, servicios);
+        ventana = std::make_unique<VentanaPrincipal>(estado, servicios);
         ventana->FijarCarpetaDatos(kFixtures);
         ventana->show();
         ventana->activateWindow();
@@ -71,74 +70,76 @@ protected:
             QTest::keyClicks(QApplication::focusWidget(), t);
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         }
-        ASSERT_EQ(QApplication::focusWidget(), ventana->ComboBox1);
-        QTest::keyClick(ventana->ComboBox1, Qt::Key_Down);
-        QTest::keyClick(ventana->ComboBox1, Qt::Key_Tab);
-        QTest::keyClicks(ventana->Edit4, "30000");
-        ASSERT_TRUE(ventana->SpeedButton[2]->isEnabled());
-        QTest::mouseClick(ventana->SpeedButton[2], Qt::LeftButton);
+        ASSERT_EQ(QApplication::focusWidget(), ventana->listaAeronaves);
+        QTest::keyClick(ventana->listaAeronaves, Qt::Key_Down);
+        QTest::keyClick(ventana->listaAeronaves, Qt::Key_Tab);
+        QTest::keyClicks(ventana->campoCarga, "30000");
+        ASSERT_TRUE(ventana->botonCapaVor->isEnabled());
+        QTest::mouseClick(ventana->botonCapaVor, Qt::LeftButton);
         ASSERT_TRUE(servicios.errores.isEmpty()) << servicios.errores.join('|').toStdString();
     }
 };
 
 TEST_F(Accesibilidad, LoQueOyeUnLectorDePantalla)
 {
-    TfMain* m = ventana.get();
-    TfBuscaVFR vfr(estado, servicios, m);
-    TfBuscaIFR ifr(estado, servicios, m);
-    estado.EntradaAerovia = "AAA";
-    TfBuscaATS ats(estado, servicios, m);
-    TfNuevoCOR cor(estado, servicios, m);
+    VentanaPrincipal* m = ventana.get();
+    DialogoBuscarPunto vfr(estado, DialogoBuscarPunto::Busqueda::VFR, servicios, m);
+    DialogoBuscarPunto ifr(estado, DialogoBuscarPunto::Busqueda::IFR, servicios, m);
+    DialogoAerovia ats(estado, "AAA", servicios, m);
+    DialogoCoordenadas cor(servicios, m);
     cor.show();
-    QTest::mouseClick(cor.Button1, Qt::LeftButton);  // all empty: three fields marked
-    TfNuevoAvion avion(estado, servicios, *m->ComboBox1, m);
+    QTest::mouseClick(cor.botonAceptar, Qt::LeftButton);  // all empty: three fields marked
+    TfNuevoAvion avion(estado, servicios, *m->listaAeronaves, m);
 
     const QString mal = QStringLiteral("valor no v\u00e1lido");
     const Caso casos[] = {
-        {m, m->Edit1, Lee::Nombre, QStringLiteral("Apt. Salida:")},
-        {m, m->Panel1, Lee::Nombre, QStringLiteral("Aeropuerto de salida: MADRID BARAJAS")},
-        {m, m->Panel2, Lee::Nombre, QStringLiteral("Aeropuerto de destino: BARCELONA EL PRAT")},
-        {m, m->Edit4, Lee::Nombre, QStringLiteral("Carga de Pago:")},
-        {m, m->Edit4, Lee::Descripcion, QStringLiteral("libras")},
-        {m, m->Edit5, Lee::Descripcion, QStringLiteral("pies")},
-        {m, m->SpeedButton[1], Lee::Nombre, QStringLiteral("APT")},
-        {m, m->SpeedButton[1], Lee::Descripcion, QStringLiteral("Aeropuertos")},
-        {m, m->SpeedButton[1], Lee::Marcada, QStringLiteral("no")},
-        {m, m->SpeedButton[2], Lee::Descripcion, QStringLiteral("VOR")},
-        {m, m->SpeedButton[2], Lee::Marcada, QStringLiteral("si")},
-        {m, m->SpeedButton[3], Lee::Descripcion, QStringLiteral("NDB")},
-        {m, m->SpeedButton[4], Lee::Descripcion, QStringLiteral("Fijos")},
-        {m, m->SpeedButton[5], Lee::Descripcion, QStringLiteral("Poblaciones")},
-        {m, m->SpeedButton[5], Lee::Marcada, QStringLiteral("no")},
-        {m, m->SpeedButton[7], Lee::Descripcion, QStringLiteral("Alt+A")},
-        {m, m->SpeedButton[23], Lee::Descripcion, QStringLiteral("Alt+R")},
-        {m, m->Image1, Lee::Nombre, QStringLiteral("Mapa")},
-        {m, m->Image1, Lee::Descripcion,
+        {m, m->campoSalida, Lee::Nombre, QStringLiteral("Apt. Salida:")},
+        {m, m->nombreSalida, Lee::Nombre, QStringLiteral("Aeropuerto de salida: MADRID BARAJAS")},
+        {m, m->nombreDestino, Lee::Nombre,
+         QStringLiteral("Aeropuerto de destino: BARCELONA EL PRAT")},
+        {m, m->campoCarga, Lee::Nombre, QStringLiteral("Carga de Pago:")},
+        {m, m->campoCarga, Lee::Descripcion, QStringLiteral("libras")},
+        {m, m->campoAltitudFix, Lee::Descripcion, QStringLiteral("pies")},
+        {m, m->botonCapaApt, Lee::Nombre, QStringLiteral("APT")},
+        {m, m->botonCapaApt, Lee::Descripcion, QStringLiteral("Aeropuertos")},
+        {m, m->botonCapaApt, Lee::Marcada, QStringLiteral("no")},
+        {m, m->botonCapaVor, Lee::Descripcion, QStringLiteral("VOR")},
+        {m, m->botonCapaVor, Lee::Marcada, QStringLiteral("si")},
+        {m, m->botonCapaNdb, Lee::Descripcion, QStringLiteral("NDB")},
+        {m, m->botonCapaFix, Lee::Descripcion, QStringLiteral("Fijos")},
+        {m, m->botonCapaPob, Lee::Descripcion, QStringLiteral("Poblaciones")},
+        {m, m->botonCapaPob, Lee::Marcada, QStringLiteral("no")},
+        {m, m->botonAnadirPunto, Lee::Descripcion, QStringLiteral("Alt+A")},
+        {m, m->botonCargar, Lee::Descripcion, QStringLiteral("Alt+R")},
+        {m, m->imagenMapa, Lee::Nombre, QStringLiteral("Mapa")},
+        {m, m->imagenMapa, Lee::Descripcion,
          QStringLiteral("Ruta de LEMD a LEBL. Capas mostradas: VOR.")},
-        {&vfr, vfr.Edit1, Lee::Nombre, QStringLiteral("Nombre de punto o Poblaci\u00f3n:")},
-        {&vfr, vfr.ListBox1, Lee::Nombre, QStringLiteral("Seleccione Poblacion:")},
-        {&ifr, ifr.ListBox1, Lee::Nombre, QStringLiteral("Seleccione Fijo o Radioayuda:")},
-        {&ats, ats.Panel1, Lee::Nombre, QStringLiteral("Punto de Entrada a la Aerov\u00eda: AAA")},
-        {&ats, ats.ListBox1, Lee::Nombre, QStringLiteral("Seleccione Aerov\u00eda:")},
-        {&ats, ats.ListBox2, Lee::Nombre, QStringLiteral("Seleccione Salida:")},
-        {&cor, cor.Edit10, Lee::Nombre, QStringLiteral("Identificaci\u00f3n:")},
-        {&cor, cor.Edit10, Lee::Descripcion, mal},
-        {&cor, cor.ComboBox1, Lee::Nombre, QStringLiteral("Hemisferio de latitud")},
-        {&cor, cor.ComboBox1->lineEdit(), Lee::Nombre, QStringLiteral("Hemisferio de latitud")},
-        {&cor, cor.ComboBox1->lineEdit(), Lee::Descripcion, mal},
-        {&cor, cor.ComboBox2, Lee::Nombre, QStringLiteral("Hemisferio de longitud")},
-        {&cor, cor.Edit1, Lee::Nombre, QStringLiteral("Grados de latitud")},
-        {&cor, cor.Edit1, Lee::Descripcion, QStringLiteral("grados")},
-        {&cor, cor.Edit2, Lee::Nombre, QStringLiteral("Minutos de latitud")},
-        {&cor, cor.Edit2, Lee::Descripcion, QStringLiteral("minutos")},
-        {&cor, cor.Edit3, Lee::Nombre, QStringLiteral("Segundos de latitud")},
-        {&cor, cor.Edit3, Lee::Descripcion, QStringLiteral("segundos")},
-        {&cor, cor.Edit4, Lee::Nombre, QStringLiteral("Grados de longitud")},
-        {&cor, cor.Edit5, Lee::Nombre, QStringLiteral("Minutos de longitud")},
-        {&cor, cor.Edit6, Lee::Nombre, QStringLiteral("Segundos de longitud")},
-        {&cor, cor.Edit6, Lee::Descripcion, QStringLiteral("segundos")},
-        {&cor, cor.Button1, Lee::Nombre, QStringLiteral("Aceptar")},
-        {&cor, cor.Button1, Lee::Descripcion, QStringLiteral("Alt+A")},
+        {&vfr, vfr.campoBusqueda, Lee::Nombre, QStringLiteral("Nombre de punto o Poblaci\u00f3n:")},
+        {&vfr, vfr.listaPuntos, Lee::Nombre, QStringLiteral("Seleccione Poblacion:")},
+        {&ifr, ifr.listaPuntos, Lee::Nombre, QStringLiteral("Seleccione Fijo o Radioayuda:")},
+        {&ats, ats.puntoEntrada, Lee::Nombre,
+         QStringLiteral("Punto de Entrada a la Aerov\u00eda: AAA")},
+        {&ats, ats.listaAerovias, Lee::Nombre, QStringLiteral("Seleccione Aerov\u00eda:")},
+        {&ats, ats.listaSalidas, Lee::Nombre, QStringLiteral("Seleccione Salida:")},
+        {&cor, cor.campoIdent, Lee::Nombre, QStringLiteral("Identificaci\u00f3n:")},
+        {&cor, cor.campoIdent, Lee::Descripcion, mal},
+        {&cor, cor.hemisferioLatitud, Lee::Nombre, QStringLiteral("Hemisferio de latitud")},
+        {&cor, cor.hemisferioLatitud->lineEdit(), Lee::Nombre,
+         QStringLiteral("Hemisferio de latitud")},
+        {&cor, cor.hemisferioLatitud->lineEdit(), Lee::Descripcion, mal},
+        {&cor, cor.hemisferioLongitud, Lee::Nombre, QStringLiteral("Hemisferio de longitud")},
+        {&cor, cor.gradosLatitud, Lee::Nombre, QStringLiteral("Grados de latitud")},
+        {&cor, cor.gradosLatitud, Lee::Descripcion, QStringLiteral("grados")},
+        {&cor, cor.minutosLatitud, Lee::Nombre, QStringLiteral("Minutos de latitud")},
+        {&cor, cor.minutosLatitud, Lee::Descripcion, QStringLiteral("minutos")},
+        {&cor, cor.segundosLatitud, Lee::Nombre, QStringLiteral("Segundos de latitud")},
+        {&cor, cor.segundosLatitud, Lee::Descripcion, QStringLiteral("segundos")},
+        {&cor, cor.gradosLongitud, Lee::Nombre, QStringLiteral("Grados de longitud")},
+        {&cor, cor.minutosLongitud, Lee::Nombre, QStringLiteral("Minutos de longitud")},
+        {&cor, cor.segundosLongitud, Lee::Nombre, QStringLiteral("Segundos de longitud")},
+        {&cor, cor.segundosLongitud, Lee::Descripcion, QStringLiteral("segundos")},
+        {&cor, cor.botonAceptar, Lee::Nombre, QStringLiteral("Aceptar")},
+        {&cor, cor.botonAceptar, Lee::Descripcion, QStringLiteral("Alt+A")},
         {&avion, avion.Edit[4], Lee::Nombre, QStringLiteral("MTOW:")},
         {&avion, avion.Edit[4], Lee::Descripcion, QStringLiteral("libras")},
         {&avion, avion.Edit[7], Lee::Descripcion, QStringLiteral("nudos")},
@@ -153,9 +154,9 @@ TEST_F(Accesibilidad, LoQueOyeUnLectorDePantalla)
     }
 
     // Corrected and accepted again, the field is no longer said to be wrong.
-    QTest::keyClicks(cor.Edit10, "pt1");
-    QTest::mouseClick(cor.Button1, Qt::LeftButton);
-    EXPECT_EQ(Oido(cor.Edit10, Lee::Descripcion), QString());
+    QTest::keyClicks(cor.campoIdent, "pt1");
+    QTest::mouseClick(cor.botonAceptar, Qt::LeftButton);
+    EXPECT_EQ(Oido(cor.campoIdent, Lee::Descripcion), QString());
 
     // Every control the focus can reach has a name, and no control is named
     // by its identifier.
@@ -184,16 +185,16 @@ TEST_F(Accesibilidad, LoQueOyeUnLectorDePantalla)
 // the screen reader hears; the reset turns every switch off.
 TEST_F(Accesibilidad, InterruptoresDeCapa)
 {
-    QToolButton* vor = ventana->SpeedButton[2];
+    QToolButton* vor = ventana->botonCapaVor;
     QTest::mouseClick(vor, Qt::LeftButton);
     EXPECT_EQ(Oido(vor, Lee::Marcada), QStringLiteral("no"));
-    QTest::mouseClick(ventana->SpeedButton[5], Qt::LeftButton);
-    EXPECT_EQ(Oido(ventana->SpeedButton[5], Lee::Marcada), QStringLiteral("si"));
-    EXPECT_EQ(Oido(ventana->Image1, Lee::Descripcion),
+    QTest::mouseClick(ventana->botonCapaPob, Qt::LeftButton);
+    EXPECT_EQ(Oido(ventana->botonCapaPob, Lee::Marcada), QStringLiteral("si"));
+    EXPECT_EQ(Oido(ventana->imagenMapa, Lee::Descripcion),
               QStringLiteral("Ruta de LEMD a LEBL. Capas mostradas: poblaciones."));
-    QTest::mouseClick(ventana->SpeedButton[21], Qt::LeftButton);
-    for (int n = 1; n <= 5; ++n)
-        EXPECT_EQ(Oido(ventana->SpeedButton[n], Lee::Marcada), QStringLiteral("no")) << n;
+    QTest::mouseClick(ventana->botonVistaInicial, Qt::LeftButton);
+    for (QToolButton* b : ventana->BotonesCapa())
+        EXPECT_EQ(Oido(b, Lee::Marcada), QStringLiteral("no")) << b->text().toStdString();
     // Pressed through the screen reader's action, the switch works as clicked.
     QAccessibleInterface* i = QAccessible::queryAccessibleInterface(vor);
     ASSERT_TRUE(i && i->actionInterface());

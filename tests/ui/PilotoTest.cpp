@@ -1,13 +1,13 @@
 // A pilot at the main window with the keyboard and the mouse: the route
 // list brings every point added or moved into sight, and a file no desktop
 // program can show is still found.
-#include "route/TfBuscaATS.h"
-#include "route/TfBuscaIFR.h"
-#include "route/TfNuevoCOR.h"
+#include "route/DialogoAerovia.h"
+#include "route/DialogoBuscarPunto.h"
+#include "route/DialogoCoordenadas.h"
 #include "tests/EsperaArranque.h"
 #include "tests/FakeServicios.h"
 #include "tests/Piloto.h"
-#include "ui/TfMain.h"
+#include "ui/VentanaPrincipal.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -38,7 +38,7 @@ protected:
     QTemporaryDir datos;
     Estado estado;
     FakeServicios servicios;
-    std::unique_ptr<TfMain> ventana;
+    std::unique_ptr<VentanaPrincipal> ventana;
 
     // The fixture database, with the points of its airway UN725 as fixes.
     void SetUp() override
@@ -54,7 +54,7 @@ protected:
             "BBB|41000000|-2000000|LEMD\r\nCCC|42000000|-1000000|LEMD\r\n");
         fijos.close();
 
-        ventana = std::make_unique<TfMain>(estado, servicios);
+        ventana = std::make_unique<VentanaPrincipal>(estado, servicios);
         ventana->FijarCarpetaDatos(datos.path() + '/');
         ventana->show();
         ventana->activateWindow();
@@ -65,9 +65,9 @@ protected:
             QTest::keyClicks(QApplication::focusWidget(), t);
             Tecla(QApplication::focusWidget(), Qt::Key_Tab);
         }
-        Tecla(ventana->ComboBox1, Qt::Key_Down);
-        Tecla(ventana->ComboBox1, Qt::Key_Tab);
-        ASSERT_TRUE(ventana->SpeedButton[7]->isEnabled());
+        Tecla(ventana->listaAeronaves, Qt::Key_Down);
+        Tecla(ventana->listaAeronaves, Qt::Key_Tab);
+        ASSERT_TRUE(ventana->botonAnadirPunto->isEnabled());
         ASSERT_TRUE(servicios.errores.isEmpty()) << servicios.errores.join('|').toStdString();
     }
 
@@ -83,61 +83,64 @@ protected:
         ventana->RutaCambiada();
         // Back to the top of the list (Home alone does not move a list whose
         // first row is already the current one).
-        Tecla(ventana->ListView1, Qt::Key_End);
-        Tecla(ventana->ListView1, Qt::Key_Home);
+        Tecla(ventana->listaRuta, Qt::Key_End);
+        Tecla(ventana->listaRuta, Qt::Key_Home);
     }
-    void Pulsar(int n) { QTest::mouseClick(ventana->SpeedButton[n], Qt::LeftButton); }
+    void Pulsar(QToolButton* VentanaPrincipal::*boton)
+    {
+        QTest::mouseClick((*ventana).*boton, Qt::LeftButton);
+    }
 };
 
 TEST_F(Piloto, LaRutaMuestraElPuntoAnadido)
 {
     struct Caso {
         const char* como;
-        int boton;
+        QToolButton* VentanaPrincipal::*boton;
         std::function<void(QDialog&)> dialogo;
         int anadidas;
     };
     const Caso casos[] = {
-        {"busqueda", 7,
+        {"busqueda", &VentanaPrincipal::botonAnadirPunto,
          [](QDialog& d) {
-             auto& b = dynamic_cast<TfBuscaIFR&>(d);
+             auto& b = dynamic_cast<DialogoBuscarPunto&>(d);
              ASSERT_TRUE(piloto::Activar(d));
-             QTest::keyClicks(b.Edit1, "xyz");
-             Tecla(b.Edit1, Qt::Key_Tab);
-             Tecla(b.ListBox1, Qt::Key_Down);
-             Tecla(b.ListBox1, Qt::Key_Return);
+             QTest::keyClicks(b.campoBusqueda, "xyz");
+             Tecla(b.campoBusqueda, Qt::Key_Tab);
+             Tecla(b.listaPuntos, Qt::Key_Down);
+             Tecla(b.listaPuntos, Qt::Key_Return);
          },
          1},
-        {"aerovia", 8,
+        {"aerovia", &VentanaPrincipal::botonAerovia,
          [](QDialog& d) {
-             auto& b = dynamic_cast<TfBuscaATS&>(d);
-             piloto::DobleClic(*b.ListBox2, 1);
+             auto& b = dynamic_cast<DialogoAerovia&>(d);
+             piloto::DobleClic(*b.listaSalidas, 1);
          },
          2},
-        {"coordenadas", 9,
+        {"coordenadas", &VentanaPrincipal::botonPorCoordenadas,
          [](QDialog& d) {
-             auto& c = dynamic_cast<TfNuevoCOR&>(d);
+             auto& c = dynamic_cast<DialogoCoordenadas&>(d);
              ASSERT_TRUE(piloto::Activar(d));
-             QTest::keyClicks(c.Edit10, "pt1");
-             for (auto [campo, texto] : {std::pair<QWidget*, const char*>{c.ComboBox1, "n"},
-                                         {c.Edit1, "40"},
-                                         {c.Edit2, "5"},
-                                         {c.Edit3, "18"},
-                                         {c.ComboBox2, "w"},
-                                         {c.Edit4, "3"},
-                                         {c.Edit5, "41"},
-                                         {c.Edit6, "30"}}) {
+             QTest::keyClicks(c.campoIdent, "pt1");
+             for (auto [campo, texto] : {std::pair<QWidget*, const char*>{c.hemisferioLatitud, "n"},
+                                         {c.gradosLatitud, "40"},
+                                         {c.minutosLatitud, "5"},
+                                         {c.segundosLatitud, "18"},
+                                         {c.hemisferioLongitud, "w"},
+                                         {c.gradosLongitud, "3"},
+                                         {c.minutosLongitud, "41"},
+                                         {c.segundosLongitud, "30"}}) {
                  Tecla(QApplication::focusWidget(), Qt::Key_Tab);
                  QTest::keyClicks(QApplication::focusWidget(), texto);
                  (void)campo;
              }
-             QTest::mouseClick(c.Button1, Qt::LeftButton);
+             QTest::mouseClick(c.botonAceptar, Qt::LeftButton);
          },
          1},
     };
     for (const Caso& c : casos) {
         RutaLarga();
-        QTreeView* l = ventana->ListView1;
+        QTreeView* l = ventana->listaRuta;
         ASSERT_FALSE(Visible(*l, estado.UltimaFila())) << c.como;
         servicios.alMostrar = c.dialogo;
         Pulsar(c.boton);
@@ -152,14 +155,14 @@ TEST_F(Piloto, LaRutaMuestraElPuntoAnadido)
 TEST_F(Piloto, LaRutaMuestraElPuntoMovido)
 {
     RutaLarga();
-    QTreeView* l = ventana->ListView1;
+    QTreeView* l = ventana->listaRuta;
     Tecla(l, Qt::Key_End);  // the end in sight: the first row shown is far down
     const int arriba = l->indexAt(QPoint(2, 2)).row();
     ASSERT_GT(arriba, 0);
     piloto::Clic(*l, arriba);
     ASSERT_EQ(ventana->FilaSeleccionada(), arriba);
     ASSERT_FALSE(Visible(*l, arriba - 1));
-    Pulsar(10);  // "Subir Punto"
+    Pulsar(&VentanaPrincipal::botonSubirPunto);  // "Subir Punto"
     EXPECT_TRUE(Visible(*l, arriba - 1));
     EXPECT_EQ(ventana->FilaSeleccionada(), arriba);
 
@@ -168,7 +171,7 @@ TEST_F(Piloto, LaRutaMuestraElPuntoMovido)
     ASSERT_GT(abajo, 0);
     piloto::Clic(*l, abajo - 1);  // the last row wholly shown
     ASSERT_FALSE(Visible(*l, abajo));
-    Pulsar(11);  // "Bajar Punto"
+    Pulsar(&VentanaPrincipal::botonBajarPunto);  // "Bajar Punto"
     EXPECT_TRUE(Visible(*l, abajo));
 }
 
@@ -184,18 +187,18 @@ TEST_F(Piloto, RutaSoloConElTeclado)
     servicios.alMostrar = [](QDialog& d) {
         ASSERT_TRUE(piloto::Activar(d));
         QWidget* foco = QApplication::focusWidget();
-        if (auto* b = dynamic_cast<TfBuscaIFR*>(&d)) {
-            QTest::keyClicks(b->Edit1, "aaa");
-            Tecla(b->Edit1, Qt::Key_Tab);
-            Tecla(b->ListBox1, Qt::Key_Down);
-            Tecla(b->ListBox1, Qt::Key_Return);
-        } else if (auto* a = dynamic_cast<TfBuscaATS*>(&d)) {
+        if (auto* b = dynamic_cast<DialogoBuscarPunto*>(&d)) {
+            QTest::keyClicks(b->campoBusqueda, "aaa");
+            Tecla(b->campoBusqueda, Qt::Key_Tab);
+            Tecla(b->listaPuntos, Qt::Key_Down);
+            Tecla(b->listaPuntos, Qt::Key_Return);
+        } else if (auto* a = dynamic_cast<DialogoAerovia*>(&d)) {
             // The airway the list opens on is chosen; Tab to its exits.
             Tecla(foco, Qt::Key_Tab);
-            Tecla(a->ListBox2, Qt::Key_Down);  // the second exit, CCC
-            Tecla(a->ListBox2, Qt::Key_Return);
-        } else if (auto* c = dynamic_cast<TfNuevoCOR*>(&d)) {
-            ASSERT_EQ(foco, c->Edit10);
+            Tecla(a->listaSalidas, Qt::Key_Down);  // the second exit, CCC
+            Tecla(a->listaSalidas, Qt::Key_Return);
+        } else if (auto* c = dynamic_cast<DialogoCoordenadas*>(&d)) {
+            ASSERT_EQ(foco, c->campoIdent);
             for (const char* texto : {"pt1", "n", "40", "5", "18", "w", "3", "41", "30"}) {
                 QTest::keyClicks(QApplication::focusWidget(), texto);
                 Tecla(QApplication::focusWidget(), Qt::Key_Tab);
@@ -212,7 +215,7 @@ TEST_F(Piloto, RutaSoloConElTeclado)
     EXPECT_EQ(idents, "AAA/UN725 BBB/UN725 CCC/ PT1/ ");
 
     // Into the route list, onto BBB, up one place, then deleted.
-    QTreeView* l = ventana->ListView1;
+    QTreeView* l = ventana->listaRuta;
     ASSERT_TRUE(piloto::Activar(*ventana));
     for (int i = 0; i < 20 && QApplication::focusWidget() != l; ++i)
         Tecla(QApplication::focusWidget(), Qt::Key_Tab);
@@ -234,7 +237,7 @@ TEST_F(Piloto, SinVisorSeDiceDondeQuedaElArchivo)
     const QString antes = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(carpeta.path()));
     servicios.abreDocumentos = false;
-    Pulsar(6);
+    Pulsar(&VentanaPrincipal::botonEnviarAlVisor);
     QDir::setCurrent(antes);
     const QString ruta = QDir::toNativeSeparators(carpeta.filePath("plan_de_vuelo.bmp"));
     EXPECT_TRUE(QFile::exists(ruta));

@@ -6,7 +6,7 @@
 #include "tests/EsperaArranque.h"
 #include "tests/FakeServicios.h"
 #include "qt/Texto.h"
-#include "ui/TfMain.h"
+#include "ui/VentanaPrincipal.h"
 #include "qt/AccesibleQt.h"
 
 #include <QAccessible>
@@ -34,17 +34,17 @@ namespace {
 
 const QString kFixtures = QStringLiteral(NAVIROX_FIXTURES "/");
 
-class VentanaPrincipal : public ::testing::Test {
+class Principal : public ::testing::Test {
 protected:
     Estado estado;
     FakeServicios servicios;
-    std::unique_ptr<TfMain> ventana;
+    std::unique_ptr<VentanaPrincipal> ventana;
 
     // Shows the window on the fixture database and waits for its first
     // activation, which starts the start-up, and for the start-up's end.
     void Arrancar(const QString& carpeta = kFixtures)
     {
-        ventana = std::make_unique<TfMain>(estado, servicios);
+        ventana = std::make_unique<VentanaPrincipal>(estado, servicios);
         ventana->FijarCarpetaDatos(carpeta);
         ventana->show();
         Activar(*ventana);
@@ -73,47 +73,47 @@ protected:
     static void Clic(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(5, 5)); }
     bool AccionesHabilitadas(bool si) const
     {
-        for (int n = 1; n <= 22; ++n)
-            if (ventana->SpeedButton[n]->isEnabled() != si) return false;
+        for (QToolButton* b : ventana->BotonesDeVuelo())
+            if (b->isEnabled() != si) return false;
         return true;
     }
     // Departure and destination accepted: the focus is in the flight level.
     void HastaNivel()
     {
-        Escribir(ventana->Edit1, QStringLiteral("LEMD"));
+        Escribir(ventana->campoSalida, QStringLiteral("LEMD"));
         Tab();
-        Escribir(ventana->Edit2, QStringLiteral("LEBL"));
+        Escribir(ventana->campoDestino, QStringLiteral("LEBL"));
         Tab();
-        ASSERT_EQ(QApplication::focusWidget(), ventana->Edit3);
+        ASSERT_EQ(QApplication::focusWidget(), ventana->campoNivel);
     }
 };
 
-TEST_F(VentanaPrincipal, TamanosA96ppp)
+TEST_F(Principal, TamanosA96ppp)
 {
     ASSERT_EQ(QGuiApplication::primaryScreen()->logicalDotsPerInch(), 96);
     Arrancar();
     EXPECT_EQ(ventana->Escala(), 13.0 / 16.0);
     EXPECT_EQ(ventana->size(), QSize(1095, 687));
-    EXPECT_EQ(ventana->Image1->size(), QSize(650, 650));
-    EXPECT_EQ(ventana->Image1->pos(), QPoint(2, 1));
-    EXPECT_EQ(ventana->Panel22->geometry(), QRect(8, 8, 417, 673));  // 10,10 513x828
-    EXPECT_EQ(ventana->Edit1->geometry(), QRect(157, 8, 41, 21));    // 193,10 50x26
-    EXPECT_EQ(ventana->SpeedButton[6]->geometry(), QRect(896, 4, 193, 17));
-    EXPECT_EQ(ventana->Label1->font().pixelSize(), 12);  // 15 px at 120 dpi
-    EXPECT_EQ(ventana->ListView1->font().pixelSize(), 8);
+    EXPECT_EQ(ventana->imagenMapa->size(), QSize(650, 650));
+    EXPECT_EQ(ventana->imagenMapa->pos(), QPoint(2, 1));
+    EXPECT_EQ(ventana->panelVuelo->geometry(), QRect(8, 8, 417, 673));   // 10,10 513x828
+    EXPECT_EQ(ventana->campoSalida->geometry(), QRect(157, 8, 41, 21));  // 193,10 50x26
+    EXPECT_EQ(ventana->botonEnviarAlVisor->geometry(), QRect(896, 4, 193, 17));
+    EXPECT_EQ(ventana->rotuloSalida->font().pixelSize(), 12);  // 15 px at 120 dpi
+    EXPECT_EQ(ventana->listaRuta->font().pixelSize(), 8);
     EXPECT_EQ(ventana->minimumSize(), ventana->maximumSize());
     const int anchos[8] = {40, 30, 65, 40, 65, 65, 35, 40};  // 49,37,80,49,80,80,43,49
     const char* cabeceras[8] = {"Ident.",  "Tipo",     "Nombre", "Freq.",
                                 "Latitud", "Longitud", "Reg",    "ATS"};
-    ASSERT_EQ(ventana->ListView1->model()->columnCount(), 8);
+    ASSERT_EQ(ventana->listaRuta->model()->columnCount(), 8);
     for (int c = 0; c < 8; ++c) {
-        EXPECT_EQ(ventana->ListView1->columnWidth(c), anchos[c]);
-        EXPECT_EQ(ventana->ListView1->model()->headerData(c, Qt::Horizontal).toString(),
+        EXPECT_EQ(ventana->listaRuta->columnWidth(c), anchos[c]);
+        EXPECT_EQ(ventana->listaRuta->model()->headerData(c, Qt::Horizontal).toString(),
                   QString::fromLatin1(cabeceras[c]));
     }
 }
 
-TEST_F(VentanaPrincipal, EstadoTrasElArranque)
+TEST_F(Principal, EstadoTrasElArranque)
 {
     Arrancar();
     EXPECT_TRUE(ventana->windowTitle().startsWith(
@@ -121,34 +121,35 @@ TEST_F(VentanaPrincipal, EstadoTrasElArranque)
     EXPECT_TRUE(ventana->windowTitle().endsWith(
         QStringLiteral("   |  < Airac: 1310 \u00b7 SEP 2013 >  |")));
     EXPECT_TRUE(AccionesHabilitadas(false));
-    for (int n : {23, 24, 25}) EXPECT_TRUE(ventana->SpeedButton[n]->isEnabled()) << n;
-    EXPECT_EQ(QApplication::focusWidget(), ventana->Edit1);
+    for (QToolButton* b : ventana->BotonesSiempreActivos())
+        EXPECT_TRUE(b->isEnabled()) << b->objectName().toStdString();
+    EXPECT_EQ(QApplication::focusWidget(), ventana->campoSalida);
     EXPECT_EQ(servicios.carpetasGuardadas, QStringList{kFixtures});
     EXPECT_TRUE(servicios.errores.isEmpty());
     EXPECT_TRUE(servicios.mensajes.isEmpty());
     EXPECT_EQ(estado.UltimaFila(), -1);
     EXPECT_EQ(estado.Aeropuertos.Cuenta(), 4);
-    ASSERT_EQ(ventana->ComboBox1->count(), 2);
-    EXPECT_EQ(ventana->ComboBox1->itemText(1), QStringLiteral("A320-200"));
-    EXPECT_EQ(ventana->ComboBox1->currentIndex(), -1);
-    EXPECT_FALSE(ventana->ComboBox1->isEditable());
-    EXPECT_TRUE(ventana->RadioButton2->isChecked());
-    EXPECT_FALSE(ventana->RadioButton1->isChecked());
+    ASSERT_EQ(ventana->listaAeronaves->count(), 2);
+    EXPECT_EQ(ventana->listaAeronaves->itemText(1), QStringLiteral("A320-200"));
+    EXPECT_EQ(ventana->listaAeronaves->currentIndex(), -1);
+    EXPECT_FALSE(ventana->listaAeronaves->isEditable());
+    EXPECT_TRUE(ventana->opcionIfr->isChecked());
+    EXPECT_FALSE(ventana->opcionVfr->isChecked());
 }
 
 // The data are read beside the window: it is on screen, takes no input and
 // still has its bare title until the event loop hands it the loaded state.
-TEST_F(VentanaPrincipal, CargaAparteHastaElBucleDeEventos)
+TEST_F(Principal, CargaAparteHastaElBucleDeEventos)
 {
-    ventana = std::make_unique<TfMain>(estado, servicios);
+    ventana = std::make_unique<VentanaPrincipal>(estado, servicios);
     ventana->FijarCarpetaDatos(kFixtures);
-    QSignalSpy terminado(ventana.get(), &TfMain::ArranqueTerminado);
+    QSignalSpy terminado(ventana.get(), &VentanaPrincipal::ArranqueTerminado);
     ventana->show();
-    ventana->FormActivate();
+    ventana->Arrancar();
     EXPECT_FALSE(ventana->Arrancada());
     EXPECT_TRUE(ventana->isVisible());
-    EXPECT_FALSE(ventana->Edit1->isEnabled());
-    EXPECT_FALSE(ventana->SpeedButton[23]->isEnabled());
+    EXPECT_FALSE(ventana->campoSalida->isEnabled());
+    EXPECT_FALSE(ventana->botonCargar->isEnabled());
     EXPECT_EQ(ventana->windowTitle(), QStringLiteral("Navirox"));
     EXPECT_EQ(estado.Aeropuertos.Cuenta(), 0);  // the shared state is not written meanwhile
 
@@ -159,16 +160,16 @@ TEST_F(VentanaPrincipal, CargaAparteHastaElBucleDeEventos)
     EXPECT_TRUE(ventana->windowTitle().endsWith(
         QStringLiteral("   |  < Airac: 1310 \u00b7 SEP 2013 >  |")));
     EXPECT_EQ(estado.Aeropuertos.Cuenta(), 4);
-    EXPECT_EQ(ventana->ComboBox1->count(), 2);
-    EXPECT_TRUE(ventana->Edit1->isEnabled());
-    EXPECT_TRUE(ventana->SpeedButton[23]->isEnabled());
+    EXPECT_EQ(ventana->listaAeronaves->count(), 2);
+    EXPECT_TRUE(ventana->campoSalida->isEnabled());
+    EXPECT_TRUE(ventana->botonCargar->isEnabled());
     EXPECT_TRUE(AccionesHabilitadas(false));
     EXPECT_EQ(servicios.carpetasGuardadas, QStringList{kFixtures});
 }
 
 // The program begins the load before it builds the window; the window's
 // first activation takes its outcome, failures shown as ever.
-TEST_F(VentanaPrincipal, CargaAdelantada)
+TEST_F(Principal, CargaAdelantada)
 {
     struct Caso {
         QString carpeta;
@@ -179,7 +180,7 @@ TEST_F(VentanaPrincipal, CargaAdelantada)
         Estado e;
         FakeServicios s;
         auto carga = std::make_unique<CargaDatosAparte>(e, RutaCore(c.carpeta), e.ArchivoAeronaves);
-        TfMain v(e, s);
+        VentanaPrincipal v(e, s);
         v.FijarCarpetaDatos(c.carpeta);
         v.AdelantarCarga(std::move(carga));
         EXPECT_FALSE(v.Arrancada());
@@ -190,18 +191,18 @@ TEST_F(VentanaPrincipal, CargaAdelantada)
         EXPECT_EQ(e.Aeropuertos.Cuenta(), c.bien ? 4 : 0);
         EXPECT_EQ(s.errores.size(), c.bien ? 0 : 1);
         EXPECT_EQ(s.carpetasGuardadas.size(), c.bien ? 1 : 0);
-        EXPECT_TRUE(v.Edit1->isEnabled());
+        EXPECT_TRUE(v.campoSalida->isEnabled());
     }
 }
 
 // Closed while its data are still being read, the window waits for the
 // reading thread and goes without taking them.
-TEST_F(VentanaPrincipal, CerradaDuranteLaCarga)
+TEST_F(Principal, CerradaDuranteLaCarga)
 {
-    ventana = std::make_unique<TfMain>(estado, servicios);
+    ventana = std::make_unique<VentanaPrincipal>(estado, servicios);
     ventana->FijarCarpetaDatos(kFixtures);
     ventana->show();
-    ventana->FormActivate();
+    ventana->Arrancar();
     ventana.reset();
     QCoreApplication::processEvents();
     EXPECT_EQ(estado.Aeropuertos.Cuenta(), 0);
@@ -209,45 +210,46 @@ TEST_F(VentanaPrincipal, CerradaDuranteLaCarga)
     EXPECT_TRUE(servicios.carpetasGuardadas.isEmpty());
 }
 
-TEST_F(VentanaPrincipal, CarpetaDelPrograma)
+TEST_F(Principal, CarpetaDelPrograma)
 {
-    TfMain v(estado, servicios);
+    VentanaPrincipal v(estado, servicios);
     EXPECT_EQ(v.CarpetaDatos(),
               QDir::toNativeSeparators(QCoreApplication::applicationDirPath() + '/'));
 }
 
-TEST_F(VentanaPrincipal, ElArranqueSoloCorreLaPrimeraVez)
+TEST_F(Principal, ElArranqueSoloCorreLaPrimeraVez)
 {
     Arrancar();
-    ventana->ComboBox1->setCurrentIndex(1);
+    ventana->listaAeronaves->setCurrentIndex(1);
     ventana->HabilitarAcciones();
     estado.Ruta.push_back({"ABC", "VOR", "ALPHA", "112.70", "", "", "LEM", ""});
     ventana->RutaCambiada();
-    ventana->Edit1->setText(QStringLiteral("LEMD"));
-    ventana->ListView1->setFocus();  // the departure's check moves it on
-    ASSERT_EQ(QApplication::focusWidget(), ventana->Edit2);
+    ventana->campoSalida->setText(QStringLiteral("LEMD"));
+    ventana->listaRuta->setFocus();  // the departure's check moves it on
+    ASSERT_EQ(QApplication::focusWidget(), ventana->campoDestino);
 
     QWidget otra;
     otra.show();
     Activar(otra);
     Activar(*ventana);
-    ventana->FormActivate();
+    ventana->Arrancar();
 
-    EXPECT_EQ(ventana->ComboBox1->currentIndex(), 1);
+    EXPECT_EQ(ventana->listaAeronaves->currentIndex(), 1);
     EXPECT_TRUE(AccionesHabilitadas(true));
     EXPECT_EQ(estado.UltimaFila(), 0);
-    EXPECT_EQ(ventana->ListView1->model()->rowCount(), 1);
-    EXPECT_EQ(QApplication::focusWidget(), ventana->Edit2);
+    EXPECT_EQ(ventana->listaRuta->model()->rowCount(), 1);
+    EXPECT_EQ(QApplication::focusWidget(), ventana->campoDestino);
     EXPECT_EQ(servicios.carpetasGuardadas.size(), 1);
 }
 
-TEST_F(VentanaPrincipal, ArranqueFallido)
+TEST_F(Principal, ArranqueFallido)
 {
     estado.Ruta.push_back({});  // whatever was there, the route ends empty
     Arrancar(kFixtures + QStringLiteral("no_existe/"));
     EXPECT_EQ(servicios.errores, QStringList{QStringLiteral("File not found")});
     EXPECT_TRUE(AccionesHabilitadas(false));
-    for (int n : {23, 24, 25}) EXPECT_TRUE(ventana->SpeedButton[n]->isEnabled()) << n;
+    for (QToolButton* b : ventana->BotonesSiempreActivos())
+        EXPECT_TRUE(b->isEnabled()) << b->objectName().toStdString();
     EXPECT_EQ(estado.UltimaFila(), -1);
     EXPECT_TRUE(servicios.carpetasGuardadas.isEmpty());
     EXPECT_EQ(ventana->windowTitle(), QStringLiteral("Navirox"));
@@ -265,17 +267,17 @@ QString CopiaConArchivo(const QTemporaryDir& dir, const QString& nombre, const Q
     return dir.path() + '/';
 }
 
-TEST_F(VentanaPrincipal, AeroviaConCuentaMala)
+TEST_F(Principal, AeroviaConCuentaMala)
 {
     QTemporaryDir dir;
     Arrancar(CopiaConArchivo(dir, "ats.txt", "A|UN725|ZZ\r\nx|AAA|1|x|BBB|2\r\n"));
     EXPECT_EQ(servicios.errores, QStringList{QStringLiteral("'ZZ' is not a valid integer value")});
     EXPECT_TRUE(AccionesHabilitadas(false));
     EXPECT_EQ(estado.UltimaFila(), -1);
-    EXPECT_EQ(ventana->ComboBox1->count(), 0);
+    EXPECT_EQ(ventana->listaAeronaves->count(), 0);
 }
 
-TEST_F(VentanaPrincipal, AvisoDeCapacidadUnaVez)
+TEST_F(Principal, AvisoDeCapacidadUnaVez)
 {
     QByteArray muchas;
     for (int i = 0; i <= kCapacidadAeronaves; ++i)
@@ -283,14 +285,14 @@ TEST_F(VentanaPrincipal, AvisoDeCapacidadUnaVez)
     QTemporaryDir dir;
     Arrancar(CopiaConArchivo(dir, "aeronaves.pln", muchas));
     EXPECT_TRUE(servicios.errores.isEmpty());
-    EXPECT_EQ(ventana->ComboBox1->count(), kCapacidadAeronaves);
+    EXPECT_EQ(ventana->listaAeronaves->count(), kCapacidadAeronaves);
     const std::string aviso = TextoAvisosCapacidad({{"aeronaves.pln", kCapacidadAeronaves}});
     EXPECT_EQ(servicios.mensajes, QStringList{DeCp1252(aviso)});
-    ventana->FormActivate();
+    ventana->Arrancar();
     EXPECT_EQ(servicios.mensajes.size(), 1);
 }
 
-TEST_F(VentanaPrincipal, NombresAccesibles)
+TEST_F(Principal, NombresAccesibles)
 {
     Arrancar();
     struct Caso {
@@ -298,21 +300,21 @@ TEST_F(VentanaPrincipal, NombresAccesibles)
         QString nombre;
     };
     const Caso casos[] = {
-        {ventana->Edit1, QStringLiteral("Apt. Salida:")},
-        {ventana->Edit2, QStringLiteral("Apt. Destino:")},
-        {ventana->Edit3, QStringLiteral("Nivel de vuelo:   FL")},
-        {ventana->ComboBox1, QStringLiteral("Aeronave:")},
-        {ventana->Edit4, QStringLiteral("Carga de Pago:")},
-        {ventana->Edit5, QStringLiteral("Altitud \u00faltimo Fix:")},
-        {ventana->Edit6, QStringLiteral("SSR:")},
-        {ventana->Edit7, QStringLiteral("Slot:")},
-        {ventana->RadioButton1, QStringLiteral("VFR")},
-        {ventana->SpeedButton[7], QStringLiteral("A\u00f1adir Punto")},
-        {ventana->SpeedButton[15], QStringLiteral("Zoom +")},
-        {ventana->SpeedButton[24], QStringLiteral("Editar datos de aeronave")},
-        {ventana->SpeedButton[25], QStringLiteral("A\u00f1adir nueva aeronave")},
-        {ventana->ListView1, QStringLiteral("Ruta")},
-        {ventana->Image1, QStringLiteral("Mapa")},
+        {ventana->campoSalida, QStringLiteral("Apt. Salida:")},
+        {ventana->campoDestino, QStringLiteral("Apt. Destino:")},
+        {ventana->campoNivel, QStringLiteral("Nivel de vuelo:   FL")},
+        {ventana->listaAeronaves, QStringLiteral("Aeronave:")},
+        {ventana->campoCarga, QStringLiteral("Carga de Pago:")},
+        {ventana->campoAltitudFix, QStringLiteral("Altitud \u00faltimo Fix:")},
+        {ventana->campoSsr, QStringLiteral("SSR:")},
+        {ventana->campoSlot, QStringLiteral("Slot:")},
+        {ventana->opcionVfr, QStringLiteral("VFR")},
+        {ventana->botonAnadirPunto, QStringLiteral("A\u00f1adir Punto")},
+        {ventana->botonAcercar, QStringLiteral("Zoom +")},
+        {ventana->botonEditarAeronave, QStringLiteral("Editar datos de aeronave")},
+        {ventana->botonNuevaAeronave, QStringLiteral("A\u00f1adir nueva aeronave")},
+        {ventana->listaRuta, QStringLiteral("Ruta")},
+        {ventana->imagenMapa, QStringLiteral("Mapa")},
     };
     for (const Caso& c : casos) {
         QAccessibleInterface* i = QAccessible::queryAccessibleInterface(c.control);
@@ -322,8 +324,8 @@ TEST_F(VentanaPrincipal, NombresAccesibles)
     // No field, list or button without a name.
     for (QWidget* w : ventana->findChildren<QWidget*>()) {
         if (!qobject_cast<QLineEdit*>(w) && !qobject_cast<QAbstractButton*>(w) &&
-            !qobject_cast<QComboBox*>(w) && w != ventana->ListView1 && w != ventana->Panel1 &&
-            w != ventana->Panel2)
+            !qobject_cast<QComboBox*>(w) && w != ventana->listaRuta && w != ventana->nombreSalida &&
+            w != ventana->nombreDestino)
             continue;
         QAccessibleInterface* i = QAccessible::queryAccessibleInterface(w);
         ASSERT_NE(i, nullptr);
@@ -333,7 +335,7 @@ TEST_F(VentanaPrincipal, NombresAccesibles)
 
 // A name longer than its panel shows from its start and ends in an ellipsis;
 // the whole name is the tooltip and what a screen reader hears.
-TEST_F(VentanaPrincipal, NombreLargoDeAeropuerto)
+TEST_F(Principal, NombreLargoDeAeropuerto)
 {
     const QString largo =
         QStringLiteral("ADOLFO SUAREZ MADRID-BARAJAS AEROPUERTO INTERNACIONAL TERMINAL CUATRO");
@@ -342,12 +344,12 @@ TEST_F(VentanaPrincipal, NombreLargoDeAeropuerto)
                              "X|1310|SEP 2013|\r\nA|LEMD|" + largo.toLatin1() +
                                  "|40493556|-3566764|1998\r\nA|LEBL|BARCELONA EL PRAT|41297078|"
                                  "2078464|12\r\n"));
-    Escribir(ventana->Edit1, QStringLiteral("LEMD"));
+    Escribir(ventana->campoSalida, QStringLiteral("LEMD"));
     Tab();
-    Escribir(ventana->Edit2, QStringLiteral("LEBL"));
+    Escribir(ventana->campoDestino, QStringLiteral("LEBL"));
     Tab();
-    auto* salida = qobject_cast<PanelValor*>(ventana->Panel1);
-    auto* destino = qobject_cast<PanelValor*>(ventana->Panel2);
+    auto* salida = qobject_cast<PanelValor*>(ventana->nombreSalida);
+    auto* destino = qobject_cast<PanelValor*>(ventana->nombreDestino);
     ASSERT_TRUE(salida && destino);
     EXPECT_EQ(salida->text(), largo);
     const QString mostrado = salida->TextoMostrado();
@@ -363,37 +365,41 @@ TEST_F(VentanaPrincipal, NombreLargoDeAeropuerto)
               QStringLiteral("Aeropuerto de salida: ") + largo);
 }
 
-TEST_F(VentanaPrincipal, ControlesDeDiseno)
+TEST_F(Principal, ControlesDeDiseno)
 {
     Arrancar();
     struct Caso {
         QLineEdit* campo;
         int largo;
     };
-    for (const Caso& c : {Caso{ventana->Edit1, 4}, Caso{ventana->Edit2, 4}, Caso{ventana->Edit3, 3},
-                          Caso{ventana->Edit4, 7}, Caso{ventana->Edit5, 5}, Caso{ventana->Edit6, 4},
-                          Caso{ventana->Edit7, 4}})
+    for (const Caso& c : {Caso{ventana->campoSalida, 4}, Caso{ventana->campoDestino, 4},
+                          Caso{ventana->campoNivel, 3}, Caso{ventana->campoCarga, 7},
+                          Caso{ventana->campoAltitudFix, 5}, Caso{ventana->campoSsr, 4},
+                          Caso{ventana->campoSlot, 4}})
         EXPECT_EQ(c.campo->maxLength(), c.largo) << c.campo->objectName().toStdString();
-    for (int n = 1; n <= 25; ++n)
-        EXPECT_EQ(ventana->SpeedButton[n]->focusPolicy(), Qt::NoFocus) << n;
-    EXPECT_EQ(ventana->SpeedButton[13]->text(),
+    std::vector<QToolButton*> botones = ventana->BotonesDeVuelo();
+    for (QToolButton* b : ventana->BotonesSiempreActivos()) botones.push_back(b);
+    EXPECT_EQ(botones.size(), 25u);  // every button of the window
+    for (QToolButton* b : botones)
+        EXPECT_EQ(b->focusPolicy(), Qt::NoFocus) << b->objectName().toStdString();
+    EXPECT_EQ(ventana->botonVisualizarPlan->text(),
               QStringLiteral("Visualizar / Imprimir Plan de Vuelo"));
-    EXPECT_TRUE(ventana->SpeedButton[13]->font().bold());
-    auto color = [&](int n) {
-        return ventana->SpeedButton[n]->palette().color(QPalette::Active, QPalette::ButtonText);
+    EXPECT_TRUE(ventana->botonVisualizarPlan->font().bold());
+    auto color = [&](QToolButton* b) {
+        return b->palette().color(QPalette::Active, QPalette::ButtonText);
     };
-    EXPECT_EQ(color(12), QColor(255, 0, 0));
-    EXPECT_EQ(color(10), QColor(0, 128, 128));
+    EXPECT_EQ(color(ventana->botonEliminarPunto), QColor(255, 0, 0));
+    EXPECT_EQ(color(ventana->botonSubirPunto), QColor(0, 128, 128));
 
     // Letters become capitals as they are typed, the cursor stays after them.
-    Escribir(ventana->Edit7, QStringLiteral("ab1\u00f1z"));
-    EXPECT_EQ(ventana->Edit7->text(), QStringLiteral("AB1\u00d1"));
-    EXPECT_EQ(ventana->Edit7->cursorPosition(), 4);
-    ventana->Edit7->setCursorPosition(1);
-    QTest::keyClick(ventana->Edit7, Qt::Key_Backspace);
-    QTest::keyClick(ventana->Edit7, Qt::Key_X);
-    EXPECT_EQ(ventana->Edit7->text(), QStringLiteral("XB1\u00d1"));
-    EXPECT_EQ(ventana->Edit7->cursorPosition(), 1);
+    Escribir(ventana->campoSlot, QStringLiteral("ab1\u00f1z"));
+    EXPECT_EQ(ventana->campoSlot->text(), QStringLiteral("AB1\u00d1"));
+    EXPECT_EQ(ventana->campoSlot->cursorPosition(), 4);
+    ventana->campoSlot->setCursorPosition(1);
+    QTest::keyClick(ventana->campoSlot, Qt::Key_Backspace);
+    QTest::keyClick(ventana->campoSlot, Qt::Key_X);
+    EXPECT_EQ(ventana->campoSlot->text(), QStringLiteral("XB1\u00d1"));
+    EXPECT_EQ(ventana->campoSlot->cursorPosition(), 1);
 
     // Keyboard order of the panel.
     Cabecera c;
@@ -402,77 +408,78 @@ TEST_F(VentanaPrincipal, ControlesDeDiseno)
     c.Nivel = "350";
     c.Aeronave = 0;
     ventana->PonerCabecera(c);
-    QWidget* orden[] = {
-        ventana->Edit1, ventana->Edit2, ventana->Edit3, ventana->ComboBox1,    ventana->Edit4,
-        ventana->Edit6, ventana->Edit5, ventana->Edit7, ventana->RadioButton2, ventana->ListView1};
+    QWidget* orden[] = {ventana->campoSalida,     ventana->campoDestino, ventana->campoNivel,
+                        ventana->listaAeronaves,  ventana->campoCarga,   ventana->campoSsr,
+                        ventana->campoAltitudFix, ventana->campoSlot,    ventana->opcionIfr,
+                        ventana->listaRuta};
     for (QWidget* w : orden) {
         EXPECT_EQ(QApplication::focusWidget(), w) << w->objectName().toStdString();
         Tab();
     }
     EXPECT_EQ(ventana->LeerCabecera(), c);
-    ventana->RadioButton1->setChecked(true);  // VFR: now it is the stop
-    EXPECT_EQ(ventana->RadioButton1->focusPolicy(), Qt::StrongFocus);
-    EXPECT_EQ(ventana->RadioButton2->focusPolicy(), Qt::ClickFocus);
+    ventana->opcionVfr->setChecked(true);  // VFR: now it is the stop
+    EXPECT_EQ(ventana->opcionVfr->focusPolicy(), Qt::StrongFocus);
+    EXPECT_EQ(ventana->opcionIfr->focusPolicy(), Qt::ClickFocus);
     EXPECT_TRUE(ventana->LeerCabecera().VFR);
 }
 
-TEST_F(VentanaPrincipal, AeropuertoDesconocidoVaciaElCampo)
+TEST_F(Principal, AeropuertoDesconocidoVaciaElCampo)
 {
     Arrancar();
-    ventana->Panel1->setText(QStringLiteral("ANTERIOR"));
+    ventana->nombreSalida->setText(QStringLiteral("ANTERIOR"));
     estado.Salida.Nombre = "ANTERIOR";
-    Escribir(ventana->Edit1, QStringLiteral("ZZZZ"));
+    Escribir(ventana->campoSalida, QStringLiteral("ZZZZ"));
     Tab();
-    EXPECT_EQ(ventana->Edit1->text(), QString());
-    EXPECT_EQ(QApplication::focusWidget(), ventana->Edit1);
-    EXPECT_EQ(ventana->Panel1->text(), QStringLiteral("ANTERIOR"));
+    EXPECT_EQ(ventana->campoSalida->text(), QString());
+    EXPECT_EQ(QApplication::focusWidget(), ventana->campoSalida);
+    EXPECT_EQ(ventana->nombreSalida->text(), QStringLiteral("ANTERIOR"));
     EXPECT_EQ(estado.Salida.Nombre, "ANTERIOR");
 
     Tab(true);  // an empty departure cannot be left backwards either
-    EXPECT_EQ(QApplication::focusWidget(), ventana->Edit1);
-    Clic(ventana->ListView1);
-    EXPECT_EQ(QApplication::focusWidget(), ventana->Edit1);
+    EXPECT_EQ(QApplication::focusWidget(), ventana->campoSalida);
+    Clic(ventana->listaRuta);
+    EXPECT_EQ(QApplication::focusWidget(), ventana->campoSalida);
     EXPECT_TRUE(servicios.errores.isEmpty());
 }
 
-TEST_F(VentanaPrincipal, SalidaValidaTomaLaPrimeraFila)
+TEST_F(Principal, SalidaValidaTomaLaPrimeraFila)
 {
     Arrancar();
-    Escribir(ventana->Edit1, QStringLiteral("lemd"));
-    ventana->Edit3->setText(QStringLiteral("A50"));
+    Escribir(ventana->campoSalida, QStringLiteral("lemd"));
+    ventana->campoNivel->setText(QStringLiteral("A50"));
     // A click into the flight level lands in the destination, and the flight
     // level's check does not run.
-    Clic(ventana->Edit3);
-    EXPECT_EQ(QApplication::focusWidget(), ventana->Edit2);
-    EXPECT_EQ(ventana->Edit3->text(), QStringLiteral("A50"));
-    EXPECT_EQ(ventana->Panel1->text(), QStringLiteral("MADRID BARAJAS"));
+    Clic(ventana->campoNivel);
+    EXPECT_EQ(QApplication::focusWidget(), ventana->campoDestino);
+    EXPECT_EQ(ventana->campoNivel->text(), QStringLiteral("A50"));
+    EXPECT_EQ(ventana->nombreSalida->text(), QStringLiteral("MADRID BARAJAS"));
     const RegistroAeropuerto esperado{"LEMD", "MADRID BARAJAS", LatitudTexto("40493556"),
                                       LongitudTexto("-3566764"), "1998"};
     EXPECT_EQ(esperado.Latitud, "N40* 29.61'");
     EXPECT_EQ(estado.Salida, esperado);
 
-    Escribir(ventana->Edit2, QStringLiteral("LEBL"));
+    Escribir(ventana->campoDestino, QStringLiteral("LEBL"));
     Tab(true);  // leaving a valid field backwards lands in the next one
-    EXPECT_EQ(QApplication::focusWidget(), ventana->Edit3);
-    EXPECT_EQ(ventana->Panel2->text(), QStringLiteral("BARCELONA EL PRAT"));
+    EXPECT_EQ(QApplication::focusWidget(), ventana->campoNivel);
+    EXPECT_EQ(ventana->nombreDestino->text(), QStringLiteral("BARCELONA EL PRAT"));
     EXPECT_EQ(estado.Destino.Elevacion, "12");
 }
 
-TEST_F(VentanaPrincipal, CoordenadaMalaDetieneLaBusqueda)
+TEST_F(Principal, CoordenadaMalaDetieneLaBusqueda)
 {
     Arrancar();
-    Escribir(ventana->Edit1, QStringLiteral("LEXX"));
+    Escribir(ventana->campoSalida, QStringLiteral("LEXX"));
     Tab();
     EXPECT_EQ(servicios.errores,
               QStringList{QStringLiteral("'4O493556' is not a valid integer value")});
-    EXPECT_EQ(ventana->Panel1->text(), QStringLiteral("COORDENADA MALA"));
+    EXPECT_EQ(ventana->nombreSalida->text(), QStringLiteral("COORDENADA MALA"));
     EXPECT_EQ(estado.Salida.Ident, "LEXX");
     EXPECT_EQ(estado.Salida.Nombre, "COORDENADA MALA");
     EXPECT_EQ(estado.Salida.Latitud, "");
-    EXPECT_EQ(ventana->Edit1->text(), QStringLiteral("LEXX"));
+    EXPECT_EQ(ventana->campoSalida->text(), QStringLiteral("LEXX"));
 }
 
-TEST_F(VentanaPrincipal, NivelDeVuelo)
+TEST_F(Principal, NivelDeVuelo)
 {
     struct Caso {
         const char* texto;
@@ -483,43 +490,44 @@ TEST_F(VentanaPrincipal, NivelDeVuelo)
     for (const Caso& c : casos) {
         Arrancar();
         HastaNivel();
-        Escribir(ventana->Edit3, QString::fromLatin1(c.texto));
+        Escribir(ventana->campoNivel, QString::fromLatin1(c.texto));
         Tab();
         if (c.vale) {
-            EXPECT_EQ(QApplication::focusWidget(), ventana->ComboBox1) << c.texto;
-            EXPECT_EQ(ventana->Edit3->text(), QString::fromLatin1(c.texto).toUpper()) << c.texto;
+            EXPECT_EQ(QApplication::focusWidget(), ventana->listaAeronaves) << c.texto;
+            EXPECT_EQ(ventana->campoNivel->text(), QString::fromLatin1(c.texto).toUpper())
+                << c.texto;
         } else {
-            EXPECT_EQ(QApplication::focusWidget(), ventana->Edit3) << c.texto;
-            EXPECT_EQ(ventana->Edit3->text(), QString()) << c.texto;
+            EXPECT_EQ(QApplication::focusWidget(), ventana->campoNivel) << c.texto;
+            EXPECT_EQ(ventana->campoNivel->text(), QString()) << c.texto;
         }
     }
 }
 
-TEST_F(VentanaPrincipal, AeronaveHabilitaLasAccionesAlSalir)
+TEST_F(Principal, AeronaveHabilitaLasAccionesAlSalir)
 {
     Arrancar();
     HastaNivel();
-    Escribir(ventana->Edit3, QStringLiteral("350"));
+    Escribir(ventana->campoNivel, QStringLiteral("350"));
     Tab();
-    ASSERT_EQ(QApplication::focusWidget(), ventana->ComboBox1);
+    ASSERT_EQ(QApplication::focusWidget(), ventana->listaAeronaves);
     Tab();  // nothing chosen: the focus stays
-    EXPECT_EQ(QApplication::focusWidget(), ventana->ComboBox1);
+    EXPECT_EQ(QApplication::focusWidget(), ventana->listaAeronaves);
     EXPECT_TRUE(AccionesHabilitadas(false));
 
-    ventana->ComboBox1->setCurrentIndex(1);
-    Clic(ventana->SpeedButton[13]);  // disabled, and buttons take no focus
+    ventana->listaAeronaves->setCurrentIndex(1);
+    Clic(ventana->botonVisualizarPlan);  // disabled, and buttons take no focus
     EXPECT_TRUE(AccionesHabilitadas(false));
-    EXPECT_EQ(QApplication::focusWidget(), ventana->ComboBox1);
-    Clic(ventana->Edit7);
-    EXPECT_EQ(QApplication::focusWidget(), ventana->Edit7);
+    EXPECT_EQ(QApplication::focusWidget(), ventana->listaAeronaves);
+    Clic(ventana->campoSlot);
+    EXPECT_EQ(QApplication::focusWidget(), ventana->campoSlot);
     EXPECT_TRUE(AccionesHabilitadas(true));
     EXPECT_EQ(ventana->LeerCabecera().Aeronave, 1);
 }
 
-TEST_F(VentanaPrincipal, ListaDeRuta)
+TEST_F(Principal, ListaDeRuta)
 {
     Arrancar();
-    QTreeView* l = ventana->ListView1;
+    QTreeView* l = ventana->listaRuta;
     EXPECT_FALSE(l->rootIsDecorated());
     EXPECT_EQ(l->selectionBehavior(), QAbstractItemView::SelectRows);
     EXPECT_EQ(l->selectionMode(), QAbstractItemView::SingleSelection);
