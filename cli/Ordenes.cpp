@@ -25,8 +25,8 @@ std::vector<Orden> Declarar()
          .Argumentos = {{.Nombre = "PLAN.PLA", .Ayuda = "plan guardado"},
                         {.Nombre = "FICHERO", .Ayuda = "plan del simulador que se escribe"}},
          .Opciones = {{.Nombre = "--formato", .Valor = "pln|xml|fms",
-                       .Ayuda = "formato; sin ella, fms para un nombre acabado en .fms y pln "
-                                "para cualquier otro"},
+                       .Ayuda = "formato; sin ella, fms para un nombre acabado en .fms, xml "
+                                "para uno acabado en .pln y pln para cualquier otro"},
                       kDatos}},
         {.Nombre = "mapa",
          .Resumen = "Dibuja el mapa de un plan guardado (650 x 650 puntos) en un mapa de bits.",
@@ -39,11 +39,35 @@ std::vector<Orden> Declarar()
                       {.Nombre = "--despl-x", .Valor = "N", .Ayuda = "desplazamiento horizontal"},
                       {.Nombre = "--despl-y", .Valor = "N", .Ayuda = "desplazamiento vertical"}}},
         {.Nombre = "ruta",
-         .Resumen = "Lee una ruta escrita como texto y la guarda como plan.",
+         .Resumen = "Guarda como plan una ruta de texto, el plan de otro programa o la ruta "
+                    "autom\xE1tica.",
          .Argumentos = {{.Nombre = "\"TEXTO\"",
-                         .Ayuda = "la ruta: \"LEMD/36L N0450F350 DCT CJN UL150 ASTRO DCT LEBL\""}},
-         .Opciones = {{.Nombre = "--salida", .Valor = "PLAN.PLA", .Ayuda = "plan que se escribe",
-                       .Obligatoria = true},
+                         .Ayuda = "la ruta: \"LEMD/36L N0450F350 DCT CJN UL150 ASTRO DCT LEBL\"",
+                         .Opcional = true}},
+         .Opciones = {{.Nombre = "--salida", .Valor = "PLAN.PLA",
+                       .Ayuda = "plan que se escribe; con --automatica, el de la primera ruta"},
+                      {.Nombre = "--desde", .Valor = "FICHERO",
+                       .Ayuda = "plan de otro programa (.pln, .fms, .lnmpln, OFP .xml, .fpl, "
+                                ".PLN) en lugar del texto"},
+                      {.Nombre = "--automatica", .Valor = "SALIDA DESTINO",
+                       .Ayuda = "la ruta m\xE1s corta entre dos aeropuertos, por aerov\xED" "as "
+                                "(IFR) o de baliza en baliza (--vfr); escribe cada ruta como "
+                                "texto"},
+                      {.Nombre = "--nivel", .Valor = "FL",
+                       .Ayuda = "nivel de crucero en cientos de pies; obligatorio con "
+                                "--automatica IFR"},
+                      {.Nombre = "--vfr", .Ayuda = "con --automatica, ruta VFR por VOR y NDB"},
+                      {.Nombre = "--alternativas", .Valor = "N",
+                       .Ayuda = "con --automatica, hasta N rutas (1 a 10); sin ella, 1"},
+                      {.Nombre = "--radio", .Valor = "NM",
+                       .Ayuda = "IFR: tramo directo m\xE1s largo desde y hasta los "
+                                "aeropuertos; sin ella, 100"},
+                      {.Nombre = "--factor-directo", .Valor = "F",
+                       .Ayuda = "IFR: coste de cada NM directa; sin ella, 1.3"},
+                      {.Nombre = "--cambio", .Valor = "NM",
+                       .Ayuda = "IFR: coste de cada cambio de aerov\xED" "a; sin ella, 15"},
+                      {.Nombre = "--tramo-maximo", .Valor = "NM",
+                       .Ayuda = "VFR: tramo m\xE1s largo; sin ella, 80"},
                       kDatos,
                       {.Nombre = "--aeronave", .Valor = "NOMBRE",
                        .Ayuda = "aeronave de aeronaves.pln; sin ella, la primera"}}},

@@ -38,7 +38,7 @@ const QString kTablaLlena = QStringLiteral(
 Aeronave Avion(const std::string& nombre)
 {
     return {nombre, "280",  "450",   "300",    "180",    "7000",  "5200",   "2000", "3000",
-            "2000", "2500", "ECABC", "B738/M", "174200", "91300", "146300", "6000"};
+            "2000", "2500", "ECABC", "B738/M", "174200", "91300", "146300", "6000", "", ""};
 }
 
 // Undoes the full-disk simulation whatever way the test ends.

@@ -60,7 +60,7 @@ TEST(Opciones, CadaErrorNombraLaOpcionOElArgumento)
          {"A", "--salida", "p", "--nivel", "100", "--nivel", "200"},
          "--nivel aparece dos veces"},
         {kPrueba, {"A", "--salida", "p", "--vfr", "--vfr"}, "--vfr aparece dos veces"},
-        {Declarada("ruta"), {"LEMD LEBL"}, "falta --salida PLAN.PLA"},
+        {kPrueba, {"A"}, "falta --salida PLAN.PLA"},
         {Declarada("datos"), {"sobra"}, "sobra un argumento: sobra"},
         {Declarada("informe"), {"plan.PLA", "--datos"}, "falta DIR tras --datos"},
         {Declarada("importar"), {"--zona", "1", "2", "3"}, "falta ESTE tras --zona"},
@@ -123,8 +123,8 @@ TEST(Opciones, AyudaGanaACualquierError)
 TEST(Opciones, UsoYAyudaSalenDeLasDeclaraciones)
 {
     EXPECT_EQ(
-        Uso(Declarada("ruta")),
-        "uso: navirox-cli ruta \"TEXTO\" --salida PLAN.PLA [--datos DIR] [--aeronave NOMBRE]\n");
+        Uso(Declarada("informe")),
+        "uso: navirox-cli informe PLAN.PLA [--datos DIR] [--salida FICHERO]\n");
     EXPECT_EQ(Uso(kPrueba),
               "uso: navirox-cli prueba ORIGEN [DESTINO] [--vfr] [--nivel FL] [--caja SUR NORTE] "
               "[--via PUNTO]...\n"

@@ -67,7 +67,7 @@ foreach(texto " " "CJN UN725 MAMES")
     -DCODIGO=1)
 endforeach()
 navirox_prueba_cli_ruta(cli_ruta_uso plan.PLA "ruta|LEMD CJN LEBL"
-  "-DMENSAJE=falta --salida PLAN.PLA@uso: navirox-cli ruta \"TEXTO\" --salida PLAN.PLA [--datos DIR] [--aeronave NOMBRE]@Más detalles: navirox-cli ruta --ayuda" -DCODIGO=2)
+  "-DMENSAJE=falta --salida PLAN.PLA@uso: navirox-cli ruta [\"TEXTO\"] [--salida PLAN.PLA] [--desde FICHERO] [--automatica SALIDA DESTINO]@                      [--nivel FL] [--vfr] [--alternativas N] [--radio NM] [--factor-directo F]@                      [--cambio NM] [--tramo-maximo NM] [--datos DIR] [--aeronave NOMBRE]@Más detalles: navirox-cli ruta --ayuda" -DCODIGO=2)
 # The format comes from --formato, else from the extension: .fms, .pln (any
 # case) the XML plan, anything else the old plan.
 navirox_prueba_cli_ruta(cli_exportar_pln_es_xml plan.PLN
@@ -90,3 +90,11 @@ navirox_prueba_cli_ruta(cli_exportar_formato_malo plan.fms
 navirox_prueba_cli_ruta(cli_exportar_fms_comprobacion plan.fms
   "exportar|${_fixtures_plan}/sin_altitud.PLA|@SALIDA@"
   "-DMENSAJE= No se introdujo altitud en último fijo" -DCODIGO=1)
+# The automatic route on the sample database: the plan of the first route,
+# and the text it prints read back with the same level, give the same file.
+navirox_prueba_cli_ruta(cli_ruta_automatica plan.PLA
+  "ruta|--automatica|LEMD|LEBL|--nivel|300|--salida|@SALIDA@"
+  -DDATOS=${PROJECT_SOURCE_DIR}/data -DESPERADO=${_fixtures_cli}/ruta_automatica.PLA)
+navirox_prueba_cli_ruta(cli_ruta_automatica_texto plan.PLA
+  "ruta|LEMD BRA UW96 TOBAL UN975 BCN LEBL|--nivel|300|--salida|@SALIDA@"
+  -DDATOS=${PROJECT_SOURCE_DIR}/data -DESPERADO=${_fixtures_cli}/ruta_automatica.PLA)

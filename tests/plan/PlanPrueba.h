@@ -5,6 +5,8 @@
 #include "core/Estado.h"
 #include "tests/AeronavePrueba.h"
 
+#include <gtest/gtest.h>
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -75,11 +77,13 @@ inline Estado EstadoExportacion()
     return e;
 }
 
-// A folder of its own for each test that writes files.
+// A folder of its own for each test that writes files: named after the test
+// too, as ctest runs the tests of one program side by side.
 class CarpetaTemporal {
 public:
     explicit CarpetaTemporal(const std::string& nombre)
-        : ruta_(std::filesystem::temp_directory_path() / ("navirox_plan_" + nombre))
+        : ruta_(std::filesystem::temp_directory_path() /
+                ("navirox_plan_" + nombre + "_" + NombrePrueba()))
     {
         std::filesystem::remove_all(ruta_);
         std::filesystem::create_directories(ruta_);
@@ -94,5 +98,10 @@ public:
     }
 
 private:
+    static std::string NombrePrueba()
+    {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        return info ? std::string(info->test_suite_name()) + "_" + info->name() : std::string();
+    }
     std::filesystem::path ruta_;
 };
