@@ -389,12 +389,15 @@ TEST(FuenteFondoMapa, LeeUnaVezYAvisaUnaVez)
     EXPECT_EQ(fuente.Obtener(), nullptr);  // not read again
     EXPECT_EQ(fuente.TomarAviso(), "");
 
-    FuenteFondoMapa buena(ruta);
-    const FondoMapa* f = buena.Obtener();
-    ASSERT_NE(f, nullptr);
-    EXPECT_EQ(buena.Obtener(), f);
-    EXPECT_EQ(f->Bloques(), 3u);
-    EXPECT_EQ(buena.TomarAviso(), "");
+    {
+        // Closed before the folder goes: Windows does not remove a file in use.
+        FuenteFondoMapa buena(ruta);
+        const FondoMapa* f = buena.Obtener();
+        ASSERT_NE(f, nullptr);
+        EXPECT_EQ(buena.Obtener(), f);
+        EXPECT_EQ(f->Bloques(), 3u);
+        EXPECT_EQ(buena.TomarAviso(), "");
+    }
     std::filesystem::remove_all(dir);
 }
 
