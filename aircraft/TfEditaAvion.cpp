@@ -58,7 +58,12 @@ void TfEditaAvion::Button1Click()
         return;
     }
     const bool hecho = Protegido(servicios_, this, [&] {
-        ModificarAeronave(estado_, fila, LeerCampos(), servicios_.Disco());  // Mlw from Edit17
+        Aeronave a = LeerCampos();  // Mlw from Edit17
+        // The flight plan's equipment and wake category have no field here:
+        // the row keeps its own.
+        a.Equipo = estado_.Aeronaves[fila - 1].Equipo;
+        a.Estela = estado_.Aeronaves[fila - 1].Estela;
+        ModificarAeronave(estado_, fila, a, servicios_.Disco());
         LlenarListaAeronaves(lista_, estado_);
         lista_.setCurrentIndex(fila - 1);
     });
