@@ -1,6 +1,7 @@
 // An import put into a data folder whatever happens meanwhile: the process
 // killed at any step, a second import at the same time, an import of some
-// files only (the notice of the others kept).
+// files only (the notice of the others kept), and sources that would take
+// unbounded memory or drive the terminal.
 #include "import/AvisoFuentes.h"
 #include "import/ErrorImportacion.h"
 #include "import/Importacion.h"
@@ -274,4 +275,82 @@ TEST(EscrituraImportacion, MezclaDeAvisos)
     };
     for (const Caso& c : casos)
         EXPECT_EQ(MezclarAviso(c.nuevo, c.viejo, c.importados, c.quedan), c.esperado) << c.que;
+}
+
+// ---- sources that would take unbounded memory -------------------------------
+
+namespace {
+// A source of endless bytes without a line end after `lineas` short lines.
+class FuenteSinFin : public FuenteLineas {
+public:
+    explicit FuenteSinFin(int lineas) : FuenteLineas("sinfin.dat"), lineas_(lineas) {}
+    size_t leidos = 0;
+
+protected:
+    size_t Leer(char* destino, size_t n) override
+    {
+        for (size_t i = 0; i < n; ++i, ++leidos)
+            destino[i] = leidos < static_cast<size_t>(lineas_) * 2 && leidos % 2 ? '\n' : '0';
+        return n;
+    }
+
+private:
+    int lineas_;
+};
+}  // namespace
+
+TEST(EscrituraImportacion, UnaLineaSinFinSeRechazaConSuNumero)
+{
+    for (const int lineas : {0, 2}) {
+        FuenteSinFin f(lineas);
+        std::string_view l;
+        try {
+            while (f.Siguiente(l)) {
+            }
+            ADD_FAILURE();
+        } catch (const ErrorImportacion& e) {
+            EXPECT_EQ(std::string(e.what()),
+                      "sinfin.dat, l\xEDnea " + std::to_string(lineas + 1) +
+                          ": la l\xEDnea es demasiado larga (m\xE1s de 65536 caracteres)");
+        }
+        // What was read stays within the reader's one buffer.
+        EXPECT_LE(f.leidos, 1u << 18);
+    }
+}
+
+TEST(EscrituraImportacion, UnaBombaGzipSeRechazaSinLeerlaEntera)
+{
+    // 64 MB of zeros in a few tens of kilobytes.
+    Temporal t;
+    const fs::path bomba = t.ruta / "bomba.dat.gz";
+    {
+        gzFile g = gzopen(bomba.string().c_str(), "wb1");
+        ASSERT_NE(g, nullptr);
+        const std::string ceros(1 << 20, '0');
+        for (int i = 0; i < 64; ++i)
+            gzwrite(g, ceros.data(), static_cast<unsigned>(ceros.size()));
+        gzclose(g);
+    }
+    EXPECT_LT(fs::file_size(bomba), 1u << 20);
+    try {
+        Importar({{}, "", bomba.string()}, {}, {});
+        ADD_FAILURE();
+    } catch (const ErrorImportacion& e) {
+        EXPECT_EQ(e.Linea(), 1);
+        EXPECT_NE(std::string(e.what()).find("demasiado larga"), std::string::npos);
+    }
+}
+
+TEST(EscrituraImportacion, LosMensajesMuestranEscapadosLosCaracteresDeControl)
+{
+    Importacion imp({});
+    std::istringstream in(std::string("I\n600 Version\n 4\x1B]0;titulo\x07 -3.5 BAGAS\n99\n"));
+    FuenteFlujo f(in, "fix\x1B.dat");
+    try {
+        imp.LeerFixDat(f);
+        ADD_FAILURE();
+    } catch (const ErrorImportacion& e) {
+        EXPECT_EQ(std::string(e.what()),
+                  "fix\\x1B.dat, l\xEDnea 3: latitud no v\xE1lida '4\\x1B]0;titulo\\x07'");
+    }
 }
