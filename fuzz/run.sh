@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Builds the fuzz harnesses with clang, libFuzzer, AddressSanitizer and
 # UndefinedBehaviorSanitizer, seeds them from the sample database and the test
-# fixtures, and runs each for the given number of seconds (default 60).
+# fixtures, and runs each for the given number of seconds (default 60). A
+# harness that finds a crash fails the run; what it found is kept in
+# fuzz/hallazgos/HARNESS/.
 #   fuzz/run.sh [SECONDS] [HARNESS...]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -36,6 +38,9 @@ semilla() {  # harness corpus
       { printf '\004'; head -c 4000 tests/import/fixtures/ourairports/airports.csv; } > "$2/oa"
       { printf '\005'; head -c 4000 tests/import/fixtures/ourairports/navaids.csv; } > "$2/ob"
       printf '\006# c\n12 40.0 -3.0 Madrid\n' > "$2/poi"
+      # the same read from a file, gzip-compressed (high bit of the first byte)
+      { printf '\206'; printf '# c\n12 40.0 -3.0 Madrid\n' | gzip -c; } > "$2/poi.gz"
+      { printf '\202'; printf 'I\n600 Version\n 40.5 -3.5 BAGAS\n99\n' | gzip -c; } > "$2/fix.gz"
       return ;;
   esac
   [ -n "$fuente" ] && head -n 40 "$fuente" > "$2/muestra"
@@ -50,6 +55,6 @@ for h in "${harnesses[@]}"; do
   semilla "$h" "$corpus"
   mkdir -p fuzz/hallazgos/$h
   echo "== $h: $segundos s"
-  ./build-fuzz/fuzz_$h "$corpus" -max_total_time="$segundos" -max_len=65536 -rss_limit_mb=2048 \
+  ./build-fuzz/fuzz/fuzz_$h "$corpus" -max_total_time="$segundos" -max_len=65536 -rss_limit_mb=2048 \
      -artifact_prefix="fuzz/hallazgos/$h/" -print_final_stats=1 2>&1 | tail -n 14
 done
