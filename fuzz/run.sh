@@ -4,14 +4,18 @@
 # fixtures, and runs each for the given number of seconds (default 60). A
 # harness that finds a crash fails the run; what it found is kept in
 # fuzz/hallazgos/HARNESS/.
+# Without names, every harness the build declares.
 #   fuzz/run.sh [SECONDS] [HARNESS...]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 segundos=${1:-60}; shift || true
 harnesses=("$@")
-[ ${#harnesses[@]} -eq 0 ] && harnesses=(aeropuertos radioayudas fijos poblaciones aerovias aeronaves plan entero coordenada ruta importar)
 [ -n "${NAVIROX_FUZZ_SIN_COMPILAR:-}" ] || CC=clang CXX=clang++ cmake -S . -B build-fuzz -DNAVIROX_FUZZ=ON -DNAVIROX_GUI=OFF -DBUILD_TESTING=OFF \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+if [ ${#harnesses[@]} -eq 0 ]; then
+  mapfile -t harnesses < <(cmake --build build-fuzz --target help | sed -n 's/^\.\.\. fuzz_\([a-z_]*\)$/\1/p' | sort)
+  [ ${#harnesses[@]} -gt 0 ] || { echo "no fuzz harness in build-fuzz" >&2; exit 1; }
+fi
 [ -n "${NAVIROX_FUZZ_SIN_COMPILAR:-}" ] || cmake --build build-fuzz -j"$(nproc)" --target $(printf 'fuzz_%s ' "${harnesses[@]}")
 # Seeds: the first lines of each sample file and the test fixtures, kept small
 # so that each run is quick.
@@ -25,6 +29,13 @@ semilla() {  # harness corpus
     aerovias) fuente=data/ats.txt; patron='ats*.txt' ;;
     aeronaves) fuente=data/aeronaves.pln; patron='*.pln' ;;
     plan) fuente=; patron='*.PLA' ;;
+    plan_xml) fuente=; patron='*.pln' ;;
+    fms) fuente=; patron='*.fms' ;;
+    lnmpln) fuente=; patron='*.lnmpln' ;;
+    ofp) fuente=; patron='*.xml' ;;
+    fpl) fuente=; patron='*.fpl' ;;
+    pln_antiguo) fuente=; patron='*.PLN' ;;
+    plan_ajeno) fuente=; patron='egll_lfpg*' ;;
     entero) printf '350' > "$2/a"; printf ' -$1F' > "$2/b"; printf '0x7FFFFFFF' > "$2/c"; return ;;
     coordenada) printf "N40* 29.61'" > "$2/a"; printf "W3* 34.01'" > "$2/b"; printf '40493556' > "$2/c"; return ;;
     ruta) printf 'LEMD/36L N0450F350 DCT CJN UL150 ASTRO DCT LEBL' > "$2/a"

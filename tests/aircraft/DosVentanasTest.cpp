@@ -5,22 +5,15 @@
 #include "core/Errores.h"
 #include "core/Plataforma.h"
 #include "tests/AeronavePrueba.h"
+#include "tests/CarpetaPrueba.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <random>
 
 namespace fs = std::filesystem;
 
 namespace {
-
-struct Temporal {
-    fs::path ruta = fs::temp_directory_path() /
-                    ("navirox-ventanas-" + std::to_string(std::random_device{}()));
-    Temporal() { fs::create_directories(ruta); }
-    ~Temporal() { fs::remove_all(ruta); }
-};
 
 Aeronave Llamada(const std::string& nombre, const std::string& tipo = "")
 {
@@ -47,18 +40,23 @@ Estado Ventana(const std::string& ruta)
     return e;
 }
 
+// The aircraft file of the folder with one aircraft in it; answers its name.
+std::string ArchivoConUnaAeronave(const CarpetaPrueba& t)
+{
+    const std::string ruta = TextoRuta(t.ruta / "aeronaves.pln");
+    Estado e;
+    e.ArchivoAeronaves = ruta;
+    e.Aeronaves = {B737()};
+    GuardarAeronaves(e);
+    return ruta;
+}
+
 }  // namespace
 
 TEST(DosVentanas, NingunaPierdeLasAeronavesDeLaOtra)
 {
-    Temporal t;
-    const std::string ruta = TextoRuta(t.ruta / "aeronaves.pln");
-    {
-        Estado e;
-        e.ArchivoAeronaves = ruta;
-        e.Aeronaves = {B737()};
-        GuardarAeronaves(e);
-    }
+    CarpetaPrueba t("navirox-ventanas");
+    const std::string ruta = ArchivoConUnaAeronave(t);
     Estado una = Ventana(ruta), otra = Ventana(ruta);
 
     AgregarAeronave(una, Llamada("C172"));
@@ -96,12 +94,9 @@ TEST(DosVentanas, NingunaPierdeLasAeronavesDeLaOtra)
 
 TEST(DosVentanas, UnaQueGuardaEnEseMomentoHaceDesistirALaOtra)
 {
-    Temporal t;
-    const std::string ruta = TextoRuta(t.ruta / "aeronaves.pln");
-    Estado e;
-    e.ArchivoAeronaves = ruta;
-    e.Aeronaves = {B737()};
-    GuardarAeronaves(e);
+    CarpetaPrueba t("navirox-ventanas");
+    const std::string ruta = ArchivoConUnaAeronave(t);
+    Estado e = Ventana(ruta);
     const Bloqueo otra(ArchivoBloqueo(TextoRuta(t.ruta)), Bloqueo::Modo::Exclusivo, false, false);
     ASSERT_TRUE(otra.Tomado());
     try {

@@ -5,6 +5,7 @@
 #include "core/CambioCarpeta.h"
 #include "core/Errores.h"
 #include "core/Plataforma.h"
+#include "tests/CarpetaPrueba.h"
 #include "tests/DiscoPrueba.h"
 
 #include <gtest/gtest.h>
@@ -25,68 +26,34 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct Temporal {
-    fs::path ruta = fs::temp_directory_path() /
-                    ("navirox-cambio-" + std::to_string(std::random_device{}()));
-    Temporal() { fs::create_directories(ruta); }
-    ~Temporal() { fs::remove_all(ruta); }
-    std::string Texto() const { return ConSeparador(TextoRuta(ruta)); }
-};
-
-std::string Bytes(const fs::path& p)
-{
-    std::ifstream f(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
-}
-
-void Poner(const fs::path& p, const std::string& texto)
-{
-    std::ofstream(p, std::ios::binary) << texto;
-}
-
-using Archivos = std::map<std::string, std::string>;
-
-// Every file and folder under `carpeta` but the lock file: a file with its
-// text, a folder with a "/".
-Archivos Contenido(const fs::path& carpeta)
-{
-    Archivos r;
-    for (const auto& e : fs::recursive_directory_iterator(carpeta)) {
-        const std::string n = fs::relative(e.path(), carpeta).generic_string();
-        if (n == ".navirox-bloqueo") continue;
-        r[e.is_directory() ? n + "/" : n] = e.is_directory() ? "" : Bytes(e.path());
-    }
-    return r;
-}
-
-void Dejar(const fs::path& carpeta, const Archivos& archivos)
+void Dejar(const fs::path& carpeta, const ArchivosCarpeta& archivos)
 {
     fs::remove_all(carpeta);
     fs::create_directories(carpeta);
-    for (const auto& [n, t] : archivos) Poner(carpeta / n, t);
+    for (const auto& [n, t] : archivos) PonerArchivo(carpeta / n, t);
 }
 
-std::vector<std::pair<std::string, std::string>> Lista(const Archivos& a)
+std::vector<std::pair<std::string, std::string>> Lista(const ArchivosCarpeta& a)
 {
     return {a.begin(), a.end()};
 }
 
 // The database before: no towns file; the one an import brings: all five and
 // the notice. aeronaves.pln is no part of either.
-const Archivos kViejos = {{"airports.txt", "aeropuertos viejos\r\n"},
+const ArchivosCarpeta kViejos = {{"airports.txt", "aeropuertos viejos\r\n"},
                           {"navaids.txt", "radioayudas viejas\r\n"},
                           {"waypoints.txt", "fijos viejos\r\n"},
                           {"ats.txt", "aerovias viejas\r\n"},
                           {"NOTICE.txt", "aviso viejo\r\n"}};
-const Archivos kNuevos = {{"airports.txt", "aeropuertos nuevos\r\n"},
+const ArchivosCarpeta kNuevos = {{"airports.txt", "aeropuertos nuevos\r\n"},
                           {"navaids.txt", "radioayudas nuevas\r\n"},
                           {"waypoints.txt", "fijos nuevos\r\n"},
                           {"pueblos.txt", "pueblos nuevos\r\n"},
                           {"ats.txt", "aerovias nuevas\r\n"},
                           {"NOTICE.txt", "aviso nuevo\r\n"}};
-const Archivos kTerceros = {{"pueblos.txt", "pueblos terceros\r\n"}};
+const ArchivosCarpeta kTerceros = {{"pueblos.txt", "pueblos terceros\r\n"}};
 
-Archivos Con(Archivos a, const Archivos& mas)
+ArchivosCarpeta Con(ArchivosCarpeta a, const ArchivosCarpeta& mas)
 {
     for (const auto& [n, t] : mas) a[n] = t;
     a["aeronaves.pln"] = "aviones\r\n";
@@ -95,7 +62,7 @@ Archivos Con(Archivos a, const Archivos& mas)
 
 // Without flushing to the disk, which only a power cut would tell from the
 // real one, and which makes hundreds of runs slow.
-void Reemplazar(const fs::path& carpeta, const Archivos& a, const Disco& d = DiscoPrueba())
+void Reemplazar(const fs::path& carpeta, const ArchivosCarpeta& a, const Disco& d = DiscoPrueba())
 {
     EscrituraCarpeta(TextoRuta(carpeta), d).Reemplazar(Lista(a));
 }
@@ -110,73 +77,73 @@ void Abrir(const fs::path& carpeta)
 
 TEST(EscrituraSegura, SincronizaElArchivoAntesDelRenombreYLaCarpetaDespues)
 {
-    Temporal t;
+    CarpetaPrueba t("navirox-cambio");
     const std::string ruta = t.Texto() + "plan.txt";
-    Poner(ruta, "viejo");
+    PonerArchivo(ruta, "viejo");
     DiscoPrueba d;
     d.EscribirSeguro(ruta, [](std::ostream& o) { o << "nuevo"; });
     const std::string tmp = ruta + ".*.tmp~";
     EXPECT_EQ(d.Registro(), (std::vector<std::string>{"crear " + tmp, "sincronizar " + tmp,
                                                       "renombrar " + tmp + " " + ruta,
                                                       "sincronizar carpeta " + TextoRuta(t.ruta)}));
-    EXPECT_EQ(Contenido(t.ruta), (Archivos{{"plan.txt", "nuevo"}}));
+    EXPECT_EQ(ContenidoCarpeta(t.ruta), (ArchivosCarpeta{{"plan.txt", "nuevo"}}));
 }
 
 TEST(EscrituraSegura, UnFalloEnCualquierPasoDejaElArchivoViejoYNingunTemporal)
 {
-    Temporal t;
+    CarpetaPrueba t("navirox-cambio");
     const std::string ruta = t.Texto() + "plan.txt";
     // Steps 1 to 3: creating, flushing and renaming the temporary file. The
     // fourth, the folder's flush, comes when the file is in place already.
     for (int paso = 1; paso <= 3; ++paso) {
-        Poner(ruta, "viejo");
+        PonerArchivo(ruta, "viejo");
         DiscoPrueba d;
         d.falla = [&](int n, const std::string&) { return n == paso; };
         EXPECT_THROW(d.EscribirSeguro(ruta, [](std::ostream& o) { o << "nuevo"; }), ErrorArchivo)
             << paso;
-        EXPECT_EQ(Contenido(t.ruta), (Archivos{{"plan.txt", "viejo"}})) << paso;
+        EXPECT_EQ(ContenidoCarpeta(t.ruta), (ArchivosCarpeta{{"plan.txt", "viejo"}})) << paso;
     }
     DiscoLleno lleno(3);
     EXPECT_THROW(lleno.EscribirSeguro(ruta, [](std::ostream& o) { o << "nuevo"; }), ErrorArchivo);
-    EXPECT_EQ(Contenido(t.ruta), (Archivos{{"plan.txt", "viejo"}}));
+    EXPECT_EQ(ContenidoCarpeta(t.ruta), (ArchivosCarpeta{{"plan.txt", "viejo"}}));
 }
 
 TEST(EscrituraSegura, DosEscritoresDeUnArchivoNoSeMezclan)
 {
     // The second writer starts and ends while the first is half way: each
     // has a temporary file of its own, so the file is whole, the last one's.
-    Temporal t;
+    CarpetaPrueba t("navirox-cambio");
     const std::string ruta = t.Texto() + "plan.PLN";
     const std::string primero(200000, 'a'), segundo(100000, 'b');
     DiscoLocal().EscribirSeguro(ruta, [&](std::ostream& o) {
         o << primero.substr(0, 100000) << std::flush;
         DiscoLocal().EscribirSeguro(ruta, [&](std::ostream& o2) { o2 << segundo; });
-        EXPECT_EQ(Bytes(ruta), segundo);
+        EXPECT_EQ(BytesDe(ruta), segundo);
         o << primero.substr(100000);
     });
-    EXPECT_EQ(Contenido(t.ruta), (Archivos{{"plan.PLN", primero}}));
+    EXPECT_EQ(ContenidoCarpeta(t.ruta), (ArchivosCarpeta{{"plan.PLN", primero}}));
 }
 
 TEST(EscrituraSegura, SigueUnEnlaceHastaSuArchivo)
 {
 #ifndef _WIN32
-    Temporal t;
+    CarpetaPrueba t("navirox-cambio");
     fs::create_directories(t.ruta / "otro");
-    Poner(t.ruta / "otro" / "aeronaves.pln", "viejo");
+    PonerArchivo(t.ruta / "otro" / "aeronaves.pln", "viejo");
     fs::create_symlink(t.ruta / "otro" / "aeronaves.pln", t.ruta / "aeronaves.pln");
     DiscoLocal().EscribirSeguro(t.Texto() + "aeronaves.pln", [](std::ostream& o) { o << "nuevo"; });
     EXPECT_TRUE(fs::is_symlink(t.ruta / "aeronaves.pln"));
-    EXPECT_EQ(Bytes(t.ruta / "otro" / "aeronaves.pln"), "nuevo");
+    EXPECT_EQ(BytesDe(t.ruta / "otro" / "aeronaves.pln"), "nuevo");
 #endif
 }
 
 TEST(CambioCarpeta, EnOrdenPoneLosArchivosNuevosYDejaLosDemas)
 {
-    Temporal t;
+    CarpetaPrueba t("navirox-cambio");
     Dejar(t.ruta, Con(kViejos, {}));
     DiscoPrueba d;
     Reemplazar(t.ruta, kNuevos, d);
-    EXPECT_EQ(Contenido(t.ruta), Con(kNuevos, {}));
+    EXPECT_EQ(ContenidoCarpeta(t.ruta), Con(kNuevos, {}));
     // Every new file is on the disk before the list that decides the change,
     // and the list before any old file moves.
     const std::vector<std::string> r = d.Registro();
@@ -195,7 +162,7 @@ TEST(CambioCarpeta, EnOrdenPoneLosArchivosNuevosYDejaLosDemas)
 
 TEST(CambioCarpeta, UnaMuerteEnCualquierPasoDejaLoViejoOLoNuevoEntero)
 {
-    Temporal t;
+    CarpetaPrueba t("navirox-cambio");
     const fs::path datos = t.ruta / "datos", copia = t.ruta / "copia";
     Dejar(datos, Con(kViejos, {}));
     DiscoPrueba entero;
@@ -229,20 +196,20 @@ TEST(CambioCarpeta, UnaMuerteEnCualquierPasoDejaLoViejoOLoNuevoEntero)
             otro.morirEn = j;
             EXPECT_THROW({ LecturaCarpeta l(TextoRuta(datos), otro); }, Muerte);
             Abrir(datos);
-            const Archivos despues = Contenido(datos);
+            const ArchivosCarpeta despues = ContenidoCarpeta(datos);
             EXPECT_TRUE(despues == Con(kViejos, {}) || despues == Con(kNuevos, {}))
                 << "muerte en el paso " << k << " y al arreglarlo en el " << j;
         }
         fs::remove_all(datos);
         fs::copy(copia, datos, fs::copy_options::recursive);
         Abrir(datos);
-        const Archivos despues = Contenido(datos);
+        const ArchivosCarpeta despues = ContenidoCarpeta(datos);
         if (despues == Con(kViejos, {})) ++viejos;
         else if (despues == Con(kNuevos, {})) ++nuevos;
         else ADD_FAILURE() << "muerte en el paso " << k << ": ni lo viejo ni lo nuevo";
         // And a new change goes through.
         Reemplazar(datos, kTerceros);
-        EXPECT_EQ(Contenido(datos), Con(despues, kTerceros)) << k;
+        EXPECT_EQ(ContenidoCarpeta(datos), Con(despues, kTerceros)) << k;
     }
     EXPECT_GT(viejos, 0);
     EXPECT_GT(nuevos, 0);
@@ -250,7 +217,7 @@ TEST(CambioCarpeta, UnaMuerteEnCualquierPasoDejaLoViejoOLoNuevoEntero)
 
 TEST(CambioCarpeta, UnFalloAlMoverDevuelveLosViejos)
 {
-    Temporal t;
+    CarpetaPrueba t("navirox-cambio");
     // ats.txt, the third old file in the order of the list, fails to step
     // aside: the two moved before it come back.
     const std::string apartar = "renombrar " + t.Texto() + "ats.txt ";
@@ -264,13 +231,13 @@ TEST(CambioCarpeta, UnFalloAlMoverDevuelveLosViejos)
     } catch (const ErrorArchivo& e) {
         EXPECT_EQ(std::string(e.what()), mensaje);
     }
-    EXPECT_EQ(Contenido(t.ruta), Con(kViejos, {}));
+    EXPECT_EQ(ContenidoCarpeta(t.ruta), Con(kViejos, {}));
 
     // The undo fails as well, its mark written: the next one to open the
     // folder puts the old files back.
     struct Caso {
         bool marca;  // the undo mark can be written
-        Archivos despues;
+        ArchivosCarpeta despues;
         const char* dice;
     };
     for (const Caso& c : {Caso{true, Con(kViejos, {}), ": se devolver\xE1n"},
@@ -290,15 +257,15 @@ TEST(CambioCarpeta, UnFalloAlMoverDevuelveLosViejos)
             EXPECT_EQ(std::string(e.what()).rfind(mensaje + ". ", 0), 0u) << e.what();
             EXPECT_NE(std::string(e.what()).find(c.dice), std::string::npos) << e.what();
         }
-        EXPECT_NE(Contenido(t.ruta), c.despues);
+        EXPECT_NE(ContenidoCarpeta(t.ruta), c.despues);
         { LecturaCarpeta lectura(t.Texto()); }
-        EXPECT_EQ(Contenido(t.ruta), c.despues);
+        EXPECT_EQ(ContenidoCarpeta(t.ruta), c.despues);
     }
 }
 
 TEST(CambioCarpeta, UnSegundoEscritorEsRechazado)
 {
-    Temporal t;
+    CarpetaPrueba t("navirox-cambio");
     Dejar(t.ruta, Con(kViejos, {}));
     {
         // The second change starts while the first is writing its files.
@@ -320,25 +287,25 @@ TEST(CambioCarpeta, UnSegundoEscritorEsRechazado)
         Reemplazar(t.ruta, kNuevos, d);
         EXPECT_EQ(intentos, 1);
     }
-    EXPECT_EQ(Contenido(t.ruta), Con(kNuevos, {}));
+    EXPECT_EQ(ContenidoCarpeta(t.ruta), Con(kNuevos, {}));
     Reemplazar(t.ruta, kTerceros);
-    EXPECT_EQ(Contenido(t.ruta), Con(kNuevos, kTerceros));
+    EXPECT_EQ(ContenidoCarpeta(t.ruta), Con(kNuevos, kTerceros));
 }
 
 TEST(CambioCarpeta, LeerUnaCarpetaSinEscritorNoCreaNada)
 {
-    Temporal t;
+    CarpetaPrueba t("navirox-cambio");
     Dejar(t.ruta, Con(kViejos, {}));
     { LecturaCarpeta lectura(t.Texto()); }
     EXPECT_FALSE(fs::exists(t.ruta / ".navirox-bloqueo"));
     EXPECT_TRUE(ResolverCarpeta(t.Texto()));
-    EXPECT_EQ(Contenido(t.ruta), Con(kViejos, {}));
+    EXPECT_EQ(ContenidoCarpeta(t.ruta), Con(kViejos, {}));
 }
 
 #ifndef _WIN32
 TEST(Bloqueo, ElDeUnProcesoMuertoSeToma)
 {
-    Temporal t;
+    CarpetaPrueba t("navirox-cambio");
     const std::string archivo = ArchivoBloqueo(t.Texto());
     int tubo[2];
     ASSERT_EQ(pipe(tubo), 0);
@@ -367,7 +334,7 @@ TEST(Bloqueo, ElDeUnProcesoMuertoSeToma)
 
 TEST(Bloqueo, UnoExclusivoExcluyeAOtro)
 {
-    Temporal t;
+    CarpetaPrueba t("navirox-cambio");
     const std::string archivo = ArchivoBloqueo(t.Texto());
     Bloqueo a(archivo, Bloqueo::Modo::Exclusivo, false, true);
     ASSERT_TRUE(a.Tomado());

@@ -9,6 +9,7 @@
 #include "core/CambioCarpeta.h"
 #include "core/CargaDatos.h"
 #include "core/Plataforma.h"
+#include "tests/CarpetaPrueba.h"
 #include "tests/DiscoPrueba.h"
 
 #include <gtest/gtest.h>
@@ -48,40 +49,8 @@ const char* kPoiOtro =
     "# Otros datos de prueba.\n"
     "12 40.5 -3.9 Torrelodones\n";
 
-std::string Bytes(const fs::path& p)
-{
-    std::ifstream f(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
-}
-
-void Poner(const fs::path& p, const std::string& texto)
-{
-    fs::create_directories(p.parent_path());
-    std::ofstream(p, std::ios::binary) << texto;
-}
-
-struct Temporal {
-    fs::path ruta = fs::temp_directory_path() /
-                    ("navirox-escritura-" + std::to_string(std::random_device{}()));
-    Temporal() { fs::create_directories(ruta); }
-    ~Temporal() { fs::remove_all(ruta); }
-};
-
-using Archivos = std::map<std::string, std::string>;
-
-Archivos Contenido(const fs::path& carpeta)
-{
-    Archivos r;
-    for (const auto& e : fs::recursive_directory_iterator(carpeta)) {
-        const std::string n = fs::relative(e.path(), carpeta).generic_string();
-        if (n == ".navirox-bloqueo") continue;
-        r[e.is_directory() ? n + "/" : n] = e.is_directory() ? "" : Bytes(e.path());
-    }
-    return r;
-}
-
 // What the folder holds after writing `r` over `antes`.
-Archivos Tras(Archivos antes, const ResultadoImportacion& r)
+ArchivosCarpeta Tras(ArchivosCarpeta antes, const ResultadoImportacion& r)
 {
     for (const auto& [n, t] : r.Archivos)
         if (n != "NOTICE.txt") antes[n] = t;
@@ -89,7 +58,7 @@ Archivos Tras(Archivos antes, const ResultadoImportacion& r)
     return antes;
 }
 
-Archivos SinAviso(Archivos a)
+ArchivosCarpeta SinAviso(ArchivosCarpeta a)
 {
     a.erase("NOTICE.txt");
     return a;
@@ -100,12 +69,12 @@ Archivos SinAviso(Archivos a)
 struct Fuentes {
     explicit Fuentes(const fs::path& raiz)
     {
-        Poner(raiz / "xp" / "fix.dat", kFix);
-        Poner(raiz / "xp" / "nav.dat", kNav);
-        Poner(raiz / "xp" / "awy.dat", kAwy);
-        Poner(raiz / "xp" / "apt.dat", kApt);
-        Poner(raiz / "poi.dat", kPoi);
-        Poner(raiz / "ciudades.dat", kPoiOtro);
+        PonerArchivo(raiz / "xp" / "fix.dat", kFix);
+        PonerArchivo(raiz / "xp" / "nav.dat", kNav);
+        PonerArchivo(raiz / "xp" / "awy.dat", kAwy);
+        PonerArchivo(raiz / "xp" / "apt.dat", kApt);
+        PonerArchivo(raiz / "poi.dat", kPoi);
+        PonerArchivo(raiz / "ciudades.dat", kPoiOtro);
         Entera = Importar({{(raiz / "xp").string()}, "", (raiz / "poi.dat").string()}, {}, {});
         OpcionesImportacion o;
         o.Airac = "1401";
@@ -128,19 +97,19 @@ int Cargar(const fs::path& datos)
 
 TEST(EscrituraImportacion, UnaMuerteEnCualquierPasoNoMezclaNiPierdeNada)
 {
-    Temporal t;
+    CarpetaPrueba t("navirox-escritura");
     const Fuentes f(t.ruta / "fuentes");
     const fs::path datos = t.ruta / "datos", copia = t.ruta / "copia";
     auto empezar = [&] {
         fs::remove_all(datos);
-        Poner(datos / "aeronaves.pln", "[A320]\r\n;\r\n");
+        PonerArchivo(datos / "aeronaves.pln", "[A320]\r\n;\r\n");
         EscribirCarpeta(datos.string(), f.Entera, DiscoPrueba());
     };
     empezar();
-    const Archivos viejos = Contenido(datos);
+    const ArchivosCarpeta viejos = ContenidoCarpeta(datos);
     DiscoPrueba entero;
     EscribirCarpeta(datos.string(), f.Otra, entero);
-    const Archivos nuevos = Contenido(datos);
+    const ArchivosCarpeta nuevos = ContenidoCarpeta(datos);
     ASSERT_NE(SinAviso(viejos), SinAviso(nuevos));
     const int pasos = entero.pasos;
 
@@ -156,15 +125,15 @@ TEST(EscrituraImportacion, UnaMuerteEnCualquierPasoNoMezclaNiPierdeNada)
         // The next start loads the folder: always the whole of one database.
         const int filas = Cargar(datos);
         EXPECT_GT(filas, 0);
-        const Archivos despues = Contenido(datos);
+        const ArchivosCarpeta despues = ContenidoCarpeta(datos);
         if (despues == viejos) ++comoAntes;
         else if (despues == nuevos) ++comoDespues;
         else ADD_FAILURE() << "muerte en el paso " << k << ": ni lo viejo ni lo nuevo";
         // Then an import of the towns only: the other files stay, and so
         // does what the notice said of them.
         EscribirCarpeta(datos.string(), f.Pueblos, DiscoPrueba());
-        EXPECT_EQ(SinAviso(Contenido(datos)), Tras(despues, f.Pueblos)) << k;
-        const std::string aviso = Bytes(datos / "NOTICE.txt");
+        EXPECT_EQ(SinAviso(ContenidoCarpeta(datos)), Tras(despues, f.Pueblos)) << k;
+        const std::string aviso = BytesDe(datos / "NOTICE.txt");
         for (const char* n : {"airports.txt <- apt.dat", "navaids.txt <- nav.dat",
                               "waypoints.txt <- fix.dat", "ats.txt <- awy.dat",
                               "pueblos.txt <- ciudades.dat"})
@@ -177,21 +146,21 @@ TEST(EscrituraImportacion, UnaMuerteEnCualquierPasoNoMezclaNiPierdeNada)
 
 TEST(EscrituraImportacion, DosImportacionesALaVezNoSeEstorban)
 {
-    Temporal t;
+    CarpetaPrueba t("navirox-escritura");
     const Fuentes f(t.ruta / "fuentes");
     const fs::path datos = t.ruta / "datos";
-    Poner(datos / "aeronaves.pln", "[A320]\r\n;\r\n");
+    PonerArchivo(datos / "aeronaves.pln", "[A320]\r\n;\r\n");
     EscribirCarpeta(datos.string(), f.Entera);
-    const Archivos viejos = Contenido(datos);
+    const ArchivosCarpeta viejos = ContenidoCarpeta(datos);
     DiscoPrueba entero;
     EscribirCarpeta(datos.string(), f.Otra, entero);
-    const Archivos nuevos = Contenido(datos);
+    const ArchivosCarpeta nuevos = ContenidoCarpeta(datos);
 
     // At each step of the first, a second import into the same folder is
     // refused and changes nothing; the first ends whole.
     for (int k = 1; k <= entero.pasos; ++k) {
         fs::remove_all(datos);
-        Poner(datos / "aeronaves.pln", "[A320]\r\n;\r\n");
+        PonerArchivo(datos / "aeronaves.pln", "[A320]\r\n;\r\n");
         EscribirCarpeta(datos.string(), f.Entera, DiscoPrueba());
         DiscoPrueba d;
         d.antesDelPaso = [&](int paso) {
@@ -205,7 +174,7 @@ TEST(EscrituraImportacion, DosImportacionesALaVezNoSeEstorban)
             }
         };
         EscribirCarpeta(datos.string(), f.Otra, d);
-        EXPECT_EQ(Contenido(datos), nuevos) << k;
+        EXPECT_EQ(ContenidoCarpeta(datos), nuevos) << k;
     }
 }
 
@@ -213,13 +182,13 @@ TEST(EscrituraImportacion, ElAvisoConservaLoQueDeciaDeLosArchivosQueQuedan)
 {
     // The folder of the sample database, whose notice has a form of its
     // own: kept whole, at the end, for the files the import leaves.
-    Temporal t;
+    CarpetaPrueba t("navirox-escritura");
     const Fuentes f(t.ruta / "fuentes");
     const fs::path datos = t.ruta / "datos";
     fs::copy(NAVIROX_DATA, datos);
-    const std::string muestra = Bytes(datos / "NOTICE.txt");
+    const std::string muestra = BytesDe(datos / "NOTICE.txt");
     EscribirCarpeta(datos.string(), f.Pueblos);
-    const std::string aviso = Bytes(datos / "NOTICE.txt");
+    const std::string aviso = BytesDe(datos / "NOTICE.txt");
     EXPECT_NE(aviso.find("pueblos.txt <- ciudades.dat\r\n"), std::string::npos) << aviso;
     const std::string cola =
         "Aviso anterior, que sigue valiendo para airports.txt, navaids.txt, waypoints.txt, "
@@ -228,10 +197,10 @@ TEST(EscrituraImportacion, ElAvisoConservaLoQueDeciaDeLosArchivosQueQuedan)
     EXPECT_EQ(aviso.substr(aviso.find(cola) + cola.size()), muestra);
     // A second import of the towns keeps the same.
     EscribirCarpeta(datos.string(), f.Pueblos);
-    EXPECT_EQ(Bytes(datos / "NOTICE.txt"), aviso);
+    EXPECT_EQ(BytesDe(datos / "NOTICE.txt"), aviso);
     // A whole import needs nothing of it.
     EscribirCarpeta(datos.string(), f.Entera);
-    EXPECT_EQ(Bytes(datos / "NOTICE.txt"), f.Entera.Archivos.back().second);
+    EXPECT_EQ(BytesDe(datos / "NOTICE.txt"), f.Entera.Archivos.back().second);
 }
 
 TEST(EscrituraImportacion, MezclaDeAvisos)
@@ -321,7 +290,7 @@ TEST(EscrituraImportacion, UnaLineaSinFinSeRechazaConSuNumero)
 TEST(EscrituraImportacion, UnaBombaGzipSeRechazaSinLeerlaEntera)
 {
     // 64 MB of zeros in a few tens of kilobytes.
-    Temporal t;
+    CarpetaPrueba t("navirox-escritura");
     const fs::path bomba = t.ruta / "bomba.dat.gz";
     {
         gzFile g = gzopen(bomba.string().c_str(), "wb1");
