@@ -37,7 +37,7 @@ int ComandoDatos(const LineaOrden& linea, const std::string& carpetaExe)
         CargarDatos(e, datos.CarpetaDatos, avisos, datos.ArchivoAeronaves);
     } catch (const ErrorNavirox& error) {
         MostrarAvisos(avisos);
-        std::cerr << Utf8DeCp1252(error.what()) << '\n';
+        std::cerr << TextoError(error) << '\n';
         return 1;
     }
     MostrarAvisos(avisos);

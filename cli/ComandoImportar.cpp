@@ -90,7 +90,8 @@ int ComandoImportar(const LineaOrden& linea, const std::string&)
         std::cout << Utf8DeCp1252(TextoResumen(r));
     } catch (const ErrorArchivo& e) {
         // The file or folder the message is about goes in front of it.
-        std::cerr << (e.Ruta().empty() ? "" : e.Ruta() + ": ") << Utf8DeCp1252(e.what()) << '\n';
+        std::cerr << (e.Ruta().empty() ? "" : TextoVisible(e.Ruta()) + ": ") << TextoError(e)
+                  << '\n';
         return 1;
     }
     return 0;

@@ -98,7 +98,7 @@ extern "C" NAVIROX_EXPORTA int NaviroxComandoMapa(int n, const char* const* args
         return EjecutarOrden(*BuscarOrden("mapa"), std::vector<std::string>(args, args + n),
                              [&](const LineaOrden& l) { return ComandoMapa(l, carpetaExe); });
     } catch (const std::exception& e) {
-        std::cerr << Utf8DeCp1252(e.what()) << '\n';
+        std::cerr << TextoError(e) << '\n';
         return 1;
     }
 }

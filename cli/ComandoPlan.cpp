@@ -14,9 +14,9 @@
 
 namespace {
 
-int Fallo(const std::string& mensaje)
+int Fallo(const std::exception& error)
 {
-    std::cerr << Utf8DeCp1252(mensaje) << '\n';
+    std::cerr << TextoError(error) << '\n';
     return 1;
 }
 
@@ -31,7 +31,7 @@ int ComandoInforme(const LineaOrden& linea, const std::string& carpetaExe)
                       *linea.Argumento("PLAN.PLA"), e, c);
         EscribirPlanDeVuelo(e, c, linea.Valor("--salida").value_or(kArchivoPlanDeVuelo));
     } catch (const ErrorNavirox& error) {
-        return Fallo(error.what());
+        return Fallo(error);
     }
     return 0;
 }
@@ -50,7 +50,7 @@ int ComandoExportar(const LineaOrden& linea, const std::string& carpetaExe)
         const std::string destino = *linea.Argumento("FICHERO");
         ExportarPlan(e, c, formato.value_or(FormatoDeArchivo(destino)), destino);
     } catch (const ErrorNavirox& error) {
-        return Fallo(error.what());
+        return Fallo(error);
     }
     return 0;
 }

@@ -27,7 +27,7 @@ int AeronaveDeOrden(const Estado& e, const std::optional<std::string>& nombre)
     for (size_t k = 0; k < e.Aeronaves.size(); ++k)
         if (e.Aeronaves[k].Identificacion == n) return static_cast<int>(k);
     std::string m = "No existe la aeronave ";
-    m.append(n).append(" en aeronaves.pln");
+    m.append(TextoVisible(n)).append(" en aeronaves.pln");
     throw ErrorNavirox(m);
 }
 
@@ -146,7 +146,7 @@ int ComandoRuta(const LineaOrden& linea, const std::string& carpetaExe)
         if (texto) RutaDeTexto(linea, e, c, Cp1252DeUtf8(*texto));  // the terminal's UTF-8
         else RutaDeArchivo(linea, e, c, *linea.Valor("--desde"));
     } catch (const ErrorNavirox& error) {
-        std::cerr << Utf8DeCp1252(error.what()) << '\n';
+        std::cerr << TextoError(error) << '\n';
         return 1;
     }
     return 0;

@@ -3,6 +3,14 @@
 #include "plan/ArchivoPlan.h"
 
 #include <iostream>
+#include <new>
+
+std::string TextoError(const std::exception& e)
+{
+    if (dynamic_cast<const std::bad_alloc*>(&e))
+        return "No hay memoria suficiente para terminar la orden.";
+    return Utf8DeCp1252(TextoVisible(e.what(), true));
+}
 
 void MostrarAvisos(const std::vector<AvisoCapacidad>& avisos)
 {
@@ -11,7 +19,11 @@ void MostrarAvisos(const std::vector<AvisoCapacidad>& avisos)
 
 UbicacionDatos DatosDeOrden(const std::optional<std::string>& datos, const std::string& carpetaExe)
 {
-    if (!datos) return UbicacionPrograma(carpetaExe);
+    if (!datos) {
+        UbicacionDatos u = UbicacionPrograma(carpetaExe);
+        if (!u.Aviso.empty()) std::cerr << Utf8DeCp1252(u.Aviso) << '\n';
+        return u;
+    }
     UbicacionDatos u;
     u.CarpetaDatos = *datos;  // the loader adds the separator and names aeronaves.pln
     return u;

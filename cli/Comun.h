@@ -5,6 +5,7 @@
 #include "core/Conversion.h"
 #include "core/Ubicacion.h"
 
+#include <exception>
 #include <optional>
 
 #include <string>
@@ -12,6 +13,11 @@
 #include <vector>
 
 // Texts reach the terminal through Utf8DeCp1252 of core/Conversion.h.
+
+// An error as the terminal shows it: UTF-8, the control characters of the
+// input it quotes escaped (line feeds stay), and running out of memory said
+// in Spanish.
+std::string TextoError(const std::exception& e);
 
 // Notices of files cut at their table's capacity, on stderr.
 void MostrarAvisos(const std::vector<AvisoCapacidad>& avisos);

@@ -234,7 +234,8 @@ std::string AyudaCompleta(const std::vector<Orden>& ordenes)
 
 std::string TextoErrorUso(const Orden& orden, const ErrorUso& error)
 {
-    return std::string(error.what()) + "\n" + Uso(orden) + "M\xE1s detalles: " + kPrograma + " " +
+    // The mistake may quote what was typed: control characters escaped.
+    return TextoVisible(error.what(), true) + "\n" + Uso(orden) + "M\xE1s detalles: " + kPrograma + " " +
            std::string(orden.Nombre) + " " + kOpcionAyuda + "\n";
 }
 

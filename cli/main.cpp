@@ -79,7 +79,8 @@ int main(int argc, char** argv)
     const Orden* orden = BuscarOrden(args.front());
     const Comando comando = orden ? ComandoDe(orden->Nombre) : nullptr;
     if (!comando) {
-        std::cerr << Utf8DeCp1252("orden desconocida: " + Cp1252DeUtf8(args.front()) + "\n" +
+        std::cerr << Utf8DeCp1252("orden desconocida: " + TextoVisible(Cp1252DeUtf8(args.front())) +
+                                  "\n" +
                                   UsoGeneral(Ordenes()));
         return 2;
     }
@@ -89,7 +90,7 @@ int main(int argc, char** argv)
         return EjecutarOrden(*orden, args,
                              [&](const LineaOrden& linea) { return comando(linea, carpeta); });
     } catch (const std::exception& e) {
-        std::cerr << Utf8DeCp1252(e.what()) << '\n';
+        std::cerr << TextoError(e) << '\n';
         return 1;
     }
 }

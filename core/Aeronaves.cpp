@@ -1,8 +1,15 @@
 #include "core/Aeronaves.h"
 
 #include "core/Archivos.h"
+#include "core/Bloqueo.h"
+#include "core/Errores.h"
+#include "core/Plataforma.h"
 
+#include <filesystem>
+#include <optional>
 #include <string_view>
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -114,11 +121,52 @@ void EscribirAeronaves(std::ostream& out, const std::vector<Aeronave>& tabla)
     }
 }
 
+namespace {
+
+std::string RutaAeronaves(const Estado& e)
+{
+    return e.ArchivoAeronaves.empty() ? e.CarpetaDatos + "aeronaves.pln" : e.ArchivoAeronaves;
+}
+
+// The lock of the aircraft file's folder, taken without waiting: another
+// window saving at this very moment makes the save give up.
+Bloqueo BloquearAeronaves(const std::string& ruta)
+{
+    const fs::path carpeta = RutaSistema(ruta).parent_path();
+    Bloqueo b(ArchivoBloqueo(TextoRuta(carpeta)), Bloqueo::Modo::Exclusivo, false, true);
+    if (b.Ocupado())
+        throw ErrorArchivo("Otra ventana de Navirox est\xE1 guardando el archivo de aeronaves en "
+                           "este momento. Vuelva a intentarlo.",
+                           ruta);
+    return b;
+}
+
+// The table as the file holds it now; nothing when there is no file to read
+// (then the window's own table is what is written).
+std::optional<std::vector<Aeronave>> TablaDelArchivo(const std::string& ruta)
+{
+    try {
+        std::vector<Aeronave> tabla;
+        std::vector<AvisoCapacidad> avisos;
+        LeerAeronavesArchivo(ruta, tabla, avisos);
+        return tabla;
+    } catch (const ErrorNavirox&) {
+        return std::nullopt;
+    }
+}
+
+void Escribir(const std::string& ruta, const std::vector<Aeronave>& tabla, const Disco& disco)
+{
+    disco.EscribirSeguro(ruta, [&](std::ostream& out) { EscribirAeronaves(out, tabla); });
+}
+
+}  // namespace
+
 void GuardarAeronaves(const Estado& e, const Disco& disco)
 {
-    const std::string ruta =
-        e.ArchivoAeronaves.empty() ? e.CarpetaDatos + "aeronaves.pln" : e.ArchivoAeronaves;
-    disco.EscribirSeguro(ruta, [&](std::ostream& out) { EscribirAeronaves(out, e.Aeronaves); });
+    const std::string ruta = RutaAeronaves(e);
+    const Bloqueo bloqueo = BloquearAeronaves(ruta);
+    Escribir(ruta, e.Aeronaves, disco);
 }
 
 int32_t FilaAeronave(const Estado& e, int posicion)
@@ -133,26 +181,38 @@ bool TablaAeronavesLlena(const Estado& e)
 
 void AgregarAeronave(Estado& e, const Aeronave& a, const Disco& disco)
 {
-    e.Aeronaves.push_back(a);
-    try {
-        GuardarAeronaves(e, disco);
-    } catch (...) {
-        // The table goes back to what the file holds, so trying again adds
-        // the aircraft once only.
-        e.Aeronaves.pop_back();
-        throw;
-    }
+    const std::string ruta = RutaAeronaves(e);
+    const Bloqueo bloqueo = BloquearAeronaves(ruta);
+    // Another window may have saved aircraft since this one read the file:
+    // the new one goes after theirs.
+    std::vector<Aeronave> tabla = TablaDelArchivo(ruta).value_or(e.Aeronaves);
+    if (tabla.size() >= static_cast<size_t>(kCapacidadAeronaves))
+        throw ErrorNavirox("Otra ventana ha llenado la tabla de aeronaves: no caben m\xE1s.");
+    tabla.push_back(a);
+    // A failed write leaves the table as it was, so trying again adds the
+    // aircraft once only.
+    Escribir(ruta, tabla, disco);
+    e.Aeronaves = std::move(tabla);
 }
 
 void ModificarAeronave(Estado& e, int32_t fila, const Aeronave& a, const Disco& disco)
 {
-    Aeronave& aeronave = e.Aeronaves[static_cast<size_t>(fila - 1)];
-    const Aeronave antes = aeronave;
-    aeronave = a;
-    try {
-        GuardarAeronaves(e, disco);
-    } catch (...) {
-        e.Aeronaves[static_cast<size_t>(fila - 1)] = antes;
-        throw;
+    const std::string ruta = RutaAeronaves(e);
+    const Bloqueo bloqueo = BloquearAeronaves(ruta);
+    const size_t i = static_cast<size_t>(fila - 1);
+    std::vector<Aeronave> tabla = e.Aeronaves;
+    if (auto archivo = TablaDelArchivo(ruta); archivo && *archivo != e.Aeronaves) {
+        // Another window saved since this one read the file. Its changes
+        // stay; this one's edit goes in unless it changed the same aircraft.
+        if (i >= archivo->size() || (*archivo)[i] != e.Aeronaves[i]) {
+            e.Aeronaves = std::move(*archivo);
+            throw ErrorNavirox("Otra ventana ha guardado cambios de esta aeronave en "
+                               "aeronaves.pln; los suyos no se han guardado. Abra de nuevo "
+                               "el di\xE1logo para ver los datos guardados.");
+        }
+        tabla = std::move(*archivo);
     }
+    tabla[i] = a;
+    Escribir(ruta, tabla, disco);
+    e.Aeronaves = std::move(tabla);
 }

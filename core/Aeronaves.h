@@ -29,6 +29,7 @@ void EscribirAeronaves(std::ostream& out, const std::vector<Aeronave>& tabla);
 // Rewrites ArchivoAeronaves (CarpetaDatos + "aeronaves.pln" while that is
 // empty) from the table. The file is written aside and replaces the old one
 // only when complete, so a failed write (ErrorArchivo) leaves the old file whole.
+// Another window saving at the same moment makes it give up with ErrorArchivo.
 void GuardarAeronaves(const Estado& e, const Disco& disco = DiscoLocal());
 
 // Row of the aircraft at position `posicion` of the aircraft list (the
@@ -38,12 +39,18 @@ int32_t FilaAeronave(const Estado& e, int posicion);
 // The table holds kCapacidadAeronaves rows: no aircraft can be added.
 bool TablaAeronavesLlena(const Estado& e);
 
-// Appends an aircraft and rewrites the file. A failed write (ErrorArchivo)
-// takes the row out again, so the table keeps agreeing with the file. The
-// caller has refused a full table (TablaAeronavesLlena).
+// Appends an aircraft and rewrites the file. The file is read again first,
+// under the lock of its folder: aircraft another window (another process)
+// saved since this one read it stay, and the table becomes the file's with
+// the new one at the end. A failed write (ErrorArchivo) leaves the table as
+// it was, so the table keeps agreeing with the file. The caller has refused
+// a full table (TablaAeronavesLlena). Another window saving at the same
+// moment makes it give up with ErrorArchivo.
 void AgregarAeronave(Estado& e, const Aeronave& a, const Disco& disco = DiscoLocal());
 
-// Replaces aircraft row `fila` and rewrites the file; a failed write puts
-// the old row back.
+// Replaces aircraft row `fila` and rewrites the file, read again first as
+// above: other windows' changes stay. When another window has changed that
+// same aircraft, nothing is written, the table becomes the file's and
+// ErrorNavirox says so. A failed write leaves the old row.
 void ModificarAeronave(Estado& e, int32_t fila, const Aeronave& a,
                        const Disco& disco = DiscoLocal());

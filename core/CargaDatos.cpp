@@ -2,6 +2,7 @@
 
 #include "core/Aeronaves.h"
 #include "core/Archivos.h"
+#include "core/CambioCarpeta.h"
 #include "core/Conversion.h"
 #include "core/Errores.h"
 #include "core/Hilos.h"
@@ -571,6 +572,9 @@ void CargarDatos(Estado& e, const std::string& carpetaDatos, std::vector<AvisoCa
     e.MapaZoom = e.MapaDesplX = e.MapaDesplY = 0;
     e.Airac.clear();
     e.AiracDetalle.clear();
+    // An import into the folder at work is waited for, one a crash cut short
+    // is resolved, and none starts until the files are read.
+    const LecturaCarpeta lectura(e.CarpetaDatos);
 
     // Two threads, each on tables of its own: airports, beacons and fixes
     // (one table, in file order) on a second thread, towns and airways, which

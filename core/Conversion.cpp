@@ -6,7 +6,7 @@
 #include <cmath>
 
 ErrorConversion::ErrorConversion(const std::string& texto)
-    : ErrorNavirox("'" + texto + "' is not a valid integer value"), texto_(texto)
+    : ErrorNavirox("'" + TextoVisible(texto) + "' is not a valid integer value"), texto_(texto)
 {
 }
 
@@ -161,6 +161,26 @@ std::string Cp1252DeUtf8(std::string_view t)
         i += n;
         const int byte = Cp1252DeUnicode(c);
         r += byte < 0 ? '?' : static_cast<char>(byte);
+    }
+    return r;
+}
+
+std::string TextoVisible(std::string_view texto, bool conSaltos)
+{
+    static const char kCifras[] = "0123456789ABCDEF";
+    std::string r;
+    r.reserve(texto.size());
+    for (const char c : texto) {
+        const unsigned char b = static_cast<unsigned char>(c);
+        const bool control = b < 0x20 || b == 0x7F || b == 0x81 || b == 0x8D || b == 0x8F ||
+                             b == 0x90 || b == 0x9D;
+        if (!control || c == '\t' || (conSaltos && c == '\n')) {
+            r += c;
+            continue;
+        }
+        r += "\\x";
+        r += kCifras[b >> 4];
+        r += kCifras[b & 15];
     }
     return r;
 }

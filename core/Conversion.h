@@ -52,6 +52,13 @@ std::string EnteroTexto(int64_t n);
 // Upper-case of a Windows-1252 text, accented letters included.
 std::string MayusculasCp1252(std::string_view texto);
 
+// A text read from outside as a message shows it: every control character
+// (and the five bytes Windows-1252 leaves undefined, which stand for control
+// characters) written as "\x1B", so that a hostile file cannot drive the
+// terminal or hide part of the message. A tab, harmless, stays; with
+// `conSaltos` line feeds stay too.
+std::string TextoVisible(std::string_view texto, bool conSaltos = false);
+
 // Windows-1252 to UTF-8, as terminals and the simulators' XML files take it.
 // The five bytes that code page leaves undefined pass through as the control
 // characters of the same number.

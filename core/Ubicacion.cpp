@@ -1,6 +1,7 @@
 #include "core/Ubicacion.h"
 
 #include "core/Archivos.h"
+#include "core/CambioCarpeta.h"
 #include "core/CargaDatos.h"
 #include "core/Plataforma.h"
 
@@ -42,25 +43,48 @@ bool CopiarArchivo(const std::string& origen, const std::string& destino)
 
 bool TieneBaseDatos(const std::string& carpeta)
 {
-    if (carpeta.empty()) return false;
+    return !carpeta.empty() && ArchivosQueFaltan(carpeta).empty();
+}
+
+std::vector<std::string> ArchivosQueFaltan(const std::string& carpeta)
+{
+    std::vector<std::string> r;
     const std::string dir = ConSeparador(carpeta);
     for (const char* f : kArchivosNavegacion)
-        if (!EsArchivo(dir + f)) return false;
-    return true;
+        if (!EsArchivo(dir + f)) r.emplace_back(f);
+    return r;
 }
 
 UbicacionDatos ResolverUbicacion(const CarpetasPrograma& c)
 {
     UbicacionDatos u;
-    if (c.EjecutableEscribible && TieneBaseDatos(c.Ejecutable)) {
-        u.Portable = true;
-        u.CarpetaDatos = ConSeparador(c.Ejecutable);
-        u.ArchivoAeronaves = u.CarpetaDatos + kAeronaves;
-        return u;
+    if (c.EjecutableEscribible) {
+        ResolverCarpeta(c.Ejecutable);
+        if (TieneBaseDatos(c.Ejecutable)) {
+            u.Portable = true;
+            u.CarpetaDatos = ConSeparador(c.Ejecutable);
+            u.ArchivoAeronaves = u.CarpetaDatos + kAeronaves;
+            return u;
+        }
     }
     const std::string usuario = ConSeparador(c.DatosUsuario);
     const std::string instalada = ConSeparador(c.Instalada);
+    if (!usuario.empty()) ResolverCarpeta(usuario);
     u.CarpetaDatos = TieneBaseDatos(usuario) ? usuario : instalada;
+    // Part of a database where the whole one would have been read: said,
+    // never passed over in silence.
+    for (const std::string& carpeta : {c.EjecutableEscribible ? c.Ejecutable : std::string(), usuario}) {
+        if (carpeta.empty()) continue;
+        const std::vector<std::string> faltan = ArchivosQueFaltan(carpeta);
+        if (faltan.empty() || faltan.size() == std::size(kArchivosNavegacion)) continue;
+        std::string lista;
+        for (const std::string& f : faltan) lista += (lista.empty() ? "" : ", ") + f;
+        u.Aviso = "A la carpeta de datos " + ConSeparador(carpeta) +
+                  (faltan.size() == 1 ? " le falta " : " le faltan ") + lista +
+                  ": se leen los datos de " + u.CarpetaDatos +
+                  ". Vuelva a importar los datos en ella para completarla.";
+        break;
+    }
     u.ArchivoAeronaves = instalada + kAeronaves;
     if (usuario.empty()) return u;
 

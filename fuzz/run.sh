@@ -1,15 +1,21 @@
 #!/usr/bin/env bash
 # Builds the fuzz harnesses with clang, libFuzzer, AddressSanitizer and
 # UndefinedBehaviorSanitizer, seeds them from the sample database and the test
-# fixtures, and runs each for the given number of seconds (default 60).
+# fixtures, and runs each for the given number of seconds (default 60). A
+# harness that finds a crash fails the run; what it found is kept in
+# fuzz/hallazgos/HARNESS/.
+# Without names, every harness the build declares.
 #   fuzz/run.sh [SECONDS] [HARNESS...]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 segundos=${1:-60}; shift || true
 harnesses=("$@")
-[ ${#harnesses[@]} -eq 0 ] && harnesses=(aeropuertos radioayudas fijos poblaciones aerovias aeronaves plan entero coordenada ruta importar)
 [ -n "${NAVIROX_FUZZ_SIN_COMPILAR:-}" ] || CC=clang CXX=clang++ cmake -S . -B build-fuzz -DNAVIROX_FUZZ=ON -DNAVIROX_GUI=OFF -DBUILD_TESTING=OFF \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+if [ ${#harnesses[@]} -eq 0 ]; then
+  mapfile -t harnesses < <(cmake --build build-fuzz --target help | sed -n 's/^\.\.\. fuzz_\([a-z_]*\)$/\1/p' | sort)
+  [ ${#harnesses[@]} -gt 0 ] || { echo "no fuzz harness in build-fuzz" >&2; exit 1; }
+fi
 [ -n "${NAVIROX_FUZZ_SIN_COMPILAR:-}" ] || cmake --build build-fuzz -j"$(nproc)" --target $(printf 'fuzz_%s ' "${harnesses[@]}")
 # Seeds: the first lines of each sample file and the test fixtures, kept small
 # so that each run is quick.
@@ -23,6 +29,13 @@ semilla() {  # harness corpus
     aerovias) fuente=data/ats.txt; patron='ats*.txt' ;;
     aeronaves) fuente=data/aeronaves.pln; patron='*.pln' ;;
     plan) fuente=; patron='*.PLA' ;;
+    plan_xml) fuente=; patron='*.pln' ;;
+    fms) fuente=; patron='*.fms' ;;
+    lnmpln) fuente=; patron='*.lnmpln' ;;
+    ofp) fuente=; patron='*.xml' ;;
+    fpl) fuente=; patron='*.fpl' ;;
+    pln_antiguo) fuente=; patron='*.PLN' ;;
+    plan_ajeno) fuente=; patron='egll_lfpg*' ;;
     entero) printf '350' > "$2/a"; printf ' -$1F' > "$2/b"; printf '0x7FFFFFFF' > "$2/c"; return ;;
     coordenada) printf "N40* 29.61'" > "$2/a"; printf "W3* 34.01'" > "$2/b"; printf '40493556' > "$2/c"; return ;;
     ruta) printf 'LEMD/36L N0450F350 DCT CJN UL150 ASTRO DCT LEBL' > "$2/a"
@@ -36,6 +49,9 @@ semilla() {  # harness corpus
       { printf '\004'; head -c 4000 tests/import/fixtures/ourairports/airports.csv; } > "$2/oa"
       { printf '\005'; head -c 4000 tests/import/fixtures/ourairports/navaids.csv; } > "$2/ob"
       printf '\006# c\n12 40.0 -3.0 Madrid\n' > "$2/poi"
+      # the same read from a file, gzip-compressed (high bit of the first byte)
+      { printf '\206'; printf '# c\n12 40.0 -3.0 Madrid\n' | gzip -c; } > "$2/poi.gz"
+      { printf '\202'; printf 'I\n600 Version\n 40.5 -3.5 BAGAS\n99\n' | gzip -c; } > "$2/fix.gz"
       return ;;
   esac
   [ -n "$fuente" ] && head -n 40 "$fuente" > "$2/muestra"
@@ -50,6 +66,6 @@ for h in "${harnesses[@]}"; do
   semilla "$h" "$corpus"
   mkdir -p fuzz/hallazgos/$h
   echo "== $h: $segundos s"
-  ./build-fuzz/fuzz_$h "$corpus" -max_total_time="$segundos" -max_len=65536 -rss_limit_mb=2048 \
+  ./build-fuzz/fuzz/fuzz_$h "$corpus" -max_total_time="$segundos" -max_len=65536 -rss_limit_mb=2048 \
      -artifact_prefix="fuzz/hallazgos/$h/" -print_final_stats=1 2>&1 | tail -n 14
 done

@@ -16,11 +16,12 @@ constexpr const char* kCortado = "el archivo comprimido est\xE1 cortado";
 constexpr const char* kDanado = "el archivo comprimido est\xE1 da\361ado";
 // clang-format on
 
+// The reason may quote the file's own bytes: they are shown escaped.
 std::string TextoLinea(const std::string& archivo, int64_t linea, const std::string& motivo)
 {
-    std::string t = archivo;
+    std::string t = TextoVisible(archivo);
     if (linea > 0) t += ", l\xEDnea " + EnteroTexto(linea);
-    return t + ": " + motivo;
+    return t + ": " + TextoVisible(motivo);
 }
 }  // namespace
 
@@ -48,15 +49,19 @@ bool FuenteLineas::Siguiente(std::string_view& linea)
             ultimaSinFin_ = true;
             break;
         }
-        // Move the unfinished line to the front; a line longer than the
-        // buffer makes it grow.
+        // Move the unfinished line to the front. The buffer holds the
+        // longest line allowed and more, so it never grows: memory stays
+        // bounded whatever the file.
         if (ini_ > 0) {
             std::memmove(buf_.data(), buf_.data() + ini_, fin_ - ini_);
             fin_ -= ini_;
             ini_ = 0;
         }
         desde = fin_;
-        if (fin_ == buf_.size()) buf_.resize(buf_.size() * 2);
+        if (fin_ > kLargoMaximoLinea)
+            throw ErrorImportacion(nombre_, numero_ + 1,
+                                   "la l\xEDnea es demasiado larga (m\xE1s de " +
+                                       EnteroTexto(kLargoMaximoLinea) + " caracteres)");
         const size_t n = Leer(buf_.data() + fin_, buf_.size() - fin_);
         if (n == 0) final_ = true;
         fin_ += n;

@@ -10,6 +10,11 @@
 #include <string_view>
 #include <vector>
 
+// The longest line a source may have, line end included, in bytes: far
+// above any real line (the longest are a few hundred bytes), so that a
+// broken or hostile file cannot make the reader hold it whole in memory.
+inline constexpr size_t kLargoMaximoLinea = 1 << 16;
+
 class FuenteLineas {
 public:
     explicit FuenteLineas(std::string nombre) : nombre_(std::move(nombre)) {}
@@ -19,6 +24,8 @@ public:
 
     // Next line without its end (CR LF or LF); false at the end. The view is
     // valid until the next call. A last line without a line end is a line.
+    // A line longer than kLargoMaximoLinea throws ErrorImportacion with the
+    // file's name and the line's number.
     bool Siguiente(std::string_view& linea);
 
     // True when the last line handed out had no line end after it: a file

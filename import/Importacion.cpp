@@ -2,15 +2,21 @@
 // the data folder all at once.
 #include "import/Importacion.h"
 
+#include "import/AvisoFuentes.h"
 #include "import/DatosImportados.h"
 #include "import/ErrorImportacion.h"
 
 #include "core/Archivos.h"
+#include "core/CambioCarpeta.h"
 #include "core/CargaDatos.h"
 #include "core/Conversion.h"
 #include "core/Errores.h"
+#include "core/Plataforma.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 namespace fs = std::filesystem;
 
@@ -113,61 +119,33 @@ ResultadoImportacion Importar(const RutasImportacion& rutas, const OpcionesImpor
 void EscribirCarpeta(const std::string& carpeta, const ResultadoImportacion& r, const Disco& disco)
 {
     std::error_code ec;
-    fs::path destino = fs::absolute(fs::path(carpeta), ec).lexically_normal();
+    fs::path destino = fs::absolute(RutaSistema(carpeta), ec).lexically_normal();
     if (!destino.has_filename()) destino = destino.parent_path();  // "dir/" and "." name the folder
     fs::create_directories(destino, ec);
     if (ec || !fs::is_directory(destino, ec))
         throw ErrorArchivo("no se puede crear la carpeta", carpeta);
-    // The temporary folder sits beside the data folder, on the same disk, so
-    // that each file is moved in by a rename.
-    fs::path temporal = destino;
-    temporal += ".importando~";
-    fs::remove_all(temporal, ec);
-    fs::create_directory(temporal, ec);
-    if (ec) throw ErrorArchivo("no se puede crear la carpeta", temporal.string());
-    auto limpiar = [&] {
+    // The change is made inside the folder's real path (a link may lead to
+    // another disk), so that every file is moved in by a rename.
+    const fs::path real = fs::canonical(destino, ec);
+    if (!ec) destino = real;
+    EscrituraCarpeta escritura(TextoRuta(destino), disco);
+
+    // The notice keeps what it said of the files this import leaves alone.
+    std::vector<std::string> importados, quedan;
+    for (const auto& a : r.Archivos) importados.push_back(a.first);
+    for (const char* n : kArchivosNavegacion) {
         std::error_code e2;
-        fs::remove_all(temporal, e2);
-    };
-    try {
-        for (const auto& archivo : r.Archivos) {
-            const std::string& texto = archivo.second;
-            disco.EscribirSeguro((temporal / archivo.first).string(), [&](std::ostream& o) {
-                o.write(texto.data(), static_cast<std::streamsize>(texto.size()));
-            });
-        }
-    } catch (...) {
-        limpiar();
-        throw;
+        if (std::find(importados.begin(), importados.end(), n) == importados.end() &&
+            fs::exists(destino / n, e2))
+            quedan.emplace_back(n);
     }
-    // The old files step aside into the temporary folder until every new
-    // one is in, so that a failed move puts them back.
-    std::vector<std::string> movidos, apartados;
-    auto deshacer = [&] {
-        std::error_code e2;
-        for (const std::string& n : movidos) fs::remove(destino / n, e2);
-        for (const std::string& n : apartados)
-            fs::rename(temporal / (n + ".anterior"), destino / n, e2);
-        limpiar();
-    };
-    for (const auto& [nombre, texto] : r.Archivos) {
-        const fs::path viejo = destino / nombre;
-        if (fs::exists(viejo, ec)) {
-            fs::rename(viejo, temporal / (nombre + ".anterior"), ec);
-            if (ec) {
-                deshacer();
-                throw ErrorArchivo("Cannot create file \"" + viejo.string() + "\"", viejo.string());
-            }
-            apartados.push_back(nombre);
-        }
-        fs::rename(temporal / nombre, viejo, ec);
-        if (ec) {
-            deshacer();
-            throw ErrorArchivo("Cannot create file \"" + viejo.string() + "\"", viejo.string());
-        }
-        movidos.push_back(nombre);
-    }
-    limpiar();
+    std::string viejo;
+    if (std::ifstream in(destino / "NOTICE.txt", std::ios::binary); in)
+        viejo.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    std::vector<std::pair<std::string, std::string>> archivos = r.Archivos;
+    for (auto& [nombre, texto] : archivos)
+        if (nombre == "NOTICE.txt") texto = MezclarAviso(texto, viejo, importados, quedan);
+    escritura.Reemplazar(archivos);
 }
 
 std::string TextoResumen(const ResultadoImportacion& r)

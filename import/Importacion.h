@@ -106,10 +106,13 @@ struct RutasImportacion {
 ResultadoImportacion Importar(const RutasImportacion& rutas, const OpcionesImportacion& opciones,
                               const AvisoProgreso& progreso);
 
-// Writes the files of the result into `carpeta` all at once: first into a
-// temporary folder beside it, then moved in file by file, each replacing the
-// old one. Other files there (aeronaves.pln) stay. On a failure the folder
-// is left as it was and ErrorArchivo is thrown.
+// Writes the files of the result into `carpeta` all at once (see
+// core/CambioCarpeta.h): whenever the process dies the folder holds wholly
+// the old files or wholly the new ones, and the next one to open it resolves
+// what was left. Other files there (aeronaves.pln) stay; NOTICE.txt keeps
+// what it said of the navigation files the result has not. Another process
+// writing the folder at the same time is refused with ErrorArchivo; on a
+// failure the folder is left as it was and ErrorArchivo is thrown.
 void EscribirCarpeta(const std::string& carpeta, const ResultadoImportacion& r,
                      const Disco& disco = DiscoLocal());
 

@@ -80,8 +80,14 @@ struct ConversorNombres::Icu {
     std::unique_ptr<icu::Transliterator> t;
 };
 
-ConversorNombres::ConversorNombres()
+ConversorNombres::ConversorNombres() = default;
+
+// Made at the first name the code page cannot spell: making it takes long,
+// and sources of Latin names alone never need it.
+ConversorNombres::Icu* ConversorNombres::Transliterador()
 {
+    if (icuProbado_) return icu_.get();
+    icuProbado_ = true;
     // Other scripts to Latin; then what Latin letters the code page lacks
     // (Polish L with stroke, Pinyin tone marks...) lose their marks. The
     // filter keeps the letters Windows-1252 has, accents included.
@@ -93,6 +99,7 @@ ConversorNombres::ConversorNombres()
     std::unique_ptr<icu::Transliterator> t(
         icu::Transliterator::createInstance(id, UTRANS_FORWARD, estado));
     if (U_SUCCESS(estado) && t) icu_ = std::make_unique<Icu>(Icu{std::move(t)});
+    return icu_.get();
 }
 
 bool ConversorNombres::Translitera() { return true; }
@@ -113,10 +120,11 @@ std::string ConversorNombres::Texto(std::string_view utf8)
 {
     std::vector<char32_t> cs = Decodificar(utf8);
 #ifdef NAVIROX_CON_ICU
-    if (icu_ && !TodoCp1252(cs)) {
+    Icu* icu = TodoCp1252(cs) ? nullptr : Transliterador();
+    if (icu) {
         icu::UnicodeString u;
         for (const char32_t c : cs) u.append(static_cast<UChar32>(c));
-        icu_->t->transliterate(u);
+        icu->t->transliterate(u);
         cs.clear();
         for (int32_t i = 0; i < u.length();) {
             const UChar32 c = u.char32At(i);

@@ -31,7 +31,9 @@ public:
 
 private:
     struct Icu;
+    Icu* Transliterador();
     std::unique_ptr<Icu> icu_;
+    bool icuProbado_ = false;
 };
 
 // Whether a Windows-1252 text holds at least one letter or digit, so that it

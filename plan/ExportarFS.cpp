@@ -4,6 +4,7 @@
 
 #include "core/Archivos.h"
 #include "core/Conversion.h"
+#include "plan/ExportarSimuladores.h"
 
 #include <ostream>
 
@@ -85,6 +86,9 @@ std::string TextoPLN(const Estado& e, const Cabecera& c)
 
 void EscribirPLN(const Estado& e, const Cabecera& c, const std::string& ruta, const Disco& disco)
 {
+    // The text itself takes any field as it is; a plan the other exports
+    // cannot read is refused here too.
+    ComprobarExportable(e, c);
     const std::string texto = TextoPLN(e, c);
     disco.EscribirSeguro(ruta, [&texto](std::ostream& out) { out << texto; });
 }

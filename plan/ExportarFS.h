@@ -30,6 +30,7 @@ std::string LetraTipoWaypoint(const std::string& tipo);
 std::string TextoPLN(const Estado& e, const Cabecera& c);
 
 // Writes TextoPLN to `ruta` through EscribirArchivoSeguro (old file kept on
-// failure). The caller runs ComprobarPlan first.
+// failure). The caller runs ComprobarPlan first; a plan the XML and FMS
+// exports refuse (ComprobarExportable) is refused before anything is written.
 void EscribirPLN(const Estado& e, const Cabecera& c, const std::string& ruta,
                  const Disco& disco = DiscoLocal());

@@ -249,6 +249,12 @@ std::vector<PuntoExportado> PuntosExportados(const Estado& e, const Cabecera& c)
     return r;
 }
 
+void ComprobarExportable(const Estado& e, const Cabecera& c)
+{
+    for (const PuntoExportado& p : PuntosExportados(e, c))
+        PosicionXML(p.Latitud, p.Longitud, p.AltitudPies);
+}
+
 void EscribirTextoPlanXML(std::ostream& out, const Estado& e, const Cabecera& c)
 {
     const std::vector<PuntoExportado> puntos = PuntosExportados(e, c);

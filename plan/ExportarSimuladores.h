@@ -70,6 +70,12 @@ std::string TextoPlanXML(const Estado& e, const Cabecera& c);
 void EscribirTextoFMS(std::ostream& out, const Estado& e, const Cabecera& c);
 std::string TextoFMS(const Estado& e, const Cabecera& c);
 
+// Throws what writing the XML or FMS plan of the same flight would throw
+// (ErrorConversion for a flight level, elevation, last-fix altitude or
+// coordinate that cannot be read), so that every export refuses the same
+// plans.
+void ComprobarExportable(const Estado& e, const Cabecera& c);
+
 // Write the texts to `ruta` through EscribirArchivoSeguro (old file kept on
 // failure); the whole text is made before the file is touched. The caller
 // runs ComprobarPlan first.

@@ -411,7 +411,11 @@ private:
 };
 
 // An element as the message shows it: long ones are cut.
-std::string Mostrado(const std::string& t) { return t.size() > 30 ? t.substr(0, 30) + "..." : t; }
+// Escaped: the element may hold control characters of a pasted text.
+std::string Mostrado(const std::string& t)
+{
+    return TextoVisible(t.size() > 30 ? t.substr(0, 30) + "..." : t);
+}
 
 }  // namespace
 

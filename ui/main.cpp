@@ -33,12 +33,13 @@ public:
 // Run from a folder it can write to with the database in it, the program
 // keeps everything there. Installed, the database is the user's own or the
 // installed sample, and the aircraft file is the user's own copy. Answers
-// the data folder.
-QString ElegirCarpetas(Estado& estado)
+// the data folder; `aviso` names a folder passed over for lack of files.
+QString ElegirCarpetas(Estado& estado, QString& aviso)
 {
     const UbicacionDatos u = UbicacionPrograma(RutaCore(QCoreApplication::applicationDirPath()));
     estado.ArchivoAeronaves = u.ArchivoAeronaves;
     estado.TituloConCarpeta = !u.Portable;
+    aviso = DeCp1252(u.Aviso);
     return RutaQt(u.CarpetaDatos);
 }
 
@@ -73,7 +74,8 @@ int main(int argc, char** argv)
 
     ServiciosQt servicios;
     Estado estado;
-    const QString carpetaDatos = ElegirCarpetas(estado);
+    QString aviso;
+    const QString carpetaDatos = ElegirCarpetas(estado, aviso);
     // The data are read on threads of their own while the window is built;
     // its first activation takes them in.
     auto carga =
@@ -82,6 +84,7 @@ int main(int argc, char** argv)
     fMain.FijarCarpetaDatos(carpetaDatos);
     fMain.AdelantarCarga(std::move(carga));
     ElegirCarpetaTrabajo(servicios);
+    if (!aviso.isEmpty()) servicios.Mensaje(nullptr, aviso);
     fMain.show();
     return app.exec();
 }

@@ -178,7 +178,9 @@ TEST(Aeronaves, GuardarSinPerderElArchivo)
     e.Aeronaves.push_back(Con("A320"));
     EXPECT_THROW(GuardarAeronaves(e, DiscoLleno(100)), ErrorArchivo);
     EXPECT_EQ(contenido(), kSeccionCompleta);
-    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
+    // Nothing but the file and the writers' lock file.
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 2);
+    EXPECT_TRUE(fs::exists(dir / ".navirox-bloqueo"));
 
     std::vector<Aeronave> leidas;
     std::vector<AvisoCapacidad> avisos;

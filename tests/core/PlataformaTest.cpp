@@ -3,6 +3,7 @@
 #include "core/Archivos.h"
 #include "core/CargaDatos.h"
 #include "core/Plataforma.h"
+#include "tests/CarpetaPrueba.h"
 
 #include <gtest/gtest.h>
 
@@ -16,19 +17,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct Temporal {
-    fs::path ruta = fs::temp_directory_path() /
-                    ("navirox-plataforma-" + std::to_string(std::random_device{}()));
-    Temporal() { fs::create_directories(ruta); }
-    ~Temporal() { fs::remove_all(ruta); }
-    std::string Texto() const { return ConSeparador(TextoRuta(ruta)); }
+struct Temporal : CarpetaPrueba {
+    Temporal() : CarpetaPrueba("navirox-plataforma") {}
 };
-
-std::string Bytes(const fs::path& p)
-{
-    std::ifstream f(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
-}
 
 void FijarVariable(const char* nombre, const char* valor)
 {
@@ -98,7 +89,7 @@ TEST(Plataforma, FinesDeLineaSeEscribenTalCual)
     Temporal t;
     const std::string texto = "a\r\nb\nc\r\n";
     EscribirArchivoSeguro(t.Texto() + "fines.txt", [&](std::ostream& out) { out << texto; });
-    EXPECT_EQ(Bytes(t.ruta / "fines.txt"), texto);
+    EXPECT_EQ(BytesDe(t.ruta / "fines.txt"), texto);
 }
 
 TEST(Plataforma, CarpetaConLetraDeUnidadYBarrasInvertidas)

@@ -90,14 +90,21 @@ TEST(Ubicacion, BaseDeDatosDelUsuarioGanaALaInstalada)
 {
     Instalacion i;
     fs::create_directories(i.usuario);
-    // Four of the five files are not a database: the installed one is used.
+    // Four of the five files are not a database: the installed one is used,
+    // and the user is told.
     for (const char* f : {"airports.txt", "navaids.txt", "waypoints.txt", "pueblos.txt"})
         fs::copy_file(fs::path(NAVIROX_FIXTURES) / "basico" / f, i.usuario / f);
-    EXPECT_EQ(ResolverUbicacion(i.Carpetas()).CarpetaDatos, Instalacion::Carpeta(i.share));
+    const UbicacionDatos incompleta = ResolverUbicacion(i.Carpetas());
+    EXPECT_EQ(incompleta.CarpetaDatos, Instalacion::Carpeta(i.share));
+    EXPECT_EQ(incompleta.Aviso, "A la carpeta de datos " + Instalacion::Carpeta(i.usuario) +
+                                    " le falta ats.txt: se leen los datos de " +
+                                    Instalacion::Carpeta(i.share) +
+                                    ". Vuelva a importar los datos en ella para completarla.");
 
     fs::copy_file(fs::path(NAVIROX_FIXTURES) / "basico" / "ats.txt", i.usuario / "ats.txt");
     const UbicacionDatos u = ResolverUbicacion(i.Carpetas());
     EXPECT_EQ(u.CarpetaDatos, Instalacion::Carpeta(i.usuario));
+    EXPECT_EQ(u.Aviso, "");
     Estado e;
     std::vector<AvisoCapacidad> avisos;
     CargarDatos(e, u.CarpetaDatos, avisos, u.ArchivoAeronaves);

@@ -650,7 +650,8 @@ TEST(Importar, TodoONada)
         for (const auto& p : fs::directory_iterator(c.Ruta()))
             r.push_back(p.path().filename().string());
         for (const auto& p : fs::directory_iterator(datos))
-            r.push_back(p.path().filename().string() + "=" + LeerArchivo(p.path()));
+            if (p.path().filename() != ".navirox-bloqueo")  // the lock file of writers, empty
+                r.push_back(p.path().filename().string() + "=" + LeerArchivo(p.path()));
         std::sort(r.begin(), r.end());
         return r;
     };
@@ -686,11 +687,15 @@ TEST(Importar, TodoONada)
     EXPECT_EQ(contenido(), antes);
 
     // Written: the new files replace the old ones, ats.txt (no source) and
-    // aeronaves.pln stay, nothing is left beside the folder.
+    // aeronaves.pln stay, nothing is left beside the folder. The notice
+    // lists ats.txt too, of a source it cannot know.
     EscribirCarpeta(datos.string(), r);
+    std::string aviso = Archivo(r, "NOTICE.txt");
+    aviso.insert(aviso.find("\r\nCambios:"),
+                 "\r\nats.txt <- fuente desconocida: ya estaba en la carpeta antes de importar\r\n");
     EXPECT_EQ(contenido(),
               (std::vector<std::string>{
-                  "NOTICE.txt=" + Archivo(r, "NOTICE.txt"), "aeronaves.pln=aviones\r\n",
+                  "NOTICE.txt=" + aviso, "aeronaves.pln=aviones\r\n",
                   "airports.txt=" + Archivo(r, "airports.txt"), "ats.txt=viejo ats\r\n", "datos",
                   "navaids.txt=" + Archivo(r, "navaids.txt")}));
 }

@@ -1,4 +1,5 @@
 #include "plan/ExportarFS.h"
+#include "plan/ExportarSimuladores.h"
 
 #include "core/Archivos.h"
 #include "core/Errores.h"
@@ -101,6 +102,33 @@ TEST(ExportarFS, NombrePropuestoNoSaleDeLaCarpeta)
         Cabecera c = CabeceraEjemplo();
         c.VFR = k.vfr;
         EXPECT_EQ(NombrePropuesto(e, c, k.ext), k.nombre);
+    }
+}
+
+TEST(ExportarFS, RechazaLoQueRechazanLasOtrasExportaciones)
+{
+    // A route row whose coordinates a plan file left empty, and a level that
+    // is no number: the XML and FMS plans refuse them, and so does this one,
+    // before the file is touched.
+    CarpetaTemporal dir("pln_rechazo");
+    const std::string ruta = dir / "plan.PLN";
+    EscribirBytes(ruta, "anterior");
+    struct Caso {
+        const char* que;
+        void (*cambiar)(Estado&, Cabecera&);
+    };
+    const Caso casos[] = {
+        {"latitud vacia", [](Estado& e, Cabecera&) { e.Ruta[0][ColRuta::Latitud].clear(); }},
+        {"longitud vacia", [](Estado& e, Cabecera&) { e.Ruta[0][ColRuta::Longitud].clear(); }},
+        {"nivel", [](Estado&, Cabecera& c) { c.Nivel = "F35"; }},
+    };
+    for (const Caso& k : casos) {
+        Estado e = EstadoExportacion();
+        Cabecera c = CabeceraEjemplo();
+        k.cambiar(e, c);
+        EXPECT_THROW(TextoPlanXML(e, c), ErrorConversion) << k.que;
+        EXPECT_THROW(EscribirPLN(e, c, ruta), ErrorConversion) << k.que;
+        EXPECT_EQ(LeerBytes(ruta), "anterior") << k.que;
     }
 }
 

@@ -1,0 +1,38 @@
+#pragma once
+// Locks that the program's processes share through a file: the system holds
+// them on the open file, so a process that dies lets go of its locks at once
+// and a lock file left behind by it is simply taken by the next one.
+#include <cstdint>
+#include <string>
+
+class Bloqueo {
+public:
+    enum class Modo { Compartido, Exclusivo };
+
+    // Holds nothing.
+    Bloqueo() = default;
+    // Takes the lock of the file `ruta`: waiting for other holders when
+    // `esperar`, else giving up at once (Ocupado()). The file is created
+    // when missing only if `crear`; a file that cannot be opened gives no lock
+    // at all (neither Tomado() nor Ocupado()).
+    Bloqueo(const std::string& ruta, Modo modo, bool esperar, bool crear);
+    ~Bloqueo();
+    Bloqueo(Bloqueo&& o) noexcept;
+    Bloqueo& operator=(Bloqueo&& o) noexcept;
+    Bloqueo(const Bloqueo&) = delete;
+    Bloqueo& operator=(const Bloqueo&) = delete;
+
+    bool Tomado() const { return tomado_; }
+    // Another holder has it (only when not waiting).
+    bool Ocupado() const { return ocupado_; }
+    // Lets go of the lock now.
+    void Soltar();
+
+private:
+    intptr_t sistema_ = -1;  // descriptor (a HANDLE on Windows) of the open lock file
+    bool tomado_ = false, ocupado_ = false;
+};
+
+// The lock file of a folder: every writer of the folder's files and every
+// reader of its database goes through it.
+std::string ArchivoBloqueo(const std::string& carpeta);

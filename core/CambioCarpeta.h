@@ -1,0 +1,61 @@
+#pragma once
+// A set of files of a folder replaced all at once, as an import replaces the
+// navigation database: whenever the process dies, the folder holds wholly
+// the old files or, once the change is resolved, wholly the new ones.
+//
+// How: the new files are written into a change folder inside the folder
+// itself (so that every move into place is a rename on one disk), each
+// flushed to the disk. Then a list of their names is put beside them in one
+// rename: from that moment the change is decided. Each old file steps aside
+// into the change folder and its new one takes its name. Only when every
+// new file is in place are the old ones and the change folder removed. A
+// change cut short before its list is undone by removing the change folder;
+// one with its list is carried to its end; a change being undone (a move
+// failed) carries an undo mark and is undone to its end. Whoever opens the
+// folder next, to read or to write, resolves it first.
+#include "core/Archivos.h"
+#include "core/Bloqueo.h"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+// The one writer of a folder's files at a time.
+class EscrituraCarpeta {
+public:
+    // Takes the folder's lock without waiting: when another process holds
+    // it, throws ErrorArchivo saying so. Then resolves a change that a dead
+    // process left. The folder must exist.
+    EscrituraCarpeta(const std::string& carpeta, const Disco& disco = DiscoLocal());
+
+    // Puts the files (bare name, whole text) into the folder at once; other
+    // files of the folder stay. On a failure the folder is left as it was
+    // and ErrorArchivo is thrown; should the undo itself fail, the next one
+    // to open the folder finishes it.
+    void Reemplazar(const std::vector<std::pair<std::string, std::string>>& archivos);
+
+    // The folder with its trailing separator.
+    const std::string& Carpeta() const { return carpeta_; }
+
+private:
+    std::string carpeta_;
+    const Disco& disco_;
+    Bloqueo bloqueo_;
+};
+
+// Held by a reader of a folder's database while it reads: a writer at work
+// is waited for, a change a dead one left is resolved first, and no change
+// starts until the reader is done. A folder that has never been written
+// through an EscrituraCarpeta (no lock file) is read as it is. A change that
+// cannot be resolved throws ErrorArchivo.
+class LecturaCarpeta {
+public:
+    explicit LecturaCarpeta(const std::string& carpeta, const Disco& disco = DiscoLocal());
+
+private:
+    Bloqueo bloqueo_;
+};
+
+// Resolves a change that a dead process left in `carpeta`, waiting for a
+// writer at work there; true when the folder is left without one.
+bool ResolverCarpeta(const std::string& carpeta, const Disco& disco = DiscoLocal());

@@ -1,0 +1,17 @@
+#pragma once
+// NOTICE.txt of a data folder: the source and licence of every navigation
+// file in it. An import that brings only some of the files keeps what the
+// folder's notice said of the others.
+#include <string>
+#include <vector>
+
+// The notice of the folder after an import: `nuevo` is the import's own
+// notice (of the files in `importados`), `viejo` the folder's notice before
+// it (empty when there was none) and `quedan` the navigation files of the
+// folder that the import leaves as they were. Each of those keeps its
+// entries of an earlier import's notice; a notice of another form is kept
+// whole at the end for them; a file nothing tells of is listed as of an
+// unknown source.
+std::string MezclarAviso(const std::string& nuevo, const std::string& viejo,
+                         const std::vector<std::string>& importados,
+                         const std::vector<std::string>& quedan);

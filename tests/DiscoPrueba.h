@@ -1,0 +1,97 @@
+#pragma once
+// A disk for tests: writes through the local one, records every step in
+// order, and can make the process "die" at a chosen step or fail from one on.
+// A death is the exception Muerte, thrown before the step is made; from then
+// on every step throws it without touching anything, as nothing more happens
+// on the disk of a killed process.
+#include "core/Archivos.h"
+
+#include <functional>
+#include <regex>
+#include <string>
+#include <vector>
+
+struct Muerte {};
+
+class DiscoPrueba : public Disco {
+public:
+    // Steps counted: creating a file or folder, flushing a file or folder,
+    // renaming and removing. 1 is the first.
+    int morirEn = 0;          // dies before this step; 0: never
+    // Whether a step (its number and its record line) fails, the system
+    // answering an error; none when empty.
+    std::function<bool(int, const std::string&)> falla;
+    bool sincronizar = false;  // flush for real (slow); a test of order need not
+    // Run before each step with its number, to start another writer there.
+    std::function<void(int)> antesDelPaso;
+
+    mutable int pasos = 0;
+    mutable bool muerto = false;
+    mutable std::vector<std::string> registro;
+
+    // The record with the random part of temporary names as "*".
+    std::vector<std::string> Registro() const
+    {
+        static const std::regex azar("\\.[0-9a-f]{12}\\.tmp~");
+        std::vector<std::string> r;
+        for (const std::string& l : registro) r.push_back(std::regex_replace(l, azar, ".*.tmp~"));
+        return r;
+    }
+
+    std::error_code CrearNuevo(ArchivoAbierto& a) const override
+    {
+        if (auto ec = Paso("crear " + a.Ruta)) return ec;
+        return Disco::CrearNuevo(a);
+    }
+    std::error_code Escribir(ArchivoAbierto& a, const char* d, size_t n) const override
+    {
+        if (muerto) throw Muerte{};
+        return Disco::Escribir(a, d, n);
+    }
+    std::error_code Sincronizar(ArchivoAbierto& a) const override
+    {
+        if (auto ec = Paso("sincronizar " + a.Ruta)) return ec;
+        return sincronizar ? Disco::Sincronizar(a) : std::error_code();
+    }
+    std::error_code Cerrar(ArchivoAbierto& a) const override
+    {
+        const std::error_code ec = Disco::Cerrar(a);  // the system closes a dead process's files
+        if (muerto) throw Muerte{};
+        return ec;
+    }
+    std::error_code Renombrar(const std::string& de, const std::string& a) const override
+    {
+        if (auto ec = Paso("renombrar " + de + " " + a)) return ec;
+        return Disco::Renombrar(de, a);
+    }
+    std::error_code SincronizarCarpeta(const std::string& c) const override
+    {
+        if (auto ec = Paso("sincronizar carpeta " + c)) return ec;
+        return sincronizar ? Disco::SincronizarCarpeta(c) : std::error_code();
+    }
+    std::error_code Quitar(const std::string& r) const override
+    {
+        if (auto ec = Paso("quitar " + r)) return ec;
+        return Disco::Quitar(r);
+    }
+    std::error_code CrearCarpeta(const std::string& r) const override
+    {
+        if (auto ec = Paso("crear carpeta " + r)) return ec;
+        return Disco::CrearCarpeta(r);
+    }
+
+private:
+    std::error_code Paso(const std::string& que) const
+    {
+        if (muerto) throw Muerte{};
+        const int n = ++pasos;
+        if (antesDelPaso) antesDelPaso(n);
+        if (n == morirEn) {
+            muerto = true;
+            throw Muerte{};
+        }
+        registro.push_back(que);
+        if (falla && falla(n, que)) return std::make_error_code(std::errc::io_error);
+        return {};
+    }
+};
