@@ -8,7 +8,7 @@
 #
 #   bench/mapa.sh [BUILD_DIR] [OTHER_NAVIROX_CLI...]
 #
-# BUILD_DIR (default: build) needs navirox-cli and its map module. Further
+# BUILD_DIR (default: build) needs navirox-cli and its drawing module. Further
 # navirox-cli programs (an older build, say) draw the far-out map in the same
 # rounds. VECES (default 15) sets the rounds, ESCALAS (default "1 2") the scales.
 set -eu

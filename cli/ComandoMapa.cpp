@@ -1,25 +1,20 @@
 // navirox-cli mapa: draws the map of a plan file as the main window does on a
 // 96 dpi screen (650 x 650 pixels) and writes it as a Windows bitmap. This
-// file is the map module, which navirox-cli loads only for this command.
+// file is part of the drawing module, which navirox-cli loads only for the
+// commands that paint.
 #include "cli/Comun.h"
+#include "cli/ModuloDibujo.h"
 #include "cli/Ordenes.h"
 
 #include "core/Conversion.h"
 #include "map/Mapa.h"
 #include "map/PintorMapaQt.h"
 
-#include <QGuiApplication>
 #include <QString>
 
 #include <iostream>
 #include <optional>
 #include <string_view>
-
-#if defined(_WIN32)
-#define NAVIROX_EXPORTA __declspec(dllexport)
-#else
-#define NAVIROX_EXPORTA __attribute__((visibility("default")))
-#endif
 
 namespace {
 
@@ -55,12 +50,7 @@ int ComandoMapa(const LineaOrden& linea, const std::string& carpetaExe)
     const int32_t desplX = linea.Entero("--despl-x").value_or(0);
     const int32_t desplY = linea.Entero("--despl-y").value_or(0);
 
-    // Qt paints the picture and its labels; no display is needed.
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char nombre[] = "navirox-cli";
-    static char* argv[] = {nombre, nullptr};
-    QGuiApplication app(argc, argv);
+    const QtSinPantalla qt;
 
     Estado e;
     Cabecera cabecera;
@@ -88,17 +78,7 @@ int ComandoMapa(const LineaOrden& linea, const std::string& carpetaExe)
 
 }  // namespace
 
-// The module's entry: the command's arguments after "mapa" and the folder of
-// the executable. Failures the command does not report itself are reported
-// here, so that no exception crosses into the program that loaded it.
-extern "C" NAVIROX_EXPORTA int NaviroxComandoMapa(int n, const char* const* args,
-                                                  const char* carpetaExe)
+int NaviroxComandoMapa(int n, const char* const* args, const char* carpetaExe)
 {
-    try {
-        return EjecutarOrden(*BuscarOrden("mapa"), std::vector<std::string>(args, args + n),
-                             [&](const LineaOrden& l) { return ComandoMapa(l, carpetaExe); });
-    } catch (const std::exception& e) {
-        std::cerr << TextoError(e) << '\n';
-        return 1;
-    }
+    return EntradaDelModulo("mapa", n, args, carpetaExe, ComandoMapa);
 }

@@ -2,7 +2,8 @@
 // The commands of navirox-cli, each on its command line as read against its
 // declaration (cli/Ordenes.cpp); each returns the process exit code and
 // throws ErrorUso for a value it cannot take. The map command lives in the
-// map module (ComandoMapa.cpp) and is reached through it.
+// drawing module (ComandoMapa.cpp) and is reached through it, as is the
+// briefing of "informe --pdf" (ComandoBriefing.cpp).
 #include "cli/Opciones.h"
 
 #include <string>

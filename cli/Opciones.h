@@ -64,7 +64,7 @@ public:
     std::optional<int32_t> Entero(std::string_view opcion) const;
     // A positional argument; nothing when an optional one was left out.
     std::optional<std::string> Argumento(std::string_view nombre) const;
-    // The words as given, for a command run elsewhere (the map module).
+    // The words as given, for a command run elsewhere (the drawing module).
     const std::vector<std::string>& Palabras() const { return palabras_; }
 
 private:

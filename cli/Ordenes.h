@@ -1,6 +1,6 @@
 #pragma once
 // The commands of navirox-cli as data: their arguments and options, in the
-// order the usage lists them. The executable and the map module read the
+// order the usage lists them. The executable and the drawing module read the
 // same declarations.
 #include "cli/Opciones.h"
 

@@ -13,13 +13,13 @@ file(RELATIVE_PATH _datos_desde_bin ${CMAKE_INSTALL_FULL_BINDIR}
 target_compile_definitions(navirox_core PRIVATE NAVIROX_DATOS_DESDE_BIN="${_datos_desde_bin}")
 
 install(TARGETS navirox-cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-if(TARGET navirox-mapa)
-  # The map command's module: beside the program on Windows, in the library
+if(TARGET navirox-dibujo)
+  # The drawing module (the map and briefing commands): beside the program on Windows, in the library
   # folder elsewhere, where navirox-cli looks for it.
   if(WIN32)
-    install(TARGETS navirox-mapa LIBRARY DESTINATION ${CMAKE_INSTALL_BINDIR})
+    install(TARGETS navirox-dibujo LIBRARY DESTINATION ${CMAKE_INSTALL_BINDIR})
   else()
-    install(TARGETS navirox-mapa LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}/navirox)
+    install(TARGETS navirox-dibujo LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}/navirox)
   endif()
 endif()
 if(NAVIROX_GUI)

@@ -124,7 +124,7 @@ TEST(Opciones, UsoYAyudaSalenDeLasDeclaraciones)
 {
     EXPECT_EQ(
         Uso(Declarada("informe")),
-        "uso: navirox-cli informe PLAN.PLA [--datos DIR] [--salida FICHERO]\n");
+        "uso: navirox-cli informe PLAN.PLA [--datos DIR] [--salida FICHERO] [--pdf FICHERO.pdf]\n");
     EXPECT_EQ(Uso(kPrueba),
               "uso: navirox-cli prueba ORIGEN [DESTINO] [--vfr] [--nivel FL] [--caja SUR NORTE] "
               "[--via PUNTO]...\n"

@@ -15,8 +15,8 @@ if(NOT CMAKE_SCRIPT_MODE_FILE)
   navirox_prueba_cli_uso(cli_orden_desconocida "dato" 2
                          "-DERRORES=orden desconocida: dato@uso: navirox-cli datos")
   navirox_prueba_cli_uso(cli_ayuda_informe "informe|--ayuda" 0
-                         "-DSALIDA=uso: navirox-cli informe PLAN.PLA [--datos DIR] [--salida FICHERO]@@")
-  # The map command's help comes from the program, without the map module.
+                         "-DSALIDA=uso: navirox-cli informe PLAN.PLA [--datos DIR] [--salida FICHERO] [--pdf FICHERO.pdf]@@")
+  # The map command's help comes from the program, without the drawing module.
   navirox_prueba_cli_uso(cli_ayuda_mapa "mapa|--datoz|--ayuda" 0
                          "-DSALIDA=uso: navirox-cli mapa PLAN.PLA FICHERO.bmp")
   navirox_prueba_cli_uso(cli_opcion_desconocida "datos|--datoz|x" 2
