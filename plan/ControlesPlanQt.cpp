@@ -1,14 +1,18 @@
 #include "plan/ControlesPlanQt.h"
 
 #include "plan/ArchivoPlan.h"
+#include "plan/Briefing.h"
+#include "plan/BriefingPdfQt.h"
 #include "plan/ExportarFS.h"
 #include "plan/FormatoExportacion.h"
+#include "plan/ImprimirBriefingQt.h"
 #include "plan/InformePlan.h"
 #include "qt/Protegido.h"
 #include "qt/Ventana.h"
 
 #include <QAbstractButton>
 #include <QFile>
+#include <QPrinter>
 
 #include <algorithm>
 #include <utility>
@@ -17,6 +21,7 @@
 namespace {
 const QString kTituloDialogo = QStringLiteral("Seleccione Carpeta de Planes de Vuelo");
 const QString kFiltroPLA = QStringLiteral("Planes de Vuelo Navirox  (*.PLA)");
+const QString kFiltroBriefing = QStringLiteral("Briefing en PDF  (*.pdf)");
 
 std::string RutaLocal(const QString& ruta) { return RutaCore(ruta); }
 }  // namespace
@@ -31,6 +36,9 @@ ControlesPlan::ControlesPlan(Estado& estado, Servicios& servicios, Ventana& vent
                                        {botones.exportar, &ControlesPlan::ExportarPlan},
                                        {botones.guardar, &ControlesPlan::GuardarPlan},
                                        {botones.cargar, &ControlesPlan::CargarPlan},
+                                       {botones.imprimirBriefing, &ControlesPlan::ImprimirBriefing},
+                                       {botones.guardarBriefingPdf,
+                                        &ControlesPlan::GuardarBriefingPdf},
                                    },
                                    &vida_, servicios_, ventana_.Widget());
 }
@@ -96,4 +104,22 @@ void ControlesPlan::CargarPlan()
     Cabecera c = ventana_.LeerCabecera();
     AplicarPlan(plan, estado_, c);
     ventana_.MostrarPlan(c);
+}
+
+void ControlesPlan::ImprimirBriefing()
+{
+    const Briefing b = ComponerBriefing(estado_, ventana_.LeerCabecera());
+    QPrinter impresora(QPrinter::HighResolution);
+    VistaPreviaBriefing(b, ventana_.ImagenMapa(), impresora, servicios_, ventana_.Widget());
+}
+
+void ControlesPlan::GuardarBriefingPdf()
+{
+    const Cabecera c = ventana_.LeerCabecera();
+    const Briefing b = ComponerBriefing(estado_, c);
+    const QString nombre = servicios_.NombreParaGuardar(
+        ventana_.Widget(), QStringLiteral("Guardar briefing PDF"), kFiltroBriefing,
+        QStringLiteral("pdf"), DeCp1252(NombrePropuesto(estado_, c, "pdf")));
+    if (nombre.isEmpty()) return;
+    EscribirBriefingPdf(b, ventana_.ImagenMapa(), RutaLocal(nombre), servicios_.Disco());
 }

@@ -4,6 +4,8 @@
 // implements it; a controller never reaches into the window's widgets.
 #include "core/Estado.h"
 
+#include <QImage>
+
 class QWidget;
 
 class Ventana {
@@ -35,6 +37,8 @@ public:
 
     // Redraws the map from the shared state.
     virtual void DibujarMapa() = 0;
+    // The map's picture as the window shows it.
+    virtual QImage ImagenMapa() const = 0;
     // Enables the action buttons (or disables them).
     virtual void HabilitarAcciones(bool si = true) = 0;
 };

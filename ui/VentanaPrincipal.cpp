@@ -101,7 +101,7 @@ VentanaPrincipal::VentanaPrincipal(Estado& estadoCompartido, Servicios& servicio
     setFont(f);
 
     CrearControles();
-    setFixedSize(E(1348), E(846));
+    setFixedSize(E(1348), E(875));
     if (pantalla)
         setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(),
                                         pantalla->availableGeometry()));
@@ -127,7 +127,8 @@ void VentanaPrincipal::CrearControladores()
             imagenMapa});
     plan_ = std::make_unique<ControlesPlan>(
         estado_, servicios_, *this,
-        ControlesPlan::Botones{botonVisualizarPlan, botonExportarPlan, botonGuardar, botonCargar});
+        ControlesPlan::Botones{botonVisualizarPlan, botonExportarPlan, botonGuardar, botonCargar,
+                               botonImprimirBriefing, botonGuardarBriefingPdf});
     aeronaves_ = std::make_unique<ControlesAeronaves>(
         estado_, servicios_, *this,
         ControlesAeronaves::Controles{botonEditarAeronave, botonNuevaAeronave, listaAeronaves});
@@ -263,7 +264,7 @@ void VentanaPrincipal::CrearControles()
     panelVuelo = panel(this, "panelVuelo");
     PonerFondo(*panelVuelo, ColoresVentana::kVerdeDinero);
     panelVuelo->setAccessibleName(QStringLiteral("Cabecera y ruta"));
-    sitio(panelVuelo, 10, 10, 513, 828);
+    sitio(panelVuelo, 10, 10, 513, 857);
 
     rotuloSalida = etiqueta(QStringLiteral("Apt. Salida:"), 39, 20, "rotuloSalida");
     campoSalida = campo(193, 10, 50, 4, "campoSalida", rotuloSalida);
@@ -392,6 +393,11 @@ void VentanaPrincipal::CrearControles()
          230, Qt::Key_G},
         {botonCargar, "botonCargar", QStringLiteral("Cargar"), ColoresVentana::kMarron, 266, 802,
          228, Qt::Key_R},
+        {botonImprimirBriefing, "botonImprimirBriefing", QStringLiteral("Imprimir briefing\u2026"),
+         ColoresVentana::kOliva, 27, 831, 230, Qt::Key_P},
+        {botonGuardarBriefingPdf, "botonGuardarBriefingPdf",
+         QStringLiteral("Guardar briefing PDF\u2026"), ColoresVentana::kOliva, 266, 831, 228,
+         Qt::Key_F},
     };
     for (const Accion& a : acciones)
         AtajoDeTeclado(
@@ -472,6 +478,8 @@ void VentanaPrincipal::SeleccionarFila(int fila)
 
 void VentanaPrincipal::DibujarMapa() { mapa_->DibujarMapa(); }
 
+QImage VentanaPrincipal::ImagenMapa() const { return mapa_->Imagen(); }
+
 void VentanaPrincipal::HabilitarAcciones(bool si)
 {
     for (QToolButton* b : BotonesDeVuelo()) b->setEnabled(si);
@@ -504,7 +512,8 @@ std::vector<QToolButton*> VentanaPrincipal::BotonesRuta() const
 
 std::vector<QToolButton*> VentanaPrincipal::BotonesSalidaVuelo() const
 {
-    return {botonVisualizarPlan, botonExportarPlan, botonGuardar};
+    return {botonVisualizarPlan, botonExportarPlan, botonGuardar, botonImprimirBriefing,
+            botonGuardarBriefingPdf};
 }
 
 std::vector<QToolButton*> VentanaPrincipal::BotonesDeVuelo() const

@@ -83,6 +83,8 @@ public:
     // de Flight Simulator", "Guardar", "Cargar".
     QToolButton *botonVisualizarPlan = nullptr, *botonExportarPlan = nullptr,
                 *botonGuardar = nullptr, *botonCargar = nullptr;
+    // Under them: "Imprimir briefing...", "Guardar briefing PDF...".
+    QToolButton *botonImprimirBriefing = nullptr, *botonGuardarBriefingPdf = nullptr;
 
     // The buttons by what they need. The map's and the route's, and the
     // outputs of a flight (report, export, save), need a complete header:
@@ -107,6 +109,7 @@ public:
     int FilaSeleccionada() const override;
     void SeleccionarFila(int fila) override;
     void DibujarMapa() override;
+    QImage ImagenMapa() const override;
     // Turns BotonesDeVuelo on or off.
     void HabilitarAcciones(bool si = true) override;
 
