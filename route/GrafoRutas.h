@@ -92,8 +92,9 @@ struct GrafoAerovias {
     Rejilla Cerca;
 
     // Legs in the order of their start point: those of point p are
-    // InicioTramos[p] to InicioTramos[p + 1] - 1. Their length is measured
-    // when a search needs it.
+    // InicioTramos[p] to InicioTramos[p + 1] - 1. A search measures their
+    // length when it needs it (measuring them all here costs more than most
+    // searches).
     std::vector<uint32_t> InicioTramos;
     std::vector<uint32_t> Hasta, Aerovia, EstadoLlegada;
     std::vector<BandaNiveles> Banda;
