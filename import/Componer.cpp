@@ -165,13 +165,20 @@ struct Nodo {
 
 struct Arista {
     int A, B;
-    bool Doble;  // may be flown both ways
+    bool Doble;                // may be flown both ways
+    int Base = -1, Tope = -1;  // level band, hundreds of feet; -1 when not given
+};
+
+// A trail of an airway: its points and, between each two, the segment.
+struct Cadena {
+    std::vector<int> Nodos;
+    std::vector<size_t> Aristas;
 };
 
 // Chains the segments of one airway name into as few trails as possible:
 // trails start where an odd number of segments meet (the ends of the
 // airway), then whatever loops are left.
-std::vector<std::vector<int>> Cadenas(const std::vector<Arista>& aristas, bool dirigidas)
+std::vector<Cadena> Cadenas(const std::vector<Arista>& aristas, bool dirigidas)
 {
     std::unordered_map<int, std::vector<size_t>> salen;
     std::unordered_map<int, int> grado;  // undirected: degree; directed: out minus in
@@ -195,9 +202,9 @@ std::vector<std::vector<int>> Cadenas(const std::vector<Arista>& aristas, bool d
     }
     std::vector<bool> usada(aristas.size(), false);
     std::unordered_map<int, size_t> siguiente;  // first edge of the node not yet looked at
-    std::vector<std::vector<int>> cadenas;
+    std::vector<Cadena> cadenas;
     auto recorrer = [&](int n) {
-        std::vector<int> c{n};
+        Cadena c{{n}, {}};
         for (;;) {
             auto& lista = salen[n];
             size_t& k = siguiente[n];
@@ -205,10 +212,11 @@ std::vector<std::vector<int>> Cadenas(const std::vector<Arista>& aristas, bool d
             if (k == lista.size()) break;
             const Arista& a = aristas[lista[k]];
             usada[lista[k]] = true;
+            c.Aristas.push_back(lista[k]);
             n = a.A == n ? a.B : a.A;
-            c.push_back(n);
+            c.Nodos.push_back(n);
         }
-        if (c.size() > 1) cadenas.push_back(std::move(c));
+        if (c.Nodos.size() > 1) cadenas.push_back(std::move(c));
     };
     for (const int n : orden) {
         const int g = grado[n];
@@ -500,7 +508,7 @@ private:
         };
 
         std::map<std::string, std::vector<Arista>> porNombre;
-        std::unordered_set<std::string> aristasVistas;
+        std::unordered_map<std::string, size_t> aristasVistas;  // position in porNombre
         for (TramoLeido t : d_.Tramos.Filas) {
             if (!situar(t.A) || !situar(t.B)) {
                 o.Sumar(kSinPunto);
@@ -529,16 +537,32 @@ private:
                 // segments in opposite directions are two.
                 const std::string k = nombre + "|" + Num(doble ? std::min(a, b) : a) + "|" +
                                       Num(doble ? std::max(a, b) : b) + (doble ? "" : "|>");
-                if (!aristasVistas.insert(k).second) {
+                const auto [vista, nueva] = aristasVistas.try_emplace(k, porNombre[nombre].size());
+                if (!nueva) {
+                    // The same segment of the same airway again (a low and a
+                    // high listing): its band takes in both.
+                    Arista& x = porNombre[nombre][vista->second];
+                    if (x.Base < 0 || t.Base < 0) {
+                        x.Base = x.Tope = -1;
+                    } else {
+                        x.Base = std::min(x.Base, t.Base);
+                        x.Tope = std::max(x.Tope, t.Tope);
+                    }
                     o.Sumar(kDuplicado);
                     continue;
                 }
-                porNombre[nombre].push_back({a, b, doble});
+                porNombre[nombre].push_back({a, b, doble, t.Base, t.Tope});
             }
         }
 
         std::string texto;
-        auto escribir = [&](const std::string& nombre, const std::vector<int>& c) {
+        // Field 1 of each leg: its level band, "BASE-TOP" in hundreds of
+        // feet, or "x" when the source gives none.
+        auto banda = [](const Arista& a) {
+            return a.Base < 0 ? std::string("x") : Num(a.Base) + "-" + Num(a.Tope);
+        };
+        auto escribir = [&](const std::string& nombre, const std::vector<Arista>& aristas,
+                            const std::vector<int>& c, const std::vector<size_t>& tramo) {
             // At most 99 legs an entry; longer chains share their cut points.
             for (size_t ini = 0; ini + 1 < c.size(); ini += kMaxTramos) {
                 const size_t fin = std::min(c.size() - 1, ini + kMaxTramos);
@@ -552,8 +576,8 @@ private:
                 for (size_t k = ini; k < fin; ++k) {
                     const Nodo& p = nodos[static_cast<size_t>(c[k])];
                     const Nodo& q = nodos[static_cast<size_t>(c[k + 1])];
-                    Anexar(texto,
-                           {"x", p.Ident, Num(p.Lat), Num(p.Lon), q.Ident, Num(q.Lat), Num(q.Lon)});
+                    Anexar(texto, {banda(aristas[tramo[k]]), p.Ident, Num(p.Lat), Num(p.Lon),
+                                   q.Ident, Num(q.Lat), Num(q.Lon)});
                 }
                 ++cuenta.Escritas;
             }
@@ -561,13 +585,13 @@ private:
         for (const auto& [nombre, aristas] : porNombre) {
             std::vector<Arista> dobles, simples;
             for (const Arista& a : aristas) (a.Doble ? dobles : simples).push_back(a);
-            for (const auto& c : Cadenas(dobles, false)) {
-                escribir(nombre, c);
-                escribir(nombre, std::vector<int>(c.rbegin(), c.rend()));
+            for (const Cadena& c : Cadenas(dobles, false)) {
+                escribir(nombre, dobles, c.Nodos, c.Aristas);
+                escribir(nombre, dobles, {c.Nodos.rbegin(), c.Nodos.rend()},
+                         {c.Aristas.rbegin(), c.Aristas.rend()});
             }
-            for (const auto& c : Cadenas(simples, true)) {
-                escribir(nombre, c);
-            }
+            for (const Cadena& c : Cadenas(simples, true))
+                escribir(nombre, simples, c.Nodos, c.Aristas);
         }
         cuenta.Nota = kTramosLeidos + Num(static_cast<int64_t>(d_.Tramos.Filas.size()));
         if (agregados > 0) cuentaFijos_.Nota = "de ellos " + Num(agregados) + kSinFijo;

@@ -56,8 +56,9 @@ struct ExtremoTramo {
 
 struct TramoLeido {
     ExtremoTramo A, B;
-    std::string Nombres;  // "UN725-UN727"
-    char Sentido = 'N';   // 'N' both ways, 'F' from A to B only, 'B' from B to A only
+    std::string Nombres;       // "UN725-UN727"
+    char Sentido = 'N';        // 'N' both ways, 'F' from A to B only, 'B' from B to A only
+    int Base = -1, Tope = -1;  // level band, hundreds of feet; -1 when not given
 };
 
 // One source file read: its bare name and the licence line it states.

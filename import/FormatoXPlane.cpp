@@ -226,6 +226,10 @@ void Importacion::LeerAwyDat(FuenteLineas& f)
             t.B = {nombres_.Convertir(campos[3]), std::string(campos[4]), cb, false, 0, 0};
             t.Sentido = campos[6].empty() ? 'N' : campos[6][0];
         }
+        // The level band: base and top in hundreds of feet, before the names.
+        t.Base = Entero(campos[total - 3]);
+        t.Tope = Entero(campos[total - 2]);
+        if (t.Base < 0 || t.Tope < t.Base) t.Base = t.Tope = -1;
         t.Nombres = nombres_.Convertir(campos[total - 1]);
         l.Filas.push_back(std::move(t));
     });

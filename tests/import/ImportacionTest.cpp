@@ -488,17 +488,17 @@ TEST(Importar, DatosXPlane1100YOurAirportsSeLeenYOfrecenAerovias)
     // ends at a fix no file has and is left out.
     EXPECT_EQ(Archivo(r, "ats.txt"),
               "A|UN725|02\r\n"
-              "x|CJN|40371667|-2546667|BAGAS|40500000|-3500000\r\n"
-              "x|BAGAS|40500000|-3500000|PRADO|41000000|-3000000\r\n"
+              "100-460|CJN|40371667|-2546667|BAGAS|40500000|-3500000\r\n"
+              "100-460|BAGAS|40500000|-3500000|PRADO|41000000|-3000000\r\n"
               "A|UN725|02\r\n"
-              "x|PRADO|41000000|-3000000|BAGAS|40500000|-3500000\r\n"
-              "x|BAGAS|40500000|-3500000|CJN|40371667|-2546667\r\n"
+              "100-460|PRADO|41000000|-3000000|BAGAS|40500000|-3500000\r\n"
+              "100-460|BAGAS|40500000|-3500000|CJN|40371667|-2546667\r\n"
               "A|UN727|01\r\n"
-              "x|CJN|40371667|-2546667|BAGAS|40500000|-3500000\r\n"
+              "100-460|CJN|40371667|-2546667|BAGAS|40500000|-3500000\r\n"
               "A|UN727|01\r\n"
-              "x|BAGAS|40500000|-3500000|CJN|40371667|-2546667\r\n"
+              "100-460|BAGAS|40500000|-3500000|CJN|40371667|-2546667\r\n"
               "A|UN727|01\r\n"
-              "x|PRADO|41000000|-3000000|TOLDO|42000000|-4000000\r\n");
+              "100-460|PRADO|41000000|-3000000|TOLDO|42000000|-4000000\r\n");
     EXPECT_EQ(TextoResumen(r),
               "airports.txt: 2 filas\n"
               "    omitidos cerrados: 1\n"
@@ -615,6 +615,67 @@ TEST(Importar, VariasCarpetasXPlaneLaPrimeraManda)
     EXPECT_FALSE(Hay(r, "ats.txt"));
     EXPECT_FALSE(Hay(r, "pueblos.txt"));
     EXPECT_EQ(Cargar(r).Radioayudas.Cuenta(), 5);  // CJN, BJ and the three new fixes
+}
+
+// The level band of every segment goes into field 1 of its leg; a two-way
+// segment is written both ways, a one-way one only its way, so that one
+// airway may become several rows; the same segment listed low and high
+// gets one band that takes in both.
+TEST(Importar, BandasYSentidoUnicoDeLasAerovias)
+{
+    struct Caso {
+        const char* nombre;
+        std::string awy, ats;
+    };
+    const Caso casos[] = {
+        {"640",
+         "I\n640 Version\n"
+         "AAA 40.000000 -3.000000 BBB 41.000000 -3.000000 1 050 180 V1\n"
+         "AAA 40.000000 -3.000000 BBB 41.000000 -3.000000 2 180 450 V1\n"
+         "BBB 41.000000 -3.000000 CCC 42.000000 -3.000000 2 245 460 V1\n"
+         "99\n",
+         "A|V1|02\r\n"
+         "50-450|AAA|40000000|-3000000|BBB|41000000|-3000000\r\n"
+         "245-460|BBB|41000000|-3000000|CCC|42000000|-3000000\r\n"
+         "A|V1|02\r\n"
+         "245-460|CCC|42000000|-3000000|BBB|41000000|-3000000\r\n"
+         "50-450|BBB|41000000|-3000000|AAA|40000000|-3000000\r\n"},
+        {"1100",
+         "I\n1100 Version\n"
+         "AAA LE 11 BBB LE 11 F 2 245 460 UN1\n"
+         "CCC LE 11 BBB LE 11 B 2 100 200 UN1\n"
+         "CCC LE 11 DDD LE 11 N 1 050 200 UN1\n"
+         "99\n",
+         "A|UN1|01\r\n"
+         "50-200|CCC|42000000|-3000000|DDD|43000000|-3000000\r\n"
+         "A|UN1|01\r\n"
+         "50-200|DDD|43000000|-3000000|CCC|42000000|-3000000\r\n"
+         "A|UN1|02\r\n"
+         "245-460|AAA|40000000|-3000000|BBB|41000000|-3000000\r\n"
+         "100-200|BBB|41000000|-3000000|CCC|42000000|-3000000\r\n"},
+    };
+    for (const Caso& c : casos) {
+        Importacion imp({});
+        if (std::string(c.nombre) == "1100")
+            LeerTexto(imp, &Importacion::LeerFixDat,
+                      "I\n1101 Version\n"
+                      "40.000000 -3.000000 AAA ENRT LE 2105430\n"
+                      "41.000000 -3.000000 BBB ENRT LE 2105430\n"
+                      "42.000000 -3.000000 CCC ENRT LE 2105430\n"
+                      "43.000000 -3.000000 DDD ENRT LE 2105430\n"
+                      "99\n");
+        LeerTexto(imp, &Importacion::LeerAwyDat, c.awy);
+        const ResultadoImportacion r = imp.Componer();
+        EXPECT_EQ(Archivo(r, "ats.txt"), c.ats) << c.nombre;
+        // The loader keeps each leg's band beside its points.
+        const Estado e = Cargar(r);
+        std::vector<std::string> niveles;
+        for (int32_t f = 1; f <= e.Aerovias.Cuenta(); ++f)
+            niveles.emplace_back(e.Aerovias.Campo(f, ColAerovia::Niveles));
+        EXPECT_EQ(niveles.size(), static_cast<size_t>(e.Aerovias.Cuenta())) << c.nombre;
+        EXPECT_EQ(niveles.front(), std::string(c.nombre) == "640" ? "50-450|245-460|" : "50-200|")
+            << c.nombre;
+    }
 }
 
 TEST(Importar, AeroviasLargasEnTramosDe99)
