@@ -8,6 +8,7 @@
 #include "route/DialogoAerovia.h"
 #include "route/DialogoBuscarPunto.h"
 #include "route/DialogoCoordenadas.h"
+#include "route/DialogoRutaAutomatica.h"
 #include "route/TextoRuta.h"
 
 #include <QAbstractButton>
@@ -17,6 +18,7 @@
 #include <QKeyEvent>
 #include <QKeySequence>
 
+#include <charconv>
 #include <functional>
 
 #include <utility>
@@ -51,6 +53,7 @@ ControlesRuta::ControlesRuta(Estado& estado, Servicios& servicios, Ventana& vent
                                        {botones.subir, &ControlesRuta::SubirPunto},
                                        {botones.bajar, &ControlesRuta::BajarPunto},
                                        {botones.eliminar, &ControlesRuta::EliminarPunto},
+                                       {botones.automatica, &ControlesRuta::BuscarRutaAutomatica},
                                    },
                                    &vida_, servicios_, ventana_.Widget());
 
@@ -170,4 +173,29 @@ void ControlesRuta::EliminarPunto()
     // No row is selected after a deletion, so a second press deletes nothing
     // the user has not chosen.
     Redibujar(borrada ? std::optional<int>(-1) : std::nullopt);
+}
+
+ControlesRuta::~ControlesRuta() = default;
+
+void ControlesRuta::BuscarRutaAutomatica()
+{
+    const Cabecera c = ventana_.LeerCabecera();
+    OpcionesRutaAutomatica o;
+    o.VFR = c.VFR;
+    // The level as typed; one that is not a number leaves the field empty.
+    int32_t nivel = 0;
+    std::from_chars(c.Nivel.data(), c.Nivel.data() + c.Nivel.size(), nivel);
+    o.Nivel = nivel;
+    if (!buscador_) buscador_ = std::make_unique<BuscadorRutas>(estado_);
+    const auto ruta = DialogoRutaAutomatica::Elegir(*buscador_, estado_.Salida, estado_.Destino, o,
+                                                    servicios_, ventana_.Widget());
+    if (!ruta) return;
+    if (!estado_.Ruta.empty() &&
+        !servicios_.Preguntar(ventana_.Widget(),
+                              QStringLiteral("\u00bfSustituir los ") +
+                                  QString::number(estado_.Ruta.size()) +
+                                  QStringLiteral(" puntos de la ruta por la ruta autom\u00e1tica?")))
+        return;
+    PonerRutaAutomatica(estado_, *ruta);
+    Redibujar(0);
 }

@@ -554,3 +554,18 @@ std::vector<RutaAutomatica> BuscadorRutas::Buscar(const RegistroAeropuerto& sali
                            " NM como m\341ximo entre " + salida.Ident + " y " + destino.Ident);
     return rutas;
 }
+
+std::string LineaRutaAutomatica(int numero, const RutaAutomatica& r)
+{
+    std::string s = std::to_string(numero) + ".  " + std::to_string(std::llround(r.DistanciaNm)) +
+                    " NM  coste " + std::to_string(std::llround(r.Coste)) + " ";
+    if (r.Secuencia.empty()) s += " DCT";
+    for (const std::string& paso : r.Secuencia) s += " " + paso;
+    return s;
+}
+
+void PonerRutaAutomatica(Estado& e, const RutaAutomatica& r)
+{
+    e.Ruta = r.Filas;
+    e.NivelesRuta.clear();
+}

@@ -50,6 +50,15 @@ struct RutaAutomatica {
     std::string Texto;
 };
 
+// The line that lists a route: its number, the distance rounded to the NM,
+// the cost and the airways (IFR) or beacons (VFR) in order:
+// "1.  265 NM  coste 290  UN725 UL150"; "DCT" for a route of one direct leg.
+std::string LineaRutaAutomatica(int numero, const RutaAutomatica& r);
+
+// Puts the route in the place of the route list's rows; the level changes
+// along the old rows go with them.
+void PonerRutaAutomatica(Estado& e, const RutaAutomatica& r);
+
 struct GrafoAerovias;
 struct GrafoBalizas;
 class Homonimos;

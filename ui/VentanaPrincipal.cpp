@@ -101,7 +101,7 @@ VentanaPrincipal::VentanaPrincipal(Estado& estadoCompartido, Servicios& servicio
     setFont(f);
 
     CrearControles();
-    setFixedSize(E(1348), E(875));
+    setFixedSize(E(1348), E(904));
     if (pantalla)
         setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(),
                                         pantalla->availableGeometry()));
@@ -135,7 +135,7 @@ void VentanaPrincipal::CrearControladores()
     ruta_ = std::make_unique<ControlesRuta>(
         estado_, servicios_, *this,
         ControlesRuta::Botones{botonAnadirPunto, botonAerovia, botonPorCoordenadas, botonSubirPunto,
-                               botonBajarPunto, botonEliminarPunto},
+                               botonBajarPunto, botonEliminarPunto, botonRutaAutomatica},
         listaRuta);
 }
 
@@ -264,7 +264,7 @@ void VentanaPrincipal::CrearControles()
     panelVuelo = panel(this, "panelVuelo");
     PonerFondo(*panelVuelo, ColoresVentana::kVerdeDinero);
     panelVuelo->setAccessibleName(QStringLiteral("Cabecera y ruta"));
-    sitio(panelVuelo, 10, 10, 513, 857);
+    sitio(panelVuelo, 10, 10, 513, 886);
 
     rotuloSalida = etiqueta(QStringLiteral("Apt. Salida:"), 39, 20, "rotuloSalida");
     campoSalida = campo(193, 10, 50, 4, "campoSalida", rotuloSalida);
@@ -393,10 +393,12 @@ void VentanaPrincipal::CrearControles()
          230, Qt::Key_G},
         {botonCargar, "botonCargar", QStringLiteral("Cargar"), ColoresVentana::kMarron, 266, 802,
          228, Qt::Key_R},
+        {botonRutaAutomatica, "botonRutaAutomatica", QStringLiteral("Ruta autom\u00e1tica\u2026"),
+         ColoresVentana::kVerde, 27, 831, 467, Qt::Key_U},
         {botonImprimirBriefing, "botonImprimirBriefing", QStringLiteral("Imprimir briefing\u2026"),
-         ColoresVentana::kOliva, 27, 831, 230, Qt::Key_P},
+         ColoresVentana::kOliva, 27, 860, 230, Qt::Key_P},
         {botonGuardarBriefingPdf, "botonGuardarBriefingPdf",
-         QStringLiteral("Guardar briefing PDF\u2026"), ColoresVentana::kOliva, 266, 831, 228,
+         QStringLiteral("Guardar briefing PDF\u2026"), ColoresVentana::kOliva, 266, 860, 228,
          Qt::Key_F},
     };
     for (const Accion& a : acciones)
@@ -507,7 +509,7 @@ std::vector<QToolButton*> VentanaPrincipal::BotonesMapa() const
 std::vector<QToolButton*> VentanaPrincipal::BotonesRuta() const
 {
     return {botonAnadirPunto, botonAerovia,    botonPorCoordenadas,
-            botonSubirPunto,  botonBajarPunto, botonEliminarPunto};
+            botonSubirPunto,  botonBajarPunto, botonEliminarPunto, botonRutaAutomatica};
 }
 
 std::vector<QToolButton*> VentanaPrincipal::BotonesSalidaVuelo() const

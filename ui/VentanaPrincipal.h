@@ -83,7 +83,9 @@ public:
     // de Flight Simulator", "Guardar", "Cargar".
     QToolButton *botonVisualizarPlan = nullptr, *botonExportarPlan = nullptr,
                 *botonGuardar = nullptr, *botonCargar = nullptr;
-    // Under them: "Imprimir briefing...", "Guardar briefing PDF...".
+    // Under them: "Ruta automatica...", then "Imprimir briefing..." and
+    // "Guardar briefing PDF...".
+    QToolButton* botonRutaAutomatica = nullptr;
     QToolButton *botonImprimirBriefing = nullptr, *botonGuardarBriefingPdf = nullptr;
 
     // The buttons by what they need. The map's and the route's, and the

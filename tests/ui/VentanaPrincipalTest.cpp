@@ -93,10 +93,10 @@ TEST_F(Principal, TamanosA96ppp)
     ASSERT_EQ(QGuiApplication::primaryScreen()->logicalDotsPerInch(), 96);
     Arrancar();
     EXPECT_EQ(ventana->Escala(), 13.0 / 16.0);
-    EXPECT_EQ(ventana->size(), QSize(1095, 711));
+    EXPECT_EQ(ventana->size(), QSize(1095, 735));
     EXPECT_EQ(ventana->imagenMapa->size(), QSize(650, 650));
     EXPECT_EQ(ventana->imagenMapa->pos(), QPoint(2, 1));
-    EXPECT_EQ(ventana->panelVuelo->geometry(), QRect(8, 8, 417, 696));   // 10,10 513x857
+    EXPECT_EQ(ventana->panelVuelo->geometry(), QRect(8, 8, 417, 720));   // 10,10 513x886
     EXPECT_EQ(ventana->campoSalida->geometry(), QRect(157, 8, 41, 21));  // 193,10 50x26
     EXPECT_EQ(ventana->botonEnviarAlVisor->geometry(), QRect(896, 4, 193, 17));
     EXPECT_EQ(ventana->rotuloSalida->font().pixelSize(), 12);  // 15 px at 120 dpi
@@ -379,7 +379,7 @@ TEST_F(Principal, ControlesDeDiseno)
         EXPECT_EQ(c.campo->maxLength(), c.largo) << c.campo->objectName().toStdString();
     std::vector<QToolButton*> botones = ventana->BotonesDeVuelo();
     for (QToolButton* b : ventana->BotonesSiempreActivos()) botones.push_back(b);
-    EXPECT_EQ(botones.size(), 27u);  // every button of the window
+    EXPECT_EQ(botones.size(), 28u);  // every button of the window
     for (QToolButton* b : botones)
         EXPECT_EQ(b->focusPolicy(), Qt::NoFocus) << b->objectName().toStdString();
     EXPECT_EQ(ventana->botonVisualizarPlan->text(),
