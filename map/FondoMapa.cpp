@@ -26,25 +26,6 @@ uint32_t U32(const unsigned char* p)
 uint64_t U64(const unsigned char* p) { return U32(p) | static_cast<uint64_t>(U32(p + 4)) << 32; }
 int32_t I32(const unsigned char* p) { return static_cast<int32_t>(U32(p)); }
 
-// The file's sum: its bytes after the header as little-endian 64-bit words
-// (the last one padded with zeros), each mixed in by a multiplication and a
-// shift, both invertible, so that any change of one word changes the sum.
-uint64_t SumaArchivo(const unsigned char* p, size_t n)
-{
-    uint64_t h = 0x9E3779B97F4A7C15ull ^ n;
-    for (size_t i = 0; i < n; i += 8) {
-        uint64_t w = 0;
-        if (i + 8 <= n) {
-            w = U64(p + i);
-        } else {
-            for (size_t k = 0; i + k < n; ++k) w |= static_cast<uint64_t>(p[i + k]) << (8 * k);
-        }
-        h = (h ^ w) * 0x9E3779B97F4A7C15ull;
-        h ^= h >> 32;
-    }
-    return h;
-}
-
 std::string TextoDanado(const std::string& ruta)
 {
     return "El fondo del mapa (" + ruta +
@@ -108,7 +89,7 @@ void FondoMapa::Comprobar(const std::string& ruta)
     const uint32_t unidades = static_cast<uint32_t>(p[10] | p[11] << 8);
     const uint32_t bloques = U32(p + 12);
     if (version != 1 || unidades != kUnidadesGrado || U32(p + 24) != n) throw danado();
-    if (SumaArchivo(p + kCabecera, n - kCabecera) != U64(p + 16)) throw danado();
+    if (SumaFondoMapa(archivo.substr(kCabecera)) != U64(p + 16)) throw danado();
     if (bloques > (n - kCabecera) / kEntradaIndice) throw danado();
     const size_t datos = kCabecera + kEntradaIndice * bloques;
     bloques_.reserve(bloques);
@@ -208,6 +189,24 @@ void FondoMapa::Recorrer(DetalleFondo detalle, const RectFondo& zona,
     for (const Bloque& b : bloques_)
         if ((b.detalle & static_cast<uint8_t>(detalle)) && b.celda.Toca(zona))
             Piezas<true>(b, zona, &visitar);  // checked when read: cannot fail
+}
+
+uint64_t SumaFondoMapa(std::string_view cuerpo)
+{
+    const auto* p = reinterpret_cast<const unsigned char*>(cuerpo.data());
+    const size_t n = cuerpo.size();
+    uint64_t h = 0x9E3779B97F4A7C15ull ^ n;
+    for (size_t i = 0; i < n; i += 8) {
+        uint64_t w = 0;
+        if (i + 8 <= n) {
+            w = U64(p + i);
+        } else {
+            for (size_t k = 0; i + k < n; ++k) w |= static_cast<uint64_t>(p[i + k]) << (8 * k);
+        }
+        h = (h ^ w) * 0x9E3779B97F4A7C15ull;
+        h ^= h >> 32;
+    }
+    return h;
 }
 
 const FondoMapa* FuenteFondoMapa::Obtener()
