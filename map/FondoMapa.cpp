@@ -3,6 +3,7 @@
 #include "core/Errores.h"
 #include "core/Plataforma.h"
 #include "core/Ubicacion.h"
+#include "map/Recorte.h"
 
 #include <algorithm>
 #include <cmath>
@@ -329,34 +330,6 @@ void CortarAnillo(std::vector<Px>& anillo, std::vector<Px>& otro, double x0, dou
         otro, anillo, [y1](const Px& p) { return p.Y <= y1; }, enY(y1));
 }
 
-// Liang-Barsky: the part of the segment a-b inside the rectangle, in
-// place; false when nothing of it is inside.
-bool CortarSegmento(Px& a, Px& b, double x0, double y0, double x1, double y1)
-{
-    double t0 = 0, t1 = 1;
-    const double dx = b.X - a.X, dy = b.Y - a.Y;
-    const double p[4] = {-dx, dx, -dy, dy};
-    const double q[4] = {a.X - x0, x1 - a.X, a.Y - y0, y1 - a.Y};
-    for (int i = 0; i < 4; ++i) {
-        if (p[i] == 0) {
-            if (q[i] < 0) return false;
-            continue;
-        }
-        const double t = q[i] / p[i];
-        if (p[i] < 0) {
-            if (t > t1) return false;
-            t0 = std::max(t0, t);
-        } else {
-            if (t < t0) return false;
-            t1 = std::min(t1, t);
-        }
-    }
-    const Px inicio{a.X + t0 * dx, a.Y + t0 * dy};
-    b = {a.X + t1 * dx, a.Y + t1 * dy};
-    a = inicio;
-    return true;
-}
-
 bool Cerca(const Px& a, const Px& b)
 {
     return std::fabs(a.X - b.X) < kPasoFondo && std::fabs(a.Y - b.Y) < kPasoFondo;
@@ -400,7 +373,7 @@ public:
         bool abierta = false;
         for (size_t i = 0; i + 1 < a_.size(); ++i) {
             Px a = a_[i], b = a_[i + 1];
-            if (!CortarSegmento(a, b, x0_, y0_, x1_, y1_)) {
+            if (!RecortarSegmento(a.X, a.Y, b.X, b.Y, x0_, y0_, x1_, y1_)) {
                 abierta = false;
                 continue;
             }
