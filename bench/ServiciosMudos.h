@@ -29,6 +29,8 @@ public:
     void Error(QWidget*, const QString& t) override { std::fprintf(stderr, "%s\n", qPrintable(t)); }
     bool AbrirDocumento(const QString&) override { return false; }
     void GuardarCarpetaPrograma(const QString&) override {}
+    bool LeerAjuste(const QString&, bool porDefecto) override { return porDefecto; }
+    void GuardarAjuste(const QString&, bool) override {}
     int MostrarModal(QDialog&) override { return QDialog::Rejected; }
     const ::Disco& Disco() override { return DiscoLocal(); }
 };

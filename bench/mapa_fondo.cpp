@@ -2,7 +2,9 @@
 // world under it, written as a picture (BMP, or PNG to look at). Usage:
 //   bench_mapa_fondo PLAN.PLA DATA_FOLDER OUT.bmp|OUT.png [--fondo mundo.bin]
 //                    [--capas APT,VOR,NDB,FIX,POB] [--zoom N] [--despl-x N] [--despl-y N]
-// Run through bench/fondo.sh, which times it with and without --fondo.
+// Run through bench/fondo.sh, which times it with and without --fondo. Prints
+// on stdout the milliseconds spent reading the background file and drawing
+// the map, the parts that the background changes.
 #include "cli/Comun.h"
 #include "map/FondoMapa.h"
 #include "map/Mapa.h"
@@ -11,6 +13,7 @@
 #include <QGuiApplication>
 
 #include <charconv>
+#include <chrono>
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -55,6 +58,11 @@ int main(int argc, char** argv)
             e.CapaPOB = v.find("POB") != std::string::npos;
         }
     }
+    using Reloj = std::chrono::steady_clock;
+    auto ms = [](Reloj::time_point desde) {
+        return std::chrono::duration<double, std::milli>(Reloj::now() - desde).count();
+    };
+    const auto t0 = Reloj::now();
     const FondoMapa* fondo = nullptr;
     if (fuente) {
         e.CapaMapa = true;
@@ -62,8 +70,11 @@ int main(int argc, char** argv)
         const std::string aviso = fuente->TomarAviso();
         if (!aviso.empty()) std::fprintf(stderr, "%s\n", aviso.c_str());
     }
+    const double leer = ms(t0);
+    const auto t1 = Reloj::now();
     QString error;
     const QImage imagen = PintarMapa(e, QSize(kLadoMapa, kLadoMapa), error, fondo);
+    std::printf("leer %.2f ms, mapa %.2f ms\n", leer, ms(t1));
     if (!error.isEmpty()) {
         std::fprintf(stderr, "%s\n", error.toLocal8Bit().constData());
         return 1;

@@ -7,6 +7,7 @@
 #include "cli/Ordenes.h"
 
 #include "core/Conversion.h"
+#include "map/FondoMapa.h"
 #include "map/Mapa.h"
 #include "map/PintorMapaQt.h"
 
@@ -49,6 +50,7 @@ int ComandoMapa(const LineaOrden& linea, const std::string& carpetaExe)
     const int32_t zoom = linea.Entero("--zoom").value_or(0);
     const int32_t desplX = linea.Entero("--despl-x").value_or(0);
     const int32_t desplY = linea.Entero("--despl-y").value_or(0);
+    const bool conFondo = linea.Hay("--fondo");
 
     const QtSinPantalla qt;
 
@@ -65,8 +67,17 @@ int ComandoMapa(const LineaOrden& linea, const std::string& carpetaExe)
     e.MapaDesplX = desplX;
     e.MapaDesplY = desplY;
 
+    // The world under the map, asked for: a file that cannot be read stops
+    // the command, as a map without it would pass for what was asked.
+    std::optional<FondoMapa> fondo;
+    if (conFondo) {
+        fondo.emplace(FondoMapa::Leer(RutaFondoMapa(carpetaExe)));
+        e.CapaMapa = true;
+    }
+
     QString error;
-    const QImage imagen = PintarMapa(e, QSize(kLadoMapa, kLadoMapa), error);
+    const QImage imagen =
+        PintarMapa(e, QSize(kLadoMapa, kLadoMapa), error, fondo ? &*fondo : nullptr);
     if (!error.isEmpty()) {
         // A half-drawn map is not written: a batch run must not pass it off as complete.
         std::cerr << error.toStdString() << '\n';

@@ -40,7 +40,10 @@ std::vector<Orden> Declarar()
                        .Ayuda = "capas que se dibujan, separadas por comas; sin ella, ninguna"},
                       {.Nombre = "--zoom", .Valor = "N", .Ayuda = "acercamiento, como el de la ventana"},
                       {.Nombre = "--despl-x", .Valor = "N", .Ayuda = "desplazamiento horizontal"},
-                      {.Nombre = "--despl-y", .Valor = "N", .Ayuda = "desplazamiento vertical"}}},
+                      {.Nombre = "--despl-y", .Valor = "N", .Ayuda = "desplazamiento vertical"},
+                      {.Nombre = "--fondo",
+                       .Ayuda = "el mundo debajo: mar, tierra, lagos, costas y fronteras "
+                                "(mundo.bin, junto al programa)"}}},
         {.Nombre = "ruta",
          .Resumen = "Guarda como plan una ruta de texto, el plan de otro programa o la ruta "
                     "autom\xE1tica.",

@@ -41,6 +41,13 @@ semilla() {  # harness corpus
     ruta) printf 'LEMD/36L N0450F350 DCT CJN UL150 ASTRO DCT LEBL' > "$2/a"
           printf 'LEMD DUP 4030N00340W 403012N0034018W ASTRO UL150 CJN/M082F330 LEBL0102' > "$2/b"
           printf 'N0120A045 EL_TARTER 40N003W DUP' > "$2/c"; return ;;
+    fondo)  # one near block with one triangle; the harness sets the sum and size
+      printf 'NVXMUNDO\001\000\260\004\001\000\000\000' > "$2/a"
+      printf '\000\000\000\000\000\000\000\000\000\000\000\000\000\000\000\000' >> "$2/a"
+      printf '\002\000\000\000\000\000\000\000\000\000\000\000\160\027\000\000' >> "$2/a"
+      printf '\160\027\000\000\074\000\000\000\010\000\000\000' >> "$2/a"
+      printf '\001\003\000\000\004\000\003\004' >> "$2/a"
+      return ;;
     importar)  # first byte: 0 apt.dat, 1 nav.dat, 2 fix.dat, 3 awy.dat, 4-5 OurAirports, 6 towns
       printf '\002I\n600 Version\n 40.5 -3.5 BAGAS\n99\n' > "$2/fix"
       printf '\003I\n640 Version\nA 40 -3 B 41 -4 1 0 0 UN1-UN2\n99\n' > "$2/awy"

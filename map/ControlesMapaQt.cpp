@@ -18,6 +18,7 @@
 #include <QToolButton>
 
 #include <cmath>
+#include <utility>
 #include <new>
 
 void PonerColorTitulo(QAbstractButton* boton, const QColor& color)
@@ -33,9 +34,14 @@ QColor ColorTitulo(const QAbstractButton* boton)
 }
 
 ControlesMapa::ControlesMapa(Estado& estado, Servicios& servicios, Ventana& ventana,
-                             const Controles& controles)
-    : estado_(estado), servicios_(servicios), ventana_(ventana), controles_(controles)
+                             const Controles& controles, std::string archivoFondo)
+    : estado_(estado)
+    , servicios_(servicios)
+    , ventana_(ventana)
+    , controles_(controles)
+    , fondo_(std::move(archivoFondo))
 {
+    estado_.CapaMapa = servicios_.LeerAjuste(QString::fromLatin1(kAjusteMapaMundo), true);
     PrepararBotones();
     ConectarBotones<ControlesMapa>(this,
                                    {
@@ -44,6 +50,7 @@ ControlesMapa::ControlesMapa(Estado& estado, Servicios& servicios, Ventana& vent
                                        {controles_.capas[2], &ControlesMapa::CapaNdb},
                                        {controles_.capas[3], &ControlesMapa::CapaFix},
                                        {controles_.capas[4], &ControlesMapa::CapaPob},
+                                       {controles_.mundo, &ControlesMapa::CapaMundo},
                                        {controles_.vista[0], &ControlesMapa::AcercarMapa},
                                        {controles_.vista[1], &ControlesMapa::AlejarMapa},
                                        {controles_.vista[2], &ControlesMapa::MirarAlOeste},
@@ -59,6 +66,9 @@ ControlesMapa::ControlesMapa(Estado& estado, Servicios& servicios, Ventana& vent
 void ControlesMapa::PrepararBotones()
 {
     for (QAbstractButton* b : controles_.capas) PonerColorTitulo(b, kTituloCapaInicial);
+    // On from the start unless the user turned it off in an earlier run.
+    PonerColorTitulo(controles_.mundo,
+                     estado_.CapaMapa ? kTituloCapaEncendida : kTituloCapaInicial);
 
     const int ladoBoton = static_cast<int>(std::lround(21 * ventana_.Escala()));
     const int lado = std::max(8, ladoBoton - 4);
@@ -85,13 +95,22 @@ void ControlesMapa::DibujarMapa()
         const int lado = static_cast<int>(std::lround(800 * ventana_.Escala()));
         tamano = QSize(lado, lado);
     }
+    // The world's file is read the first time it is drawn, not before.
+    const FondoMapa* fondo = estado_.CapaMapa ? fondo_.Obtener() : nullptr;
     QString error;
-    imagen_ = PintarMapa(estado_, tamano, error);
+    imagen_ = PintarMapa(estado_, tamano, error, fondo);
     if (imagen) {
         imagen->setPixmap(QPixmap::fromImage(imagen_));
         imagen->setAccessibleDescription(DeCp1252(DescripcionMapa(estado_)));
     }
     if (!error.isEmpty()) servicios_.Error(ventana_.Widget(), error);
+    const std::string aviso = fondo_.TomarAviso();
+    if (!aviso.empty()) servicios_.Mensaje(ventana_.Widget(), DeCp1252(aviso));
+}
+
+void ControlesMapa::FijarArchivoFondo(std::string archivoFondo)
+{
+    fondo_ = FuenteFondoMapa(std::move(archivoFondo));
 }
 
 void ControlesMapa::CambiarCapa(bool Estado::*valor, int capa)
@@ -117,6 +136,16 @@ void ControlesMapa::CapaVor() { CambiarCapa(&Estado::CapaVOR, 1); }
 void ControlesMapa::CapaNdb() { CambiarCapa(&Estado::CapaNDB, 2); }
 void ControlesMapa::CapaFix() { CambiarCapa(&Estado::CapaFIX, 3); }
 void ControlesMapa::CapaPob() { CambiarCapa(&Estado::CapaPOB, 4); }
+
+void ControlesMapa::CapaMundo()
+{
+    // Kept first: when the settings cannot be written nothing changes.
+    const bool encendida = !estado_.CapaMapa;
+    servicios_.GuardarAjuste(QString::fromLatin1(kAjusteMapaMundo), encendida);
+    estado_.CapaMapa = encendida;
+    PonerColorTitulo(controles_.mundo, encendida ? kTituloCapaEncendida : kTituloCapaApagada);
+    DibujarMapa();
+}
 void ControlesMapa::AcercarMapa() { PasoVista(&Estado::MapaZoom, -20); }
 void ControlesMapa::AlejarMapa() { PasoVista(&Estado::MapaZoom, 20); }
 void ControlesMapa::MirarAlOeste() { PasoVista(&Estado::MapaDesplX, -20); }

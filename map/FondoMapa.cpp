@@ -3,6 +3,7 @@
 #include "core/Errores.h"
 #include "core/Plataforma.h"
 #include "core/Ubicacion.h"
+#include "map/Recorte.h"
 
 #include <algorithm>
 #include <cmath>
@@ -25,25 +26,6 @@ uint32_t U32(const unsigned char* p)
 }
 uint64_t U64(const unsigned char* p) { return U32(p) | static_cast<uint64_t>(U32(p + 4)) << 32; }
 int32_t I32(const unsigned char* p) { return static_cast<int32_t>(U32(p)); }
-
-// The file's sum: its bytes after the header as little-endian 64-bit words
-// (the last one padded with zeros), each mixed in by a multiplication and a
-// shift, both invertible, so that any change of one word changes the sum.
-uint64_t SumaArchivo(const unsigned char* p, size_t n)
-{
-    uint64_t h = 0x9E3779B97F4A7C15ull ^ n;
-    for (size_t i = 0; i < n; i += 8) {
-        uint64_t w = 0;
-        if (i + 8 <= n) {
-            w = U64(p + i);
-        } else {
-            for (size_t k = 0; i + k < n; ++k) w |= static_cast<uint64_t>(p[i + k]) << (8 * k);
-        }
-        h = (h ^ w) * 0x9E3779B97F4A7C15ull;
-        h ^= h >> 32;
-    }
-    return h;
-}
 
 std::string TextoDanado(const std::string& ruta)
 {
@@ -108,7 +90,7 @@ void FondoMapa::Comprobar(const std::string& ruta)
     const uint32_t unidades = static_cast<uint32_t>(p[10] | p[11] << 8);
     const uint32_t bloques = U32(p + 12);
     if (version != 1 || unidades != kUnidadesGrado || U32(p + 24) != n) throw danado();
-    if (SumaArchivo(p + kCabecera, n - kCabecera) != U64(p + 16)) throw danado();
+    if (SumaFondoMapa(archivo.substr(kCabecera)) != U64(p + 16)) throw danado();
     if (bloques > (n - kCabecera) / kEntradaIndice) throw danado();
     const size_t datos = kCabecera + kEntradaIndice * bloques;
     bloques_.reserve(bloques);
@@ -208,6 +190,24 @@ void FondoMapa::Recorrer(DetalleFondo detalle, const RectFondo& zona,
     for (const Bloque& b : bloques_)
         if ((b.detalle & static_cast<uint8_t>(detalle)) && b.celda.Toca(zona))
             Piezas<true>(b, zona, &visitar);  // checked when read: cannot fail
+}
+
+uint64_t SumaFondoMapa(std::string_view cuerpo)
+{
+    const auto* p = reinterpret_cast<const unsigned char*>(cuerpo.data());
+    const size_t n = cuerpo.size();
+    uint64_t h = 0x9E3779B97F4A7C15ull ^ n;
+    for (size_t i = 0; i < n; i += 8) {
+        uint64_t w = 0;
+        if (i + 8 <= n) {
+            w = U64(p + i);
+        } else {
+            for (size_t k = 0; i + k < n; ++k) w |= static_cast<uint64_t>(p[i + k]) << (8 * k);
+        }
+        h = (h ^ w) * 0x9E3779B97F4A7C15ull;
+        h ^= h >> 32;
+    }
+    return h;
 }
 
 const FondoMapa* FuenteFondoMapa::Obtener()
@@ -330,34 +330,6 @@ void CortarAnillo(std::vector<Px>& anillo, std::vector<Px>& otro, double x0, dou
         otro, anillo, [y1](const Px& p) { return p.Y <= y1; }, enY(y1));
 }
 
-// Liang-Barsky: the part of the segment a-b inside the rectangle, in
-// place; false when nothing of it is inside.
-bool CortarSegmento(Px& a, Px& b, double x0, double y0, double x1, double y1)
-{
-    double t0 = 0, t1 = 1;
-    const double dx = b.X - a.X, dy = b.Y - a.Y;
-    const double p[4] = {-dx, dx, -dy, dy};
-    const double q[4] = {a.X - x0, x1 - a.X, a.Y - y0, y1 - a.Y};
-    for (int i = 0; i < 4; ++i) {
-        if (p[i] == 0) {
-            if (q[i] < 0) return false;
-            continue;
-        }
-        const double t = q[i] / p[i];
-        if (p[i] < 0) {
-            if (t > t1) return false;
-            t0 = std::max(t0, t);
-        } else {
-            if (t < t0) return false;
-            t1 = std::min(t1, t);
-        }
-    }
-    const Px inicio{a.X + t0 * dx, a.Y + t0 * dy};
-    b = {a.X + t1 * dx, a.Y + t1 * dy};
-    a = inicio;
-    return true;
-}
-
 bool Cerca(const Px& a, const Px& b)
 {
     return std::fabs(a.X - b.X) < kPasoFondo && std::fabs(a.Y - b.Y) < kPasoFondo;
@@ -401,7 +373,7 @@ public:
         bool abierta = false;
         for (size_t i = 0; i + 1 < a_.size(); ++i) {
             Px a = a_[i], b = a_[i + 1];
-            if (!CortarSegmento(a, b, x0_, y0_, x1_, y1_)) {
+            if (!RecortarSegmento(a.X, a.Y, b.X, b.Y, x0_, y0_, x1_, y1_)) {
                 abierta = false;
                 continue;
             }

@@ -94,6 +94,11 @@ private:
     std::vector<Bloque> bloques_;
 };
 
+// The sum a background file's header holds: of the bytes after the header,
+// as little-endian 64-bit words (the last one padded with zeros), each mixed
+// in by an invertible multiplication and shift.
+uint64_t SumaFondoMapa(std::string_view cuerpo);
+
 // The background file of the program, read the first time it is needed.
 class FuenteFondoMapa {
 public:

@@ -5,6 +5,7 @@
 #include "core/Memoria.h"
 #include "map/FondoMapa.h"
 #include "map/LetraMapa.h"
+#include "map/Recorte.h"
 #include "qt/Texto.h"
 
 #include <QBuffer>
@@ -25,37 +26,6 @@ namespace {
 // A line with an end far off the picture (a route point at a strong zoom)
 // is cut to this margin around the picture before its pixels are walked.
 constexpr int kMargenRecorte = 1000;
-
-// Liang-Barsky clipping of the segment a-b to the rectangle; false when
-// nothing of it is inside.
-bool Recortar(double& x1, double& y1, double& x2, double& y2, double xmin, double ymin, double xmax,
-              double ymax)
-{
-    double t0 = 0, t1 = 1;
-    const double dx = x2 - x1, dy = y2 - y1;
-    const double p[4] = {-dx, dx, -dy, dy};
-    const double q[4] = {x1 - xmin, xmax - x1, y1 - ymin, ymax - y1};
-    for (int i = 0; i < 4; ++i) {
-        if (p[i] == 0) {
-            if (q[i] < 0) return false;
-            continue;
-        }
-        const double t = q[i] / p[i];
-        if (p[i] < 0) {
-            if (t > t1) return false;
-            if (t > t0) t0 = t;
-        } else {
-            if (t < t0) return false;
-            if (t < t1) t1 = t;
-        }
-    }
-    const double ax = x1 + t0 * dx, ay = y1 + t0 * dy;
-    x2 = x1 + t1 * dx;
-    y2 = y1 + t1 * dy;
-    x1 = ax;
-    y1 = ay;
-    return true;
-}
 
 // The painter writes line pixels straight into 32-bit rows.
 QImage& EnRgb32(QImage& imagen)
@@ -108,8 +78,8 @@ void PintorMapa::Linea(QPoint a, QPoint b, QRgb color)
     if (std::abs(a.x()) >= limite || std::abs(a.y()) >= limite || std::abs(b.x()) >= limite ||
         std::abs(b.y()) >= limite) {
         // Far off the picture (a strong zoom): only the part near it is walked.
-        if (!Recortar(x1, y1, x2, y2, -kMargenRecorte, -kMargenRecorte,
-                      imagen_.width() + kMargenRecorte, imagen_.height() + kMargenRecorte))
+        if (!RecortarSegmento(x1, y1, x2, y2, -kMargenRecorte, -kMargenRecorte,
+                              imagen_.width() + kMargenRecorte, imagen_.height() + kMargenRecorte))
             return;
     }
     int x = static_cast<int>(std::lround(x1)), y = static_cast<int>(std::lround(y1));

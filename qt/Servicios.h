@@ -41,6 +41,12 @@ public:
     // Records the program's folder as the settings value "Path".
     virtual void GuardarCarpetaPrograma(const QString& carpeta) = 0;
 
+    // A yes-or-no choice of the user kept between runs in the program's
+    // settings; `porDefecto` when none was kept.
+    virtual bool LeerAjuste(const QString& nombre, bool porDefecto) = 0;
+    // Keeps it; throws when the settings cannot be written.
+    virtual void GuardarAjuste(const QString& nombre, bool valor) = 0;
+
     // Shows a dialog modally and returns when it has closed.
     virtual int MostrarModal(QDialog& dialogo) = 0;
 
@@ -67,6 +73,8 @@ public:
     void Error(QWidget* padre, const QString& texto) override;
     bool AbrirDocumento(const QString& ruta) override;
     void GuardarCarpetaPrograma(const QString& carpeta) override;
+    bool LeerAjuste(const QString& nombre, bool porDefecto) override;
+    void GuardarAjuste(const QString& nombre, bool valor) override;
     int MostrarModal(QDialog& dialogo) override;
     const ::Disco& Disco() override { return DiscoLocal(); }
 };

@@ -9,8 +9,10 @@
 #include <QMessageBox>
 #include <QSettings>
 #include <QUrl>
+#include <QVariant>
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace {
 QString ConExtension(QString nombre, const QString& extension)
@@ -103,16 +105,40 @@ void MostrarDocumento(Servicios& servicios, QWidget* padre, const QString& ruta)
                                  donde);
 }
 
-void ServiciosQt::GuardarCarpetaPrograma(const QString& carpeta)
+namespace {
+// On Windows this is HKCU\Software\Celestrovia\Navirox; elsewhere the
+// platform's own settings file for the same organisation and program.
+void Escribir(const QString& nombre, const QVariant& valor)
 {
-    // On Windows this is HKCU\Software\Celestrovia\Navirox; elsewhere the
-    // platform's own settings file for the same organisation and program.
     QSettings s(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Celestrovia"),
                 QStringLiteral("Navirox"));
-    s.setValue(QStringLiteral("Path"), carpeta);
+    s.setValue(nombre, valor);
     s.sync();
     if (s.status() != QSettings::NoError)
-        throw std::runtime_error("Cannot write the settings value \"Path\"");
+        throw std::runtime_error("Cannot write the settings value \"" + nombre.toStdString() +
+                                 "\"");
+}
+}  // namespace
+
+void ServiciosQt::GuardarCarpetaPrograma(const QString& carpeta)
+{
+    Escribir(QStringLiteral("Path"), carpeta);
+}
+
+bool ServiciosQt::LeerAjuste(const QString& nombre, bool porDefecto)
+{
+    const QSettings s(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Celestrovia"),
+                      QStringLiteral("Navirox"));
+    const QVariant v = s.value(nombre);
+    // Kept as 0 or 1 (a DWORD in the registry); anything else is no choice.
+    bool ok = false;
+    const int n = v.toInt(&ok);
+    return ok && (n == 0 || n == 1) ? n == 1 : porDefecto;
+}
+
+void ServiciosQt::GuardarAjuste(const QString& nombre, bool valor)
+{
+    Escribir(nombre, valor ? 1 : 0);
 }
 
 int ServiciosQt::MostrarModal(QDialog& dialogo) { return dialogo.exec(); }

@@ -8,7 +8,9 @@
 
 #include <deque>
 #include <functional>
+#include <map>
 #include <optional>
+#include <stdexcept>
 
 class FakeServicios : public Servicios {
 public:
@@ -72,6 +74,21 @@ public:
         return abreDocumentos;
     }
     void GuardarCarpetaPrograma(const QString& c) override { carpetasGuardadas << c; }
+    // The settings kept; empty: a first run. When ajustesFallan, keeping one
+    // fails as a read-only registry would.
+    std::map<QString, bool> ajustes;
+    bool ajustesFallan = false;
+    bool LeerAjuste(const QString& n, bool porDefecto) override
+    {
+        const auto i = ajustes.find(n);
+        return i == ajustes.end() ? porDefecto : i->second;
+    }
+    void GuardarAjuste(const QString& n, bool v) override
+    {
+        if (ajustesFallan)
+            throw std::runtime_error("Cannot write the settings value \"" + n.toStdString() + "\"");
+        ajustes[n] = v;
+    }
     int MostrarModal(QDialog& d) override
     {
         ++modales;

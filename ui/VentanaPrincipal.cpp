@@ -8,6 +8,7 @@
 #include "core/CargaDatos.h"
 #include "core/CargaDatosAparte.h"
 #include "map/ControlesMapaQt.h"
+#include "map/FondoMapa.h"
 #include "plan/ControlesPlanQt.h"
 #include "qt/Protegido.h"
 #include "qt/Servicios.h"
@@ -121,10 +122,12 @@ void VentanaPrincipal::CrearControladores()
         estado_, servicios_, *this,
         ControlesMapa::Controles{
             {botonCapaApt, botonCapaVor, botonCapaNdb, botonCapaFix, botonCapaPob},
+            botonCapaMapa,
             {botonAcercar, botonAlejar, botonOeste, botonNorte, botonSur, botonEste,
              botonVistaInicial},
             botonEnviarAlVisor,
-            imagenMapa});
+            imagenMapa},
+        RutaFondoMapa(RutaCore(QDir::toNativeSeparators(QCoreApplication::applicationDirPath()))));
     plan_ = std::make_unique<ControlesPlan>(
         estado_, servicios_, *this,
         ControlesPlan::Botones{botonVisualizarPlan, botonExportarPlan, botonGuardar, botonCargar,
@@ -209,7 +212,9 @@ void VentanaPrincipal::CrearControles()
         return p;
     };
 
-    // Top row: layer switches, map view buttons and the picture export.
+    // Top row: layer switches, map view buttons and the picture export. The
+    // sixth switch, "MAPA", takes the room the view buttons had between
+    // them: they stand 2 pixels apart instead of about 9.
     // The caption colour tells a sighted user whether a layer is shown; a
     // screen reader hears it as the switch's checked state.
     struct Capa {
@@ -223,6 +228,7 @@ void VentanaPrincipal::CrearControles()
         {botonCapaNdb, "botonCapaNdb", "NDB", "NDB", 670, 60},
         {botonCapaFix, "botonCapaFix", "FIX", "Fijos", 738, 61},
         {botonCapaPob, "botonCapaPob", "POB", "Poblaciones", 807, 61},
+        {botonCapaMapa, "botonCapaMapa", "MAPA", "Mapa del mundo", 876, 56},
     };
     for (const Capa& c : capas)
         HacerInterruptor(boton(c.boton, c.nombre, this, QString::fromLatin1(c.titulo),
@@ -234,13 +240,13 @@ void VentanaPrincipal::CrearControles()
         int x;
     };
     const Vista vistas[] = {
-        {botonAcercar, "botonAcercar", "Zoom +", 886},
-        {botonAlejar, "botonAlejar", "Zoom -", 916},
-        {botonOeste, "botonOeste", "Oeste", 945},
-        {botonNorte, "botonNorte", "Norte", 975},
-        {botonSur, "botonSur", "Sur", 1004},
-        {botonEste, "botonEste", "Este", 1034},
-        {botonVistaInicial, "botonVistaInicial", "Vista inicial", 1063},
+        {botonAcercar, "botonAcercar", "Zoom +", 940},
+        {botonAlejar, "botonAlejar", "Zoom -", 963},
+        {botonOeste, "botonOeste", "Oeste", 986},
+        {botonNorte, "botonNorte", "Norte", 1009},
+        {botonSur, "botonSur", "Sur", 1032},
+        {botonEste, "botonEste", "Este", 1055},
+        {botonVistaInicial, "botonVistaInicial", "Vista inicial", 1078},
     };
     for (const Vista& v : vistas)
         boton(v.boton, v.nombre, this, {}, {}, v.x, 5, 21, 21)
@@ -501,6 +507,7 @@ std::vector<QToolButton*> VentanaPrincipal::BotonesVista() const
 std::vector<QToolButton*> VentanaPrincipal::BotonesMapa() const
 {
     std::vector<QToolButton*> r = BotonesCapa();
+    r.push_back(botonCapaMapa);
     for (QToolButton* b : BotonesVista()) r.push_back(b);
     r.push_back(botonEnviarAlVisor);
     return r;
@@ -532,6 +539,11 @@ std::vector<QToolButton*> VentanaPrincipal::BotonesSiempreActivos() const
 }
 
 void VentanaPrincipal::FijarCarpetaDatos(const QString& carpeta) { carpetaDatos_ = carpeta; }
+
+void VentanaPrincipal::FijarArchivoFondoMapa(const QString& ruta)
+{
+    mapa_->FijarArchivoFondo(RutaCore(ruta));
+}
 
 bool VentanaPrincipal::event(QEvent* e)
 {

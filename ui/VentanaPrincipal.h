@@ -65,9 +65,11 @@ public:
     QTreeView* listaRuta = nullptr;  // shows the rows of estado.Ruta
 
     // Top row: the layer switches "APT", "VOR", "NDB", "FIX" and "POB", the
-    // map view's picture buttons and "Enviar al visor de windows".
+    // switch "MAPA" of the world under them, the map view's picture buttons
+    // and "Enviar al visor de windows".
     QToolButton *botonCapaApt = nullptr, *botonCapaVor = nullptr, *botonCapaNdb = nullptr,
                 *botonCapaFix = nullptr, *botonCapaPob = nullptr;
+    QToolButton* botonCapaMapa = nullptr;
     QToolButton *botonAcercar = nullptr, *botonAlejar = nullptr, *botonOeste = nullptr,
                 *botonNorte = nullptr, *botonSur = nullptr, *botonEste = nullptr,
                 *botonVistaInicial = nullptr;
@@ -94,7 +96,7 @@ public:
     // aircraft buttons need nothing and are always enabled.
     std::vector<QToolButton*> BotonesCapa() const;
     std::vector<QToolButton*> BotonesVista() const;
-    std::vector<QToolButton*> BotonesMapa() const;  // layers, view, "Enviar al visor"
+    std::vector<QToolButton*> BotonesMapa() const;  // layers, MAPA, view, "Enviar al visor"
     std::vector<QToolButton*> BotonesRuta() const;
     std::vector<QToolButton*> BotonesSalidaVuelo() const;
     std::vector<QToolButton*> BotonesDeVuelo() const;  // map, route and outputs of a flight
@@ -138,6 +140,11 @@ public:
     // separator; the executable's folder unless set before the first activation.
     void FijarCarpetaDatos(const QString& carpeta);
     QString CarpetaDatos() const { return carpetaDatos_; }
+
+    // The file of the world under the map (mundo.bin beside the executable,
+    // or else the installed one, unless set here before the map first
+    // draws it).
+    void FijarArchivoFondoMapa(const QString& ruta);
 
     // A length from the 120 dpi layout in pixels of this screen.
     int E(int pixeles) const;

@@ -1,6 +1,7 @@
-// The map buttons on the main window: layer switches, view steps, reset and
-// export, with the desktop's services faked.
+// The map buttons on the main window: layer switches, the world under them,
+// view steps, reset and export, with the desktop's services faked.
 #include "map/ControlesMapaQt.h"
+#include "map/FondoMapa.h"
 #include "map/Mapa.h"
 #include "map/PintorMapaQt.h"
 #include "tests/FakeServicios.h"
@@ -11,7 +12,9 @@
 #include <QImage>
 #include <QLabel>
 #include <QPixmap>
+#include <QFile>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -41,11 +44,15 @@ protected:
     {
         return ventana->imagenMapa->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
     }
+    // The picture of `e`, with the world under it when its switch is on.
     QImage Esperada(const Estado& e) const
     {
+        static const FondoMapa mundo = FondoMapa::Leer(NAVIROX_DATA "/mundo.bin");
         QString error;
-        return PintarMapa(e, ventana->imagenMapa->size(), error);
+        return PintarMapa(e, ventana->imagenMapa->size(), error, e.CapaMapa ? &mundo : nullptr);
     }
+    // A click of the mouse in the middle of the button, as the user gives it.
+    static void Pulsar(QToolButton* b) { QTest::mouseClick(b, Qt::LeftButton); }
 };
 
 }  // namespace
@@ -121,6 +128,7 @@ TEST_F(BotonesMapa, VistaInicial)
     limpio.Salida = estado.Salida;
     limpio.Destino = estado.Destino;
     limpio.Ruta = estado.Ruta;
+    limpio.CapaMapa = true;  // the world stays
     VentanaPrincipal& v = *ventana;
     for (QToolButton* b : {v.botonCapaVor, v.botonCapaApt, v.botonAcercar, v.botonAcercar,
                            v.botonOeste, v.botonNorte, v.botonCapaFix, v.botonAlejar})
@@ -154,6 +162,8 @@ TEST_F(BotonesMapa, EnviarAlVisor)
     EXPECT_EQ(ventana->imagenMapa->size(), QSize(650, 650));  // 96 dpi
     EXPECT_EQ(leida.size(), QSize(650, 650));
     EXPECT_EQ(leida.convertToFormat(QImage::Format_RGB32), Imagen());
+    EXPECT_EQ(Imagen(), Esperada(estado));  // with the world under the map, as shown
+    ASSERT_TRUE(estado.CapaMapa);
     EXPECT_EQ(servicios.documentos, (QStringList{bmp, bmp}));
 
     // Cannot be written: the error is shown and nothing is opened.
@@ -191,5 +201,129 @@ TEST_F(BotonesMapa, BotonesConDibujo)
         const QImage normal = icono.pixmap(b->iconSize(), QIcon::Normal).toImage();
         const QImage gris = icono.pixmap(b->iconSize(), QIcon::Disabled).toImage();
         EXPECT_NE(normal, gris) << n;
+    }
+}
+
+// "MAPA" is on from the first run, red; a click turns the world off and back
+// on, keeps the choice in the settings and redraws.
+TEST_F(BotonesMapa, InterruptorDelMundo)
+{
+    QToolButton* mapa = ventana->botonCapaMapa;
+    ASSERT_TRUE(mapa->isEnabled());
+    EXPECT_EQ(mapa->text(), QStringLiteral("MAPA"));
+    EXPECT_TRUE(estado.CapaMapa);
+    EXPECT_EQ(ColorTitulo(mapa), kTituloCapaEncendida);
+    ventana->DibujarMapa();
+    const QImage conMundo = Imagen();
+    EXPECT_EQ(conMundo, Esperada(estado));
+    // Inland Spain, half way from Madrid to Barcelona, shows land.
+    const PuntoMapa tierra = ProyectarPunto(CalcularVista(estado), 41.0f, -1.5f);
+    EXPECT_EQ(conMundo.pixel(tierra.X, tierra.Y),
+              qRgb(ColoresMapa::kTierra.R, ColoresMapa::kTierra.G, ColoresMapa::kTierra.B));
+
+    const QString ajuste = QString::fromLatin1(kAjusteMapaMundo);
+    Pulsar(mapa);
+    EXPECT_FALSE(estado.CapaMapa);
+    EXPECT_EQ(ColorTitulo(mapa), kTituloCapaApagada);
+    EXPECT_EQ(servicios.ajustes, (std::map<QString, bool>{{ajuste, false}}));
+    const QImage sinMundo = Imagen();
+    EXPECT_EQ(sinMundo, Esperada(estado));
+    EXPECT_EQ(sinMundo.pixel(tierra.X, tierra.Y), qRgb(255, 255, 255));
+
+    Pulsar(mapa);
+    EXPECT_TRUE(estado.CapaMapa);
+    EXPECT_EQ(ColorTitulo(mapa), kTituloCapaEncendida);
+    EXPECT_EQ(servicios.ajustes.at(ajuste), true);
+    EXPECT_EQ(Imagen(), conMundo);
+
+    // The reset leaves the world as it is.
+    Pulsar(ventana->botonVistaInicial);
+    EXPECT_TRUE(estado.CapaMapa);
+    EXPECT_TRUE(servicios.errores.isEmpty()) << servicios.errores.join('|').toStdString();
+    EXPECT_TRUE(servicios.mensajes.isEmpty()) << servicios.mensajes.join('|').toStdString();
+}
+
+// A window opened after the user turned the world off starts with it off,
+// maroon as a switch never pressed, and draws no world.
+TEST_F(BotonesMapa, ElMundoApagadoSeRecuerda)
+{
+    servicios.ajustes[QString::fromLatin1(kAjusteMapaMundo)] = false;
+    Estado otro = estado;
+    otro.CapaMapa = true;
+    VentanaPrincipal segunda(otro, servicios);
+    segunda.HabilitarAcciones(true);
+    EXPECT_FALSE(otro.CapaMapa);
+    EXPECT_EQ(ColorTitulo(segunda.botonCapaMapa), kTituloCapaInicial);
+    segunda.DibujarMapa();
+    QString error;
+    EXPECT_EQ(segunda.imagenMapa->pixmap().toImage().convertToFormat(QImage::Format_RGB32),
+              PintarMapa(otro, segunda.imagenMapa->size(), error));
+    Pulsar(segunda.botonCapaMapa);
+    EXPECT_TRUE(otro.CapaMapa);
+    EXPECT_EQ(ColorTitulo(segunda.botonCapaMapa), kTituloCapaEncendida);
+}
+
+// Settings that cannot be written: the error is shown, the switch and the
+// picture stay as they were.
+TEST_F(BotonesMapa, SinAjustesNadaCambia)
+{
+    ventana->DibujarMapa();
+    const QImage antes = Imagen();
+    servicios.ajustesFallan = true;
+    Pulsar(ventana->botonCapaMapa);
+    EXPECT_EQ(servicios.errores,
+              QStringList{QStringLiteral("Cannot write the settings value \"MapaMundo\"")});
+    EXPECT_TRUE(estado.CapaMapa);
+    EXPECT_EQ(ColorTitulo(ventana->botonCapaMapa), kTituloCapaEncendida);
+    EXPECT_EQ(Imagen(), antes);
+}
+
+// The world's file is read at the first drawing, not when the window opens;
+// a missing or damaged one is told once, in Spanish, and the map is drawn
+// without the world.
+TEST_F(BotonesMapa, MundoIlegibleSeDiceUnaVez)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    struct Caso {
+        const char* nombre;
+        QByteArray bytes;  // empty: no file
+        const char* mensaje;
+    };
+    QFile original(QStringLiteral(NAVIROX_DATA "/mundo.bin"));
+    ASSERT_TRUE(original.open(QIODevice::ReadOnly));
+    QByteArray cortado = original.readAll().left(5000);
+    const Caso casos[] = {
+        {"falta.bin", {}, "No se puede abrir el fondo del mapa ("},
+        {"cortado.bin", cortado, ") est\u00e1 da\u00f1ado: el mapa se dibuja sin fondo."},
+        {"basura.bin", QByteArray(64, 'x'),
+         ") est\u00e1 da\u00f1ado: el mapa se dibuja sin fondo."},
+    };
+    for (const Caso& c : casos) {
+        const QString ruta = dir.filePath(QString::fromLatin1(c.nombre));
+        FakeServicios propios;
+        Estado e = estado;
+        VentanaPrincipal v(e, propios);
+        v.FijarArchivoFondoMapa(ruta);
+        // Written only now: the window has not looked for it yet.
+        if (!c.bytes.isEmpty()) {
+            QFile f(ruta);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(c.bytes);
+        }
+        v.HabilitarAcciones(true);
+        v.DibujarMapa();
+        ASSERT_EQ(propios.mensajes.size(), 1) << c.nombre;
+        EXPECT_TRUE(propios.mensajes[0].contains(QString::fromUtf8(c.mensaje)))
+            << propios.mensajes[0].toStdString();
+        EXPECT_TRUE(propios.errores.isEmpty()) << c.nombre;
+        QString error;
+        EXPECT_EQ(v.imagenMapa->pixmap().toImage().convertToFormat(QImage::Format_RGB32),
+                  PintarMapa(e, v.imagenMapa->size(), error))
+            << c.nombre;
+        Pulsar(v.botonAcercar);
+        Pulsar(v.botonCapaMapa);
+        Pulsar(v.botonCapaMapa);
+        EXPECT_EQ(propios.mensajes.size(), 1) << c.nombre;
     }
 }

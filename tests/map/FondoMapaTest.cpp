@@ -50,22 +50,6 @@ void Zigzag(std::string& s, int64_t v)
 {
     Varint(s, v >= 0 ? static_cast<uint64_t>(v) << 1 : (static_cast<uint64_t>(-v) << 1) - 1);
 }
-// The file's sum over the bytes after the header: 64-bit little-endian
-// words, the last padded with zeros, mixed in one by one.
-uint64_t Suma(const std::string& s, size_t desde)
-{
-    const uint64_t k = 0x9E3779B97F4A7C15ull;
-    uint64_t h = k ^ (s.size() - desde);
-    for (size_t i = desde; i < s.size(); i += 8) {
-        uint64_t w = 0;
-        for (size_t j = 0; j < 8 && i + j < s.size(); ++j)
-            w |= static_cast<uint64_t>(static_cast<unsigned char>(s[i + j])) << (8 * j);
-        h = (h ^ w) * k;
-        h ^= h >> 32;
-    }
-    return h;
-}
-
 std::string DatosBloque(const BloquePrueba& b)
 {
     std::string d;
@@ -110,7 +94,7 @@ std::string Archivo(const std::vector<BloquePrueba>& bloques,
     Le(s, 0, 4);
     s += indice + datos;
     if (retocar) retocar(s);
-    const uint64_t suma = Suma(s, 32);
+    const uint64_t suma = SumaFondoMapa(std::string_view(s).substr(32));
     for (int i = 0; i < 8; ++i) s[static_cast<size_t>(16 + i)] = static_cast<char>(suma >> (8 * i));
     for (int i = 0; i < 4; ++i)
         s[static_cast<size_t>(24 + i)] = static_cast<char>(s.size() >> (8 * i));

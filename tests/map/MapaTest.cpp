@@ -2,6 +2,7 @@
 #include "core/Coordenadas.h"
 #include "core/Errores.h"
 #include "map/Mapa.h"
+#include "map/Recorte.h"
 
 #include <gtest/gtest.h>
 
@@ -461,5 +462,39 @@ TEST(Mapa, CapasGrandesComoEnUnSoloRecorrido)
             textos.resize(textos.size() - 4);  // the two airports, the route's fix, the stamp
         }
         EXPECT_EQ(textos, esperadas) << c.malas.size() << " " << c.pueblo;
+    }
+}
+
+// A segment cut to the rectangle [0, 10] x [0, 10]: the part inside, in its
+// own direction, or nothing.
+TEST(RecortarSegmento, PartesDentroDelRectangulo)
+{
+    struct Caso {
+        double x1, y1, x2, y2;
+        bool dentro;
+        double ex1, ey1, ex2, ey2;
+    };
+    const Caso casos[] = {
+        {2, 3, 8, 7, true, 2, 3, 8, 7},          // wholly inside
+        {-10, 5, 20, 5, true, 0, 5, 10, 5},      // across, horizontal
+        {5, 20, 5, -10, true, 5, 10, 5, 0},      // across, vertical, upwards
+        {-5, -5, 15, 15, true, 0, 0, 10, 10},    // the diagonal
+        {-5, 0, 5, -10, false, 0, 0, 0, 0},      // past a corner
+        {11, 0, 11, 10, false, 0, 0, 0, 0},      // beside, parallel
+        {-1e9, 5, 5, 5, true, 0, 5, 5, 5},       // one end very far
+        {10, 10, 10, 10, true, 10, 10, 10, 10},  // a point on the corner
+    };
+    for (const Caso& c : casos) {
+        double x1 = c.x1, y1 = c.y1, x2 = c.x2, y2 = c.y2;
+        ASSERT_EQ(RecortarSegmento(x1, y1, x2, y2, 0, 0, 10, 10), c.dentro) << c.x1 << "," << c.y1;
+        if (!c.dentro) {
+            EXPECT_EQ(x1, c.x1);
+            EXPECT_EQ(y2, c.y2);
+            continue;
+        }
+        EXPECT_DOUBLE_EQ(x1, c.ex1);
+        EXPECT_DOUBLE_EQ(y1, c.ey1);
+        EXPECT_DOUBLE_EQ(x2, c.ex2);
+        EXPECT_DOUBLE_EQ(y2, c.ey2);
     }
 }

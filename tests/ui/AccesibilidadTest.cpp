@@ -109,6 +109,9 @@ TEST_F(Accesibilidad, LoQueOyeUnLectorDePantalla)
         {m, m->botonCapaFix, Lee::Descripcion, QStringLiteral("Fijos")},
         {m, m->botonCapaPob, Lee::Descripcion, QStringLiteral("Poblaciones")},
         {m, m->botonCapaPob, Lee::Marcada, QStringLiteral("no")},
+        {m, m->botonCapaMapa, Lee::Nombre, QStringLiteral("MAPA")},
+        {m, m->botonCapaMapa, Lee::Descripcion, QStringLiteral("Mapa del mundo")},
+        {m, m->botonCapaMapa, Lee::Marcada, QStringLiteral("si")},
         {m, m->botonAnadirPunto, Lee::Descripcion, QStringLiteral("Alt+A")},
         {m, m->botonCargar, Lee::Descripcion, QStringLiteral("Alt+R")},
         {m, m->imagenMapa, Lee::Nombre, QStringLiteral("Mapa")},
@@ -201,6 +204,27 @@ TEST_F(Accesibilidad, InterruptoresDeCapa)
     i->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
     EXPECT_TRUE(estado.CapaVOR);
     EXPECT_EQ(Oido(vor, Lee::Marcada), QStringLiteral("si"));
+}
+
+// The world's switch is heard as the layers' are: on from the start, off
+// after a click, on again through the screen reader's action; the reset
+// leaves it as it is.
+TEST_F(Accesibilidad, InterruptorDelMundo)
+{
+    QToolButton* mapa = ventana->botonCapaMapa;
+    EXPECT_EQ(mapa->focusPolicy(), Qt::NoFocus);
+    EXPECT_EQ(Oido(mapa, Lee::Marcada), QStringLiteral("si"));
+    QTest::mouseClick(mapa, Qt::LeftButton);
+    EXPECT_FALSE(estado.CapaMapa);
+    EXPECT_EQ(Oido(mapa, Lee::Marcada), QStringLiteral("no"));
+    QAccessibleInterface* i = QAccessible::queryAccessibleInterface(mapa);
+    ASSERT_TRUE(i && i->actionInterface());
+    i->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    EXPECT_TRUE(estado.CapaMapa);
+    EXPECT_EQ(Oido(mapa, Lee::Marcada), QStringLiteral("si"));
+    QTest::mouseClick(ventana->botonVistaInicial, Qt::LeftButton);
+    EXPECT_EQ(Oido(mapa, Lee::Marcada), QStringLiteral("si"));
+    EXPECT_TRUE(servicios.errores.isEmpty()) << servicios.errores.join('|').toStdString();
 }
 
 }  // namespace
