@@ -179,23 +179,28 @@ ControlesRuta::~ControlesRuta() = default;
 
 void ControlesRuta::BuscarRutaAutomatica()
 {
-    const Cabecera c = ventana_.LeerCabecera();
-    OpcionesRutaAutomatica o;
-    o.VFR = c.VFR;
-    // The level as typed; one that is not a number leaves the field empty.
-    int32_t nivel = 0;
-    std::from_chars(c.Nivel.data(), c.Nivel.data() + c.Nivel.size(), nivel);
-    o.Nivel = nivel;
-    if (!buscador_) buscador_ = std::make_unique<BuscadorRutas>(estado_);
-    const auto ruta = DialogoRutaAutomatica::Elegir(*buscador_, estado_.Salida, estado_.Destino, o,
-                                                    servicios_, ventana_.Widget());
-    if (!ruta) return;
-    if (!estado_.Ruta.empty() &&
-        !servicios_.Preguntar(ventana_.Widget(),
-                              QStringLiteral("\u00bfSustituir los ") +
-                                  QString::number(estado_.Ruta.size()) +
-                                  QStringLiteral(" puntos de la ruta por la ruta autom\u00e1tica?")))
-        return;
-    PonerRutaAutomatica(estado_, *ruta);
-    Redibujar(0);
+    std::optional<int> seleccion;
+    Protegido(servicios_, ventana_.Widget(), [&] {
+        const Cabecera c = ventana_.LeerCabecera();
+        OpcionesRutaAutomatica o;
+        o.VFR = c.VFR;
+        // The level as typed; one that is not a number leaves the field empty.
+        int32_t nivel = 0;
+        std::from_chars(c.Nivel.data(), c.Nivel.data() + c.Nivel.size(), nivel);
+        o.Nivel = nivel;
+        if (!buscador_) buscador_ = std::make_unique<BuscadorRutas>(estado_);
+        const auto ruta = DialogoRutaAutomatica::Elegir(*buscador_, estado_.Salida,
+                                                        estado_.Destino, o, servicios_,
+                                                        ventana_.Widget());
+        if (!ruta) return;
+        if (!estado_.Ruta.empty() &&
+            !servicios_.Preguntar(
+                ventana_.Widget(),
+                QStringLiteral("\u00bfSustituir los ") + QString::number(estado_.Ruta.size()) +
+                    QStringLiteral(" puntos de la ruta por la ruta autom\u00e1tica?")))
+            return;
+        PonerRutaAutomatica(estado_, *ruta);
+        seleccion = 0;
+    });
+    Redibujar(seleccion);
 }

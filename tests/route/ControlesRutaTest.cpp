@@ -192,7 +192,8 @@ TEST_F(BotonesRuta, SiempreRedibujaElMapa)
         b->click();
         EXPECT_FALSE(ventana->imagenMapa->pixmap().isNull()) << b->text().toStdString();
     }
-    EXPECT_EQ(servicios.modales, 2);  // "A\u00F1adir Punto" and "Por Coordenadas", closed at once
+    // "A\u00F1adir Punto", "Por Coordenadas" and "Ruta autom\u00E1tica", closed at once.
+    EXPECT_EQ(servicios.modales, 3);
     EXPECT_TRUE(servicios.errores.isEmpty()) << servicios.errores.join("|").toStdString();
 }
 
