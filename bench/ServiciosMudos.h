@@ -31,6 +31,8 @@ public:
     void GuardarCarpetaPrograma(const QString&) override {}
     bool LeerAjuste(const QString&, bool porDefecto) override { return porDefecto; }
     void GuardarAjuste(const QString&, bool) override {}
+    double LeerNumeroAjuste(const QString&, double porDefecto) override { return porDefecto; }
+    void GuardarNumeroAjuste(const QString&, double) override {}
     int MostrarModal(QDialog&) override { return QDialog::Rejected; }
     const ::Disco& Disco() override { return DiscoLocal(); }
 };

@@ -46,6 +46,9 @@ public:
     virtual bool LeerAjuste(const QString& nombre, bool porDefecto) = 0;
     // Keeps it; throws when the settings cannot be written.
     virtual void GuardarAjuste(const QString& nombre, bool valor) = 0;
+    // A number the user chose, kept the same way.
+    virtual double LeerNumeroAjuste(const QString& nombre, double porDefecto) = 0;
+    virtual void GuardarNumeroAjuste(const QString& nombre, double valor) = 0;
 
     // Shows a dialog modally and returns when it has closed.
     virtual int MostrarModal(QDialog& dialogo) = 0;
@@ -75,6 +78,8 @@ public:
     void GuardarCarpetaPrograma(const QString& carpeta) override;
     bool LeerAjuste(const QString& nombre, bool porDefecto) override;
     void GuardarAjuste(const QString& nombre, bool valor) override;
+    double LeerNumeroAjuste(const QString& nombre, double porDefecto) override;
+    void GuardarNumeroAjuste(const QString& nombre, double valor) override;
     int MostrarModal(QDialog& dialogo) override;
     const ::Disco& Disco() override { return DiscoLocal(); }
 };

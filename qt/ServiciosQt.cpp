@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QLocale>
 #include <QSettings>
 #include <QUrl>
 #include <QVariant>
@@ -139,6 +140,21 @@ bool ServiciosQt::LeerAjuste(const QString& nombre, bool porDefecto)
 void ServiciosQt::GuardarAjuste(const QString& nombre, bool valor)
 {
     Escribir(nombre, valor ? 1 : 0);
+}
+
+double ServiciosQt::LeerNumeroAjuste(const QString& nombre, double porDefecto)
+{
+    const QSettings s(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Celestrovia"),
+                      QStringLiteral("Navirox"));
+    // Kept as text with a point, whatever the user's locale.
+    bool ok = false;
+    const double d = QLocale::c().toDouble(s.value(nombre).toString(), &ok);
+    return ok ? d : porDefecto;
+}
+
+void ServiciosQt::GuardarNumeroAjuste(const QString& nombre, double valor)
+{
+    Escribir(nombre, QLocale::c().toString(valor, 'g', 10));
 }
 
 int ServiciosQt::MostrarModal(QDialog& dialogo) { return dialogo.exec(); }

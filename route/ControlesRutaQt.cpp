@@ -18,6 +18,7 @@
 #include <QKeyEvent>
 #include <QKeySequence>
 
+#include <algorithm>
 #include <charconv>
 #include <functional>
 
@@ -177,12 +178,47 @@ void ControlesRuta::EliminarPunto()
 
 ControlesRuta::~ControlesRuta() = default;
 
+namespace {
+// The finder's options kept in the settings, by name.
+struct OpcionGuardada {
+    const char* nombre;
+    double OpcionesRutaAutomatica::*valor;
+};
+constexpr OpcionGuardada kOpcionesGuardadas[] = {
+    {"RutaAutomatica/Radio", &OpcionesRutaAutomatica::RadioNm},
+    {"RutaAutomatica/FactorDirecto", &OpcionesRutaAutomatica::FactorDirecto},
+    {"RutaAutomatica/Cambio", &OpcionesRutaAutomatica::CambioNm},
+    {"RutaAutomatica/TramoMaximo", &OpcionesRutaAutomatica::TramoMaximoNm},
+};
+const QString kAlternativasGuardadas = QStringLiteral("RutaAutomatica/Alternativas");
+}  // namespace
+
+OpcionesRutaAutomatica ControlesRuta::LeerOpcionesGuardadas()
+{
+    OpcionesRutaAutomatica o;
+    for (const OpcionGuardada& g : kOpcionesGuardadas)
+        o.*g.valor = servicios_.LeerNumeroAjuste(QString::fromLatin1(g.nombre), o.*g.valor);
+    o.Alternativas = static_cast<int>(
+        std::clamp(servicios_.LeerNumeroAjuste(kAlternativasGuardadas, 1), 0.0, 100.0));
+    // A value no search takes (a hand-edited registry) falls back to the default.
+    if (ErrorOpcionesRuta(o)) o = OpcionesRutaAutomatica();
+    return o;
+}
+
+void ControlesRuta::GuardarOpciones(const OpcionesRutaAutomatica& o)
+{
+    if (ErrorOpcionesRuta(o)) return;  // only options a search can take
+    for (const OpcionGuardada& g : kOpcionesGuardadas)
+        servicios_.GuardarNumeroAjuste(QString::fromLatin1(g.nombre), o.*g.valor);
+    servicios_.GuardarNumeroAjuste(kAlternativasGuardadas, o.Alternativas);
+}
+
 void ControlesRuta::BuscarRutaAutomatica()
 {
     std::optional<int> seleccion;
     Protegido(servicios_, ventana_.Widget(), [&] {
         const Cabecera c = ventana_.LeerCabecera();
-        OpcionesRutaAutomatica o;
+        OpcionesRutaAutomatica o = LeerOpcionesGuardadas();
         o.VFR = c.VFR;
         // The level as typed; one that is not a number leaves the field empty.
         int32_t nivel = 0;
@@ -192,6 +228,7 @@ void ControlesRuta::BuscarRutaAutomatica()
         const auto ruta = DialogoRutaAutomatica::Elegir(*buscador_, estado_.Salida,
                                                         estado_.Destino, o, servicios_,
                                                         ventana_.Widget());
+        GuardarOpciones(o);
         if (!ruta) return;
         if (!estado_.Ruta.empty() &&
             !servicios_.Preguntar(

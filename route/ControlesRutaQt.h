@@ -12,6 +12,7 @@ class QAbstractButton;
 class Servicios;
 class Ventana;
 class BuscadorRutas;
+struct OpcionesRutaAutomatica;
 struct Estado;
 
 class ControlesRuta {
@@ -42,6 +43,10 @@ public:
     void CopiarRuta();            // "Copiar ruta": the route as the flight plan message writes it
 
 private:
+    // The automatic route's options as the pilot last left them, and kept.
+    OpcionesRutaAutomatica LeerOpcionesGuardadas();
+    void GuardarOpciones(const OpcionesRutaAutomatica& o);
+
     // Shows the route anew, selects row `seleccion` (none when -1) if given,
     // and redraws the map.
     void Redibujar(std::optional<int> seleccion = std::nullopt);

@@ -89,6 +89,18 @@ public:
             throw std::runtime_error("Cannot write the settings value \"" + n.toStdString() + "\"");
         ajustes[n] = v;
     }
+    std::map<QString, double> numerosAjustes;
+    double LeerNumeroAjuste(const QString& n, double porDefecto) override
+    {
+        const auto i = numerosAjustes.find(n);
+        return i == numerosAjustes.end() ? porDefecto : i->second;
+    }
+    void GuardarNumeroAjuste(const QString& n, double v) override
+    {
+        if (ajustesFallan)
+            throw std::runtime_error("Cannot write the settings value \"" + n.toStdString() + "\"");
+        numerosAjustes[n] = v;
+    }
     int MostrarModal(QDialog& d) override
     {
         ++modales;

@@ -114,6 +114,15 @@ TEST_F(RutaAutomaticaVentana, ConElRatonLaSegundaDeTresSustituyeLaRutaTrasPregun
     ASSERT_EQ(rutas.size(), 3u);
     EXPECT_EQ(estado.Ruta, rutas[1].Filas);
     ASSERT_EQ(servicios.preguntas.size(), 1);
+
+    // The options are remembered: the next time it opens with three routes.
+    EXPECT_EQ(servicios.numerosAjustes[QStringLiteral("RutaAutomatica/Alternativas")], 3);
+    AbrirRutaAutomatica([&](DialogoRutaAutomatica& d) {
+        EXPECT_EQ(d.campoAlternativas->value(), 3);
+        EXPECT_EQ(d.listaRutas->count(), 3);
+        Tecla(d.listaRutas, Qt::Key_Escape);
+    });
+    EXPECT_EQ(estado.Ruta, rutas[1].Filas);
 }
 
 TEST_F(RutaAutomaticaVentana, SinRutaLoDiceEnElDialogoYNoCambiaNada)
