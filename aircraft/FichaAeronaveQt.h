@@ -8,6 +8,7 @@
 #include <QLineEdit>
 
 #include <array>
+#include <vector>
 
 class QComboBox;
 class QGroupBox;
@@ -52,17 +53,31 @@ struct DisenoFicha {
     QSize cliente;
     std::array<QRect, 4> grupos;  // "Datos de Aeronave:", "Velocidades:", "Consumos:", "Ratios:"
     QRect boton;                  // "Aceptar"
-    bool conMlw;                  // Edit17 exists
-    int largoReserva;             // characters of Edit6
+    bool conMlw;                  // the MLW field exists
+    int largoReserva;             // characters of the reserve field
 };
 
 class FichaAeronave : public QDialog {
     Q_OBJECT
 public:
-    // Edit[n] is Editn; Edit[17] (MLW) only in the edit dialog, Edit[0] unused.
-    std::array<CampoAeronave*, 18> Edit{};
-    std::array<QGroupBox*, 5> GroupBox{};  // GroupBox[1] to GroupBox[4]
-    QPushButton* Button1 = nullptr;        // "Aceptar"
+    // "Datos de Aeronave:"
+    CampoAeronave *campoIdentificacion = nullptr, *campoMatricula = nullptr, *campoTipo = nullptr,
+                  *campoMtow = nullptr, *campoDow = nullptr, *campoMlw = nullptr,
+                  *campoReserva = nullptr;  // campoMlw only in the edit dialog
+    // "Velocidades:"
+    CampoAeronave *campoTasAscenso = nullptr, *campoTasCrucero = nullptr,
+                  *campoTasDescenso = nullptr, *campoTasAproximacion = nullptr;
+    // "Consumos:"
+    CampoAeronave *campoFlwAscenso = nullptr, *campoFlwCrucero = nullptr,
+                  *campoFlwDescenso = nullptr, *campoFlwAproximacion = nullptr;
+    // "Ratios:"
+    CampoAeronave *campoFpmAscenso = nullptr, *campoFpmDescenso = nullptr;
+    // "Datos de Aeronave:", "Velocidades:", "Consumos:", "Ratios:"
+    std::array<QGroupBox*, 4> grupos{};
+    QPushButton* botonAceptar = nullptr;
+
+    // The fields the dialog has, in the keyboard's order.
+    std::vector<CampoAeronave*> Campos() const;
 
     double Escala() const { return escala_; }
 
@@ -70,7 +85,7 @@ protected:
     FichaAeronave(const DisenoFicha& diseno, Estado& estado, Servicios& servicios, QComboBox& lista,
                   QWidget* padre);
 
-    // The fields' texts as a row; Mlw stays empty without Edit17.
+    // The fields' texts as a row; Mlw stays empty without its field.
     Aeronave LeerCampos() const;
     // Shows a row's texts whole, as they are held.
     void PonerCampos(const Aeronave& a);

@@ -1,4 +1,4 @@
-#include "aircraft/TfNuevoAvion.h"
+#include "aircraft/DialogoNuevaAeronave.h"
 
 #include "core/Aeronaves.h"
 #include "aircraft/ListaAeronavesQt.h"
@@ -25,14 +25,15 @@ DisenoFicha DisenoNuevo()
 
 }  // namespace
 
-TfNuevoAvion::TfNuevoAvion(Estado& estado, Servicios& servicios, QComboBox& lista, QWidget* padre)
+DialogoNuevaAeronave::DialogoNuevaAeronave(Estado& estado, Servicios& servicios, QComboBox& lista,
+                                           QWidget* padre)
     : FichaAeronave(DisenoNuevo(), estado, servicios, lista, padre)
 {
-    setObjectName(QStringLiteral("fNuevoAvion"));
-    connect(Button1, &QPushButton::clicked, this, &TfNuevoAvion::Button1Click);
+    setObjectName(QStringLiteral("dialogoNuevaAeronave"));
+    connect(botonAceptar, &QPushButton::clicked, this, &DialogoNuevaAeronave::Aceptar);
 }
 
-void TfNuevoAvion::Button1Click()
+void DialogoNuevaAeronave::Aceptar()
 {
     // The button that opens this dialog refuses a full table; this guard
     // keeps a 501st row out whatever the way in.

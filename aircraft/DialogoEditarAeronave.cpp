@@ -1,4 +1,4 @@
-#include "aircraft/TfEditaAvion.h"
+#include "aircraft/DialogoEditarAeronave.h"
 
 #include "core/Aeronaves.h"
 #include "aircraft/ListaAeronavesQt.h"
@@ -25,32 +25,36 @@ DisenoFicha DisenoEdicion()
 
 }  // namespace
 
-TfEditaAvion::TfEditaAvion(Estado& estado, Servicios& servicios, QComboBox& lista, QWidget* padre)
+DialogoEditarAeronave::DialogoEditarAeronave(Estado& estado, Servicios& servicios, QComboBox& lista,
+                                             QWidget* padre)
     : FichaAeronave(DisenoEdicion(), estado, servicios, lista, padre)
 {
-    setObjectName(QStringLiteral("fEditaAvion"));
-    connect(Button1, &QPushButton::clicked, this, &TfEditaAvion::Button1Click);
+    setObjectName(QStringLiteral("dialogoEditarAeronave"));
+    connect(botonAceptar, &QPushButton::clicked, this, &DialogoEditarAeronave::Aceptar);
 }
 
-int TfEditaAvion::FilaElegida() const { return FilaAeronave(estado_, lista_.currentIndex()); }
+int DialogoEditarAeronave::FilaElegida() const
+{
+    return FilaAeronave(estado_, lista_.currentIndex());
+}
 
-void TfEditaAvion::showEvent(QShowEvent* e)
+void DialogoEditarAeronave::showEvent(QShowEvent* e)
 {
     FichaAeronave::showEvent(e);
     // Only the first showing fills the fields: later ones (after an error
     // box, say) must not wipe what the user typed.
     if (!activado_) {
         activado_ = true;
-        FormActivate();
+        LlenarCampos();
     }
 }
 
-void TfEditaAvion::FormActivate()
+void DialogoEditarAeronave::LlenarCampos()
 {
     if (const int fila = FilaElegida()) PonerCampos(estado_.Aeronaves[fila - 1]);
 }
 
-void TfEditaAvion::Button1Click()
+void DialogoEditarAeronave::Aceptar()
 {
     const int fila = FilaElegida();
     if (!fila) {
@@ -58,7 +62,7 @@ void TfEditaAvion::Button1Click()
         return;
     }
     const bool hecho = Protegido(servicios_, this, [&] {
-        Aeronave a = LeerCampos();  // Mlw from Edit17
+        Aeronave a = LeerCampos();  // Mlw from its field
         // The flight plan's equipment and wake category have no field here:
         // the row keeps its own.
         a.Equipo = estado_.Aeronaves[fila - 1].Equipo;
