@@ -15,10 +15,12 @@ DisenoFicha DisenoEdicion()
     return {QStringLiteral("Modificaci\u00f3n Datos de Aeronave"),
             120,
             15,
-            QSize(452, 732),
+            // The flight plan's box below "Ratios:" and as large; the dialog
+            // and its button go down by the box and a gap of 8.
+            QSize(452, 732 + 107),
             {QRect(10, 10, 434, 247), QRect(7, 266, 435, 159), QRect(7, 433, 435, 159),
-             QRect(7, 601, 435, 99)},
-            QRect(187, 709, 80, 21),
+             QRect(7, 601, 435, 99), QRect(7, 601 + 99 + 8, 435, 99)},
+            QRect(187, 709 + 107, 80, 21),
             true,
             5};
 }
@@ -62,12 +64,7 @@ void DialogoEditarAeronave::Aceptar()
         return;
     }
     const bool hecho = Protegido(servicios_, this, [&] {
-        Aeronave a = LeerCampos();  // Mlw from its field
-        // The flight plan's equipment and wake category have no field here:
-        // the row keeps its own.
-        a.Equipo = estado_.Aeronaves[fila - 1].Equipo;
-        a.Estela = estado_.Aeronaves[fila - 1].Estela;
-        ModificarAeronave(estado_, fila, a, servicios_.Disco());
+        ModificarAeronave(estado_, fila, LeerCampos(), servicios_.Disco());  // Mlw from its field
         LlenarListaAeronaves(lista_, estado_);
         lista_.setCurrentIndex(fila - 1);
     });

@@ -15,10 +15,12 @@ DisenoFicha DisenoNuevo()
     return {QStringLiteral("A\u00f1adir una nueva Aeronave"),
             96,
             11,
-            QSize(367, 570),
+            // The flight plan's box below "Ratios:" and as large; the dialog
+            // and its button go down by the box and a gap of 7.
+            QSize(367, 570 + 88),
             {QRect(8, 8, 353, 177), QRect(6, 192, 353, 129), QRect(6, 328, 353, 129),
-             QRect(6, 464, 353, 81)},
-            QRect(152, 552, 65, 17),
+             QRect(6, 464, 353, 81), QRect(6, 464 + 81 + 7, 353, 81)},
+            QRect(152, 552 + 88, 65, 17),
             false,
             3};
 }

@@ -2,6 +2,9 @@
 
 #include "qt/AccesibleQt.h"
 
+#include "core/Aeronaves.h"
+#include "core/Conversion.h"
+
 #include "qt/EstiloQt.h"
 
 #include <QComboBox>
@@ -23,7 +26,7 @@ namespace {
 struct DefCampo {
     CampoAeronave* FichaAeronave::*campo;
     const char* nombre;    // the field's object name
-    int grupo;             // 0 to 3
+    int grupo;             // 0 to 4
     const char* etiqueta;  // UTF-8
     int largo;             // characters typed at most; the reserve's depends on the dialog
     const char* unidad;
@@ -63,7 +66,14 @@ const DefCampo kCampos[] = {
      &Aeronave::Fpm_Ascenso},
     {&F::campoFpmDescenso, "campoFpmDescenso", 3, "Descensos", 4, "Pies/Min.", 60,
      &Aeronave::Fpm_Descenso},
+    // Empty, the flight plan files the default its placeholder shows.
+    {&F::campoEquipo, "campoEquipo", 4, "Equipo (casilla 10):", 50, "", 190, &Aeronave::Equipo},
 };
+
+// The flight plan's box: the equipment's row, then the wake category's list.
+constexpr int kGrupoPlan = 4;
+const char* const kEtiquetaEstela = "Estela turbulenta:";
+const char* const kCategoriasEstela[] = {"L", "M", "H", "J"};
 
 // Down each box in field order; the reserve field comes before MLW.
 CampoAeronave* FichaAeronave::*const kOrdenTeclado[] = {
@@ -84,6 +94,7 @@ CampoAeronave* FichaAeronave::*const kOrdenTeclado[] = {
     &F::campoFlwAproximacion,
     &F::campoFpmAscenso,
     &F::campoFpmDescenso,
+    &F::campoEquipo,
 };
 
 struct DefGrupo {
@@ -92,7 +103,8 @@ struct DefGrupo {
 const DefGrupo kGrupos[] = {{"Datos de Aeronave:", "grupoDatos"},
                             {"Velocidades:", "grupoVelocidades"},
                             {"Consumos:", "grupoConsumos"},
-                            {"Ratios:", "grupoRatios"}};
+                            {"Ratios:", "grupoRatios"},
+                            {"Plan de vuelo OACI:", "grupoPlanOaci"}};
 
 }  // namespace
 
@@ -181,9 +193,18 @@ void FichaAeronave::Construir(const DisenoFicha& d)
     const double arriba = 18 * f, abajo = 6 * f, altoCampo = 20 * f;
     const double xEtiqueta = 12 * f, xCampo = 148 * f, hueco = 6 * f;
     const auto existe = [&](const DefCampo& c) { return d.conMlw || c.campo != &F::campoMlw; };
+    // The label of a row, which names its control for the screen reader too.
+    const auto etiquetar = [&](QWidget* control, const char* texto, double y) {
+        auto* etiqueta = new QLabel(QString::fromUtf8(texto), control->parentWidget());
+        etiqueta->setGeometry(px(xEtiqueta), px(y), px(xCampo - xEtiqueta - hueco / 2),
+                              px(altoCampo));
+        etiqueta->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        etiqueta->setBuddy(control);
+        control->setAccessibleName(etiqueta->text());
+    };
     for (int g = 0; g < static_cast<int>(grupos.size()); ++g) {
         QGroupBox* caja = grupos[static_cast<size_t>(g)];
-        int filas = 0;
+        int filas = g == kGrupoPlan ? 1 : 0;  // the wake category's list
         for (const DefCampo& c : kCampos)
             if (c.grupo == g && existe(c)) ++filas;
         const double alto = d.grupos[static_cast<size_t>(g)].height();
@@ -199,12 +220,7 @@ void FichaAeronave::Construir(const DisenoFicha& d)
             auto* campo = new CampoAeronave(largo, c.campo != &F::campoIdentificacion, caja);
             campo->setObjectName(QString::fromLatin1(c.nombre));
             campo->setGeometry(px(xCampo), px(y), px(c.ancho * f), px(altoCampo));
-            auto* etiqueta = new QLabel(QString::fromUtf8(c.etiqueta), caja);
-            etiqueta->setGeometry(px(xEtiqueta), px(y), px(xCampo - xEtiqueta - hueco / 2),
-                                  px(altoCampo));
-            etiqueta->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-            etiqueta->setBuddy(campo);
-            campo->setAccessibleName(etiqueta->text());
+            etiquetar(campo, c.etiqueta, y);
             if (*c.unidad) {
                 const double xUnidad = xCampo + c.ancho * f + hueco;
                 auto* unidad = new QLabel(QString::fromUtf8(c.unidad), caja);
@@ -214,6 +230,15 @@ void FichaAeronave::Construir(const DisenoFicha& d)
             }
             this->*c.campo = campo;
         }
+        if (g == kGrupoPlan) {
+            const double y = arriba + fila * paso + (paso - altoCampo) / 2;
+            listaEstela = new QComboBox(caja);
+            listaEstela->setObjectName(QStringLiteral("listaEstela"));
+            for (const char* categoria : kCategoriasEstela)
+                listaEstela->addItem(QString::fromLatin1(categoria));
+            listaEstela->setGeometry(px(xCampo), px(y), px(60 * f), px(altoCampo));
+            etiquetar(listaEstela, kEtiquetaEstela, y);
+        }
     }
 
     QWidget* anterior = nullptr;
@@ -221,6 +246,16 @@ void FichaAeronave::Construir(const DisenoFicha& d)
         if (anterior) QWidget::setTabOrder(anterior, campo);
         anterior = campo;
     }
+    QWidget::setTabOrder(anterior, listaEstela);
+
+    // Until the pilot picks a category, the list shows the one the flight
+    // plan would take, which follows the type and MTOW as they are typed.
+    connect(listaEstela, &QComboBox::activated, this, [this] {
+        estelaPropia_ = true;
+        MostrarDefectos();
+    });
+    for (CampoAeronave* campo : {campoTipo, campoMtow})
+        connect(campo, &QLineEdit::textChanged, this, &FichaAeronave::MostrarDefectos);
 
     botonAceptar = new QPushButton(QStringLiteral("Aceptar"), this);
     botonAceptar->setObjectName(QStringLiteral("botonAceptar"));
@@ -236,6 +271,19 @@ void FichaAeronave::Construir(const DisenoFicha& d)
         move(zona.center() - QPoint(width() / 2, height() / 2));
     }
     campoIdentificacion->setFocus();
+    MostrarDefectos();
+}
+
+void FichaAeronave::MostrarDefectos()
+{
+    Aeronave a = LeerCampos();
+    if (!estelaPropia_) {
+        a.Estela.clear();
+        listaEstela->setCurrentText(QString::fromLatin1(EstelaAeronave(a)));
+    }
+    a.Estela = listaEstela->currentText().toStdString();
+    a.Equipo.clear();
+    campoEquipo->setPlaceholderText(DeCp1252(EquipoAeronave(a)));
 }
 
 std::vector<CampoAeronave*> FichaAeronave::Campos() const
@@ -251,6 +299,8 @@ Aeronave FichaAeronave::LeerCampos() const
     Aeronave a;
     for (const DefCampo& c : kCampos)
         if (this->*c.campo) a.*c.columna = ACp1252((this->*c.campo)->text());
+    // A category the list cannot show stays as the row held it.
+    a.Estela = estelaPropia_ ? listaEstela->currentText().toStdString() : estelaFila_;
     return a;
 }
 
@@ -258,4 +308,9 @@ void FichaAeronave::PonerCampos(const Aeronave& a)
 {
     for (const DefCampo& c : kCampos)
         if (this->*c.campo) (this->*c.campo)->PonerTexto(DeCp1252(a.*c.columna));
+    estelaFila_ = a.Estela;
+    const std::string propia = MayusculasCp1252(Recortar(a.Estela));
+    estelaPropia_ = EsCategoriaEstela(propia);
+    if (estelaPropia_) listaEstela->setCurrentText(QString::fromLatin1(propia));
+    MostrarDefectos();
 }

@@ -7,6 +7,7 @@
 #include "aircraft/DialogoNuevaAeronave.h"
 #include "core/Archivos.h"
 #include "tests/FakeServicios.h"
+#include "tests/Piloto.h"
 #include "qt/EstiloQt.h"
 #include "qt/Texto.h"
 #include "ui/VentanaPrincipal.h"
@@ -157,7 +158,7 @@ TEST_F(Dialogos, DisenoDeAmbosDialogos)
         QString titulo;
         int dpiDiseno, letraPx;
         QSize cliente;
-        QRect grupos[4];
+        QRect grupos[5];
         QRect boton;
         int largoReserva;
         QStringList orden;
@@ -177,7 +178,8 @@ TEST_F(Dialogos, DisenoDeAmbosDialogos)
                                     "campoFlwDescenso",
                                     "campoFlwAproximacion",
                                     "campoFpmAscenso",
-                                    "campoFpmDescenso"};
+                                    "campoFpmDescenso",
+                                    "campoEquipo"};
     QStringList ordenEdicion = ordenNuevo;
     ordenEdicion.insert(6, "campoMlw");  // after the reserve, although drawn above it
     const Caso casos[] = {
@@ -185,18 +187,28 @@ TEST_F(Dialogos, DisenoDeAmbosDialogos)
          QStringLiteral("A\u00f1adir una nueva Aeronave"),
          96,
          11,
-         {367, 570},
-         {{8, 8, 353, 177}, {6, 192, 353, 129}, {6, 328, 353, 129}, {6, 464, 353, 81}},
-         {152, 552, 65, 17},
+         // The four boxes as they always were; the flight plan's box below,
+         // as large as "Ratios:", and the dialog and button 81 + 7 lower.
+         {367, 570 + 88},
+         {{8, 8, 353, 177},
+          {6, 192, 353, 129},
+          {6, 328, 353, 129},
+          {6, 464, 353, 81},
+          {6, 552, 353, 81}},
+         {152, 552 + 88, 65, 17},
          3,
          ordenNuevo},
         {true,
          QStringLiteral("Modificaci\u00f3n Datos de Aeronave"),
          120,
          15,
-         {452, 732},
-         {{10, 10, 434, 247}, {7, 266, 435, 159}, {7, 433, 435, 159}, {7, 601, 435, 99}},
-         {187, 709, 80, 21},
+         {452, 732 + 107},
+         {{10, 10, 434, 247},
+          {7, 266, 435, 159},
+          {7, 433, 435, 159},
+          {7, 601, 435, 99},
+          {7, 708, 435, 99}},
+         {187, 709 + 107, 80, 21},
          5,
          ordenEdicion},
     };
@@ -247,6 +259,7 @@ TEST_F(Dialogos, DisenoDeAmbosDialogos)
                                                                {&F::campoFlwAproximacion, 4},
                                                                {&F::campoFpmAscenso, 4},
                                                                {&F::campoFpmDescenso, 4},
+                                                               {&F::campoEquipo, 50},
                                                                {&F::campoMlw, 6}};
         for (const auto& [campo, largo] : largos) {
             if (campo == &F::campoMlw && !c.edicion) {
@@ -257,13 +270,15 @@ TEST_F(Dialogos, DisenoDeAmbosDialogos)
             EXPECT_EQ((d.get()->*campo)->maxLength(), largo)
                 << (d.get()->*campo)->objectName().toStdString();
         }
-        const std::pair<CampoAeronave*, QString> nombres[] = {
+        const std::pair<QWidget*, QString> nombres[] = {
             {d->campoIdentificacion, "Identificaci\u00f3n:"},
             {d->campoMatricula, "Matr\u00edcula:"},
             {d->campoReserva, "Reservas:"},
             {d->campoTasAproximacion, "TAS en Aproximaci\u00f3n:"},
             {d->campoFlwAproximacion, "FLW en Aproximaci\u00f3n:"},
-            {d->campoFpmDescenso, "Descensos"}};
+            {d->campoFpmDescenso, "Descensos"},
+            {d->campoEquipo, "Equipo (casilla 10):"},
+            {d->listaEstela, "Estela turbulenta:"}};
         for (const auto& [campo, nombre] : nombres) {
             EXPECT_EQ(campo->accessibleName(), nombre);
             bool conEtiqueta = false;
@@ -271,6 +286,19 @@ TEST_F(Dialogos, DisenoDeAmbosDialogos)
                 conEtiqueta |= l->buddy() == campo && l->text() == nombre;
             EXPECT_TRUE(conEtiqueta) << campo->objectName().toStdString();
         }
+        // The wake category's list: the four categories, after the
+        // equipment in the keyboard's order and inside the flight plan's box.
+        QStringList categorias;
+        for (int i = 0; i < d->listaEstela->count(); ++i) categorias << d->listaEstela->itemText(i);
+        EXPECT_EQ(categorias, QStringList({"L", "M", "H", "J"}));
+        EXPECT_FALSE(d->listaEstela->isEditable());
+        QWidget* siguiente = d->campoEquipo->nextInFocusChain();
+        while (!(siguiente->focusPolicy() & Qt::TabFocus))
+            siguiente = siguiente->nextInFocusChain();
+        EXPECT_EQ(siguiente, d->listaEstela);
+        EXPECT_EQ(d->listaEstela->parentWidget(), d->grupos[4]);
+        EXPECT_EQ(d->campoEquipo->parentWidget(), d->grupos[4]);
+        EXPECT_EQ(d->grupos[4]->title(), QStringLiteral("Plan de vuelo OACI:"));
     }
 }
 
@@ -343,6 +371,108 @@ TEST_F(Dialogos, EditarYRenombrarConservaLaEleccion)
     EXPECT_EQ(Archivo(), Escrito({Avion("B737"), esperado, Avion("ATR")}));
     EXPECT_EQ(lista.itemText(1), QStringLiteral("A320neo"));
     EXPECT_EQ(lista.currentIndex(), 1);
+}
+
+// The flight plan's equipment and wake category, typed and picked with the
+// keyboard in both dialogs, go into the row and the file. A file written
+// before they existed loads, and shows the plan's defaults.
+TEST_F(Dialogos, EquipoYEstelaTecleadosSeGuardan)
+{
+    // A section as files had it before the two keys.
+    const std::string antiguo =
+        "[A320]\r\nMatricula=ECABC\r\nTipo=A320/M\r\nMtow=169000\r\nDow=93000\r\n"
+        "Mlw=142000\r\nReserva=6000\r\nTas_Ascenso=280\r\nTas_Crucero=450\r\n"
+        "Tas_Descenso=300\r\nTas_App=180\r\nFlw_Ascenso=7000\r\nFlw_Crucero=5200\r\n"
+        "Flw_Descenso=2000\r\nFlw_App=3000\r\nFpm_Ascenso=2000\r\nFpm_Descenso=2500\r\n;\r\n";
+    PonerArchivo(antiguo);
+    std::vector<AvisoCapacidad> avisos;
+    LeerAeronavesArchivo(Ruta(), estado.Aeronaves, avisos);
+    ASSERT_EQ(estado.Aeronaves.size(), 1u);
+    EXPECT_EQ(estado.Aeronaves[0].Equipo, "");
+    EXPECT_EQ(estado.Aeronaves[0].Estela, "");
+    LlenarListaAeronaves(lista, estado);
+
+    // Types the equipment, then Tab to the list and a letter picks there.
+    const auto rellenar = [](FichaAeronave& d, const char* equipo, Qt::Key estela) {
+        ASSERT_TRUE(piloto::Activar(d));
+        d.campoEquipo->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(d.campoEquipo, equipo);
+        QTest::keyClick(d.campoEquipo, Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), d.listaEstela);
+        QTest::keyClick(d.listaEstela, estela);
+    };
+
+    // Edited: the plan's defaults for an A320/M are shown, then replaced.
+    QTest::keyClick(&lista, Qt::Key_Down);
+    ASSERT_EQ(lista.currentIndex(), 0);
+    AlAceptar([&](FichaAeronave& d) {
+        EXPECT_EQ(d.listaEstela->currentText(), QStringLiteral("M"));
+        EXPECT_EQ(d.campoEquipo->text(), QString());
+        EXPECT_EQ(d.campoEquipo->placeholderText(), QStringLiteral("SDFWY/S"));
+        rellenar(d, "sdfgrwy/s", Qt::Key_H);
+        EXPECT_EQ(d.campoEquipo->text(), QStringLiteral("SDFGRWY/S"));  // in capitals
+        EXPECT_EQ(d.listaEstela->currentText(), QStringLiteral("H"));
+    });
+    Editar();
+    EXPECT_EQ(estado.Aeronaves[0].Equipo, "SDFGRWY/S");
+    EXPECT_EQ(estado.Aeronaves[0].Estela, "H");
+    EXPECT_EQ(Archivo(),
+              antiguo.substr(0, antiguo.size() - 3) + "Equipo=SDFGRWY/S\r\nEstela=H\r\n;\r\n");
+
+    // New: a light aircraft, whose type brings the defaults along as typed.
+    AlAceptar([&](FichaAeronave& d) {
+        EXPECT_EQ(d.listaEstela->currentText(), QStringLiteral("M"));
+        EXPECT_EQ(d.campoEquipo->placeholderText(), QStringLiteral("SDFWY/S"));
+        Teclear(d.campoIdentificacion, QStringLiteral("Cessna"));
+        Teclear(d.campoTipo, QStringLiteral("c172/l"));
+        EXPECT_EQ(d.listaEstela->currentText(), QStringLiteral("L"));
+        EXPECT_EQ(d.campoEquipo->placeholderText(), QStringLiteral("S/C"));
+        rellenar(d, "sdfgy/c", Qt::Key_L);
+    });
+    Nuevo();
+    ASSERT_EQ(estado.Aeronaves.size(), 2u);
+    // "L" was what the list already showed: nothing was picked, and the
+    // plan goes on taking the category from the type.
+    EXPECT_EQ(estado.Aeronaves[1].Equipo, "SDFGY/C");
+    EXPECT_EQ(estado.Aeronaves[1].Estela, "");
+    EXPECT_EQ(EstelaAeronave(estado.Aeronaves[1]), "L");
+    EXPECT_EQ(Archivo(), Escrito(estado.Aeronaves));
+
+    // What was written reads back the same.
+    std::vector<Aeronave> leidas;
+    LeerAeronavesArchivo(Ruta(), leidas, avisos);
+    EXPECT_EQ(leidas, estado.Aeronaves);
+}
+
+// Left as shown, the two stay out of the row: the plan keeps deriving them
+// from the type and MTOW, and a file edited without touching them stays as
+// it was. A category the list cannot show is kept as the row held it.
+TEST_F(Dialogos, EquipoYEstelaSinTocarNoSeEscriben)
+{
+    Aeronave rara = Avion("RARA");
+    rara.Estela = "x";
+    Empezar({Avion("B737"), rara}, 0);
+    const std::string archivo = Archivo();
+    AlAceptar([](FichaAeronave& d) {
+        // Typing another type moves the shown default along with it.
+        QTest::keyClick(d.campoTipo, Qt::Key_A, Qt::ControlModifier);
+        Teclear(d.campoTipo, QStringLiteral("b748/h"));
+        EXPECT_EQ(d.listaEstela->currentText(), QStringLiteral("H"));
+        QTest::keyClick(d.campoTipo, Qt::Key_A, Qt::ControlModifier);
+        Teclear(d.campoTipo, QStringLiteral("B738/M"));
+        EXPECT_EQ(d.listaEstela->currentText(), QStringLiteral("M"));
+    });
+    Editar();
+    EXPECT_EQ(Archivo(), archivo);
+
+    QTest::keyClick(&lista, Qt::Key_Down);
+    ASSERT_EQ(lista.currentIndex(), 1);
+    AlAceptar([](FichaAeronave& d) {
+        EXPECT_EQ(d.listaEstela->currentText(), QStringLiteral("M"));  // from "B738/M"
+    });
+    Editar();
+    EXPECT_EQ(estado.Aeronaves[1].Estela, "x");
+    EXPECT_EQ(Archivo(), archivo);
 }
 
 TEST_F(Dialogos, LaCruzDeCierreNoCambiaNada)
