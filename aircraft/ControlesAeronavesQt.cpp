@@ -1,8 +1,8 @@
 #include "aircraft/ControlesAeronavesQt.h"
 
 #include "aircraft/IconosAeronaveQt.h"
-#include "aircraft/TfEditaAvion.h"
-#include "aircraft/TfNuevoAvion.h"
+#include "aircraft/DialogoEditarAeronave.h"
+#include "aircraft/DialogoNuevaAeronave.h"
 #include "core/Aeronaves.h"
 #include "qt/Protegido.h"
 #include "qt/Ventana.h"
@@ -64,7 +64,7 @@ void ControlesAeronaves::EditarAeronave(Estado& estado, Servicios& servicios, QC
         return;
     }
     // Made for this use, owned by the window, gone when it closes.
-    TfEditaAvion dialogo(estado, servicios, lista, padre);
+    DialogoEditarAeronave dialogo(estado, servicios, lista, padre);
     servicios.MostrarModal(dialogo);
 }
 
@@ -76,6 +76,6 @@ void ControlesAeronaves::NuevaAeronave(Estado& estado, Servicios& servicios, QCo
         servicios.Mensaje(padre, TextoTablaLlena());
         return;
     }
-    TfNuevoAvion dialogo(estado, servicios, lista, padre);
+    DialogoNuevaAeronave dialogo(estado, servicios, lista, padre);
     servicios.MostrarModal(dialogo);
 }

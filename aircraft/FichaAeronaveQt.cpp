@@ -2,6 +2,9 @@
 
 #include "qt/AccesibleQt.h"
 
+#include "core/Aeronaves.h"
+#include "core/Conversion.h"
+
 #include "qt/EstiloQt.h"
 
 #include <QComboBox>
@@ -21,38 +24,87 @@ namespace {
 
 // One row of a group box. Widths are in pixels of a 96 dpi layout.
 struct DefCampo {
-    int numero;            // Editn
-    int grupo;             // 1 to 4
+    CampoAeronave* FichaAeronave::*campo;
+    const char* nombre;    // the field's object name
+    int grupo;             // 0 to 4
     const char* etiqueta;  // UTF-8
-    int largo;             // characters typed at most (Edit6 depends on the dialog)
+    int largo;             // characters typed at most; the reserve's depends on the dialog
     const char* unidad;
     int ancho;
     std::string Aeronave::*columna;
 };
 
-// Top to bottom as drawn; Edit17 (MLW) sits above the reserve row.
+using F = FichaAeronave;
+
+// Top to bottom as drawn; MLW sits above the reserve row.
 const DefCampo kCampos[] = {
-    {1, 1, "Identificaci\u00f3n:", 30, "", 190, &Aeronave::Identificacion},
-    {2, 1, "Matr\u00edcula:", 5, "", 60, &Aeronave::Matricula},
-    {3, 1, "Tipo:", 20, "", 150, &Aeronave::Tipo},
-    {4, 1, "MTOW:", 6, "Lb.", 60, &Aeronave::Mtow},
-    {5, 1, "DOW:", 6, "Lb.", 60, &Aeronave::Dow},
-    {17, 1, "MLW:", 6, "Lb.", 60, &Aeronave::Mlw},
-    {6, 1, "Reservas:", 0, "Lb.", 60, &Aeronave::Reserva},
-    {7, 2, "TAS en Ascenso:", 4, "Nm.", 60, &Aeronave::Tas_Ascenso},
-    {8, 2, "TAS en Crucero:", 4, "Nm.", 60, &Aeronave::Tas_Crucero},
-    {9, 2, "TAS en Descenso:", 4, "Nm.", 60, &Aeronave::Tas_Descenso},
-    {10, 2, "TAS en Aproximaci\u00f3n:", 4, "Nm.", 60, &Aeronave::Tas_App},
-    {11, 3, "FLW en Ascenso:", 4, "Lb./h.", 60, &Aeronave::Flw_Ascenso},
-    {12, 3, "FLW en Crucero:", 4, "Lb./h.", 60, &Aeronave::Flw_Crucero},
-    {13, 3, "FLW en Descenso:", 4, "Lb./h.", 60, &Aeronave::Flw_Descenso},
-    {14, 3, "FLW en Aproximaci\u00f3n:", 4, "Lb./h.", 60, &Aeronave::Flw_App},
-    {15, 4, "Ascensos", 4, "Pies/Min.", 60, &Aeronave::Fpm_Ascenso},
-    {16, 4, "Descensos", 4, "Pies/Min.", 60, &Aeronave::Fpm_Descenso},
+    {&F::campoIdentificacion, "campoIdentificacion", 0, "Identificaci\u00f3n:", 30, "", 190,
+     &Aeronave::Identificacion},
+    {&F::campoMatricula, "campoMatricula", 0, "Matr\u00edcula:", 5, "", 60, &Aeronave::Matricula},
+    {&F::campoTipo, "campoTipo", 0, "Tipo:", 20, "", 150, &Aeronave::Tipo},
+    {&F::campoMtow, "campoMtow", 0, "MTOW:", 6, "Lb.", 60, &Aeronave::Mtow},
+    {&F::campoDow, "campoDow", 0, "DOW:", 6, "Lb.", 60, &Aeronave::Dow},
+    {&F::campoMlw, "campoMlw", 0, "MLW:", 6, "Lb.", 60, &Aeronave::Mlw},
+    {&F::campoReserva, "campoReserva", 0, "Reservas:", 0, "Lb.", 60, &Aeronave::Reserva},
+    {&F::campoTasAscenso, "campoTasAscenso", 1, "TAS en Ascenso:", 4, "Nm.", 60,
+     &Aeronave::Tas_Ascenso},
+    {&F::campoTasCrucero, "campoTasCrucero", 1, "TAS en Crucero:", 4, "Nm.", 60,
+     &Aeronave::Tas_Crucero},
+    {&F::campoTasDescenso, "campoTasDescenso", 1, "TAS en Descenso:", 4, "Nm.", 60,
+     &Aeronave::Tas_Descenso},
+    {&F::campoTasAproximacion, "campoTasAproximacion", 1, "TAS en Aproximaci\u00f3n:", 4, "Nm.", 60,
+     &Aeronave::Tas_App},
+    {&F::campoFlwAscenso, "campoFlwAscenso", 2, "FLW en Ascenso:", 4, "Lb./h.", 60,
+     &Aeronave::Flw_Ascenso},
+    {&F::campoFlwCrucero, "campoFlwCrucero", 2, "FLW en Crucero:", 4, "Lb./h.", 60,
+     &Aeronave::Flw_Crucero},
+    {&F::campoFlwDescenso, "campoFlwDescenso", 2, "FLW en Descenso:", 4, "Lb./h.", 60,
+     &Aeronave::Flw_Descenso},
+    {&F::campoFlwAproximacion, "campoFlwAproximacion", 2, "FLW en Aproximaci\u00f3n:", 4, "Lb./h.",
+     60, &Aeronave::Flw_App},
+    {&F::campoFpmAscenso, "campoFpmAscenso", 3, "Ascensos", 4, "Pies/Min.", 60,
+     &Aeronave::Fpm_Ascenso},
+    {&F::campoFpmDescenso, "campoFpmDescenso", 3, "Descensos", 4, "Pies/Min.", 60,
+     &Aeronave::Fpm_Descenso},
+    // Empty, the flight plan files the default its placeholder shows.
+    {&F::campoEquipo, "campoEquipo", 4, "Equipo (casilla 10):", 50, "", 190, &Aeronave::Equipo},
 };
 
-const char* const kTitulosGrupo[] = {"",
-                                     "Datos de Aeronave:", "Velocidades:", "Consumos:", "Ratios:"};
+// The flight plan's box: the equipment's row, then the wake category's list.
+constexpr int kGrupoPlan = 4;
+const char* const kEtiquetaEstela = "Estela turbulenta:";
+const char* const kCategoriasEstela[] = {"L", "M", "H", "J"};
+
+// Down each box in field order; the reserve field comes before MLW.
+CampoAeronave* FichaAeronave::*const kOrdenTeclado[] = {
+    &F::campoIdentificacion,
+    &F::campoMatricula,
+    &F::campoTipo,
+    &F::campoMtow,
+    &F::campoDow,
+    &F::campoReserva,
+    &F::campoMlw,
+    &F::campoTasAscenso,
+    &F::campoTasCrucero,
+    &F::campoTasDescenso,
+    &F::campoTasAproximacion,
+    &F::campoFlwAscenso,
+    &F::campoFlwCrucero,
+    &F::campoFlwDescenso,
+    &F::campoFlwAproximacion,
+    &F::campoFpmAscenso,
+    &F::campoFpmDescenso,
+    &F::campoEquipo,
+};
+
+struct DefGrupo {
+    const char *titulo, *nombre;
+};
+const DefGrupo kGrupos[] = {{"Datos de Aeronave:", "grupoDatos"},
+                            {"Velocidades:", "grupoVelocidades"},
+                            {"Consumos:", "grupoConsumos"},
+                            {"Ratios:", "grupoRatios"},
+                            {"Plan de vuelo OACI:", "grupoPlanOaci"}};
 
 }  // namespace
 
@@ -123,16 +175,16 @@ void FichaAeronave::Construir(const DisenoFicha& d)
     setPalette(fondo);
     setAutoFillBackground(true);
 
-    for (int g = 1; g <= 4; ++g) {
-        auto* caja = new QGroupBox(QString::fromUtf8(kTitulosGrupo[g]), this);
-        caja->setObjectName(QStringLiteral("GroupBox%1").arg(g));
+    for (size_t g = 0; g < grupos.size(); ++g) {
+        auto* caja = new QGroupBox(QString::fromUtf8(kGrupos[g].titulo), this);
+        caja->setObjectName(QString::fromLatin1(kGrupos[g].nombre));
         QPalette verde = caja->palette();
         verde.setColor(QPalette::Window, ColoresVentana::kVerdeDinero);
         verde.setColor(QPalette::WindowText, ColoresVentana::kMarino);
         caja->setPalette(verde);
         caja->setAutoFillBackground(true);
-        caja->setGeometry(rect(d.grupos[g - 1]));
-        GroupBox[g] = caja;
+        caja->setGeometry(rect(d.grupos[g]));
+        grupos[g] = caja;
     }
 
     // Rows share each box's height evenly below its title. Inner places are
@@ -140,73 +192,125 @@ void FichaAeronave::Construir(const DisenoFicha& d)
     const double f = d.dpiDiseno / 96.0;
     const double arriba = 18 * f, abajo = 6 * f, altoCampo = 20 * f;
     const double xEtiqueta = 12 * f, xCampo = 148 * f, hueco = 6 * f;
-    for (int g = 1; g <= 4; ++g) {
-        int filas = 0;
+    const auto existe = [&](const DefCampo& c) { return d.conMlw || c.campo != &F::campoMlw; };
+    // The label of a row, which names its control for the screen reader too.
+    const auto etiquetar = [&](QWidget* control, const char* texto, double y) {
+        auto* etiqueta = new QLabel(QString::fromUtf8(texto), control->parentWidget());
+        etiqueta->setGeometry(px(xEtiqueta), px(y), px(xCampo - xEtiqueta - hueco / 2),
+                              px(altoCampo));
+        etiqueta->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        etiqueta->setBuddy(control);
+        control->setAccessibleName(etiqueta->text());
+    };
+    for (int g = 0; g < static_cast<int>(grupos.size()); ++g) {
+        QGroupBox* caja = grupos[static_cast<size_t>(g)];
+        int filas = g == kGrupoPlan ? 1 : 0;  // the wake category's list
         for (const DefCampo& c : kCampos)
-            if (c.grupo == g && (c.numero != 17 || d.conMlw)) ++filas;
-        const double alto = d.grupos[g - 1].height();
-        const double ancho = d.grupos[g - 1].width();
+            if (c.grupo == g && existe(c)) ++filas;
+        const double alto = d.grupos[static_cast<size_t>(g)].height();
+        const double ancho = d.grupos[static_cast<size_t>(g)].width();
         const double paso = (alto - arriba - abajo) / filas;
         int fila = 0;
         for (const DefCampo& c : kCampos) {
-            if (c.grupo != g || (c.numero == 17 && !d.conMlw)) continue;
+            if (c.grupo != g || !existe(c)) continue;
             const double y = arriba + fila * paso + (paso - altoCampo) / 2;
             ++fila;
-            const int largo = c.numero == 6 ? d.largoReserva : c.largo;
-            auto* campo = new CampoAeronave(largo, c.numero != 1, GroupBox[g]);
-            campo->setObjectName(QStringLiteral("Edit%1").arg(c.numero));
+            const int largo = c.campo == &F::campoReserva ? d.largoReserva : c.largo;
+            // Letters typed become capitals, except in the aircraft's name.
+            auto* campo = new CampoAeronave(largo, c.campo != &F::campoIdentificacion, caja);
+            campo->setObjectName(QString::fromLatin1(c.nombre));
             campo->setGeometry(px(xCampo), px(y), px(c.ancho * f), px(altoCampo));
-            auto* etiqueta = new QLabel(QString::fromUtf8(c.etiqueta), GroupBox[g]);
-            etiqueta->setGeometry(px(xEtiqueta), px(y), px(xCampo - xEtiqueta - hueco / 2),
-                                  px(altoCampo));
-            etiqueta->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-            etiqueta->setBuddy(campo);
-            campo->setAccessibleName(etiqueta->text());
+            etiquetar(campo, c.etiqueta, y);
             if (*c.unidad) {
                 const double xUnidad = xCampo + c.ancho * f + hueco;
-                auto* unidad = new QLabel(QString::fromUtf8(c.unidad), GroupBox[g]);
+                auto* unidad = new QLabel(QString::fromUtf8(c.unidad), caja);
                 unidad->setGeometry(px(xUnidad), px(y), px(ancho - xUnidad - hueco), px(altoCampo));
                 unidad->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
                 DescribirUnidad(campo, unidad->text());  // heard with the value
             }
-            Edit[c.numero] = campo;
+            this->*c.campo = campo;
+        }
+        if (g == kGrupoPlan) {
+            const double y = arriba + fila * paso + (paso - altoCampo) / 2;
+            listaEstela = new QComboBox(caja);
+            listaEstela->setObjectName(QStringLiteral("listaEstela"));
+            for (const char* categoria : kCategoriasEstela)
+                listaEstela->addItem(QString::fromLatin1(categoria));
+            listaEstela->setGeometry(px(xCampo), px(y), px(60 * f), px(altoCampo));
+            etiquetar(listaEstela, kEtiquetaEstela, y);
         }
     }
 
-    // Down each box in field order; the reserve field comes before MLW.
     QWidget* anterior = nullptr;
-    for (int n : {1, 2, 3, 4, 5, 6, 17, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16}) {
-        if (!Edit[n]) continue;
-        if (anterior) QWidget::setTabOrder(anterior, Edit[n]);
-        anterior = Edit[n];
+    for (CampoAeronave* campo : Campos()) {
+        if (anterior) QWidget::setTabOrder(anterior, campo);
+        anterior = campo;
     }
+    QWidget::setTabOrder(anterior, listaEstela);
 
-    Button1 = new QPushButton(QStringLiteral("Aceptar"), this);
-    Button1->setObjectName(QStringLiteral("Button1"));
-    Button1->setGeometry(rect(d.boton));
-    Button1->setCursor(Qt::PointingHandCursor);
-    Button1->setFocusPolicy(Qt::NoFocus);  // not in the tab order
-    Button1->setAutoDefault(false);        // Enter in a field does not accept
-    Button1->setDefault(false);
+    // Until the pilot picks a category, the list shows the one the flight
+    // plan would take, which follows the type and MTOW as they are typed.
+    connect(listaEstela, &QComboBox::activated, this, [this] {
+        estelaPropia_ = true;
+        MostrarDefectos();
+    });
+    for (CampoAeronave* campo : {campoTipo, campoMtow})
+        connect(campo, &QLineEdit::textChanged, this, &FichaAeronave::MostrarDefectos);
+
+    botonAceptar = new QPushButton(QStringLiteral("Aceptar"), this);
+    botonAceptar->setObjectName(QStringLiteral("botonAceptar"));
+    botonAceptar->setGeometry(rect(d.boton));
+    botonAceptar->setCursor(Qt::PointingHandCursor);
+    botonAceptar->setFocusPolicy(Qt::NoFocus);  // not in the tab order
+    botonAceptar->setAutoDefault(false);        // Enter in a field does not accept
+    botonAceptar->setDefault(false);
 
     setFixedSize(px(d.cliente.width()), px(d.cliente.height()));
     if (pantalla) {
         const QRect zona = pantalla->availableGeometry();
         move(zona.center() - QPoint(width() / 2, height() / 2));
     }
-    Edit[1]->setFocus();
+    campoIdentificacion->setFocus();
+    MostrarDefectos();
+}
+
+void FichaAeronave::MostrarDefectos()
+{
+    Aeronave a = LeerCampos();
+    if (!estelaPropia_) {
+        a.Estela.clear();
+        listaEstela->setCurrentText(QString::fromLatin1(EstelaAeronave(a)));
+    }
+    a.Estela = listaEstela->currentText().toStdString();
+    a.Equipo.clear();
+    campoEquipo->setPlaceholderText(DeCp1252(EquipoAeronave(a)));
+}
+
+std::vector<CampoAeronave*> FichaAeronave::Campos() const
+{
+    std::vector<CampoAeronave*> r;
+    for (CampoAeronave* FichaAeronave::*campo : kOrdenTeclado)
+        if (this->*campo) r.push_back(this->*campo);
+    return r;
 }
 
 Aeronave FichaAeronave::LeerCampos() const
 {
     Aeronave a;
     for (const DefCampo& c : kCampos)
-        if (Edit[c.numero]) a.*c.columna = ACp1252(Edit[c.numero]->text());
+        if (this->*c.campo) a.*c.columna = ACp1252((this->*c.campo)->text());
+    // A category the list cannot show stays as the row held it.
+    a.Estela = estelaPropia_ ? listaEstela->currentText().toStdString() : estelaFila_;
     return a;
 }
 
 void FichaAeronave::PonerCampos(const Aeronave& a)
 {
     for (const DefCampo& c : kCampos)
-        if (Edit[c.numero]) Edit[c.numero]->PonerTexto(DeCp1252(a.*c.columna));
+        if (this->*c.campo) (this->*c.campo)->PonerTexto(DeCp1252(a.*c.columna));
+    estelaFila_ = a.Estela;
+    const std::string propia = MayusculasCp1252(Recortar(a.Estela));
+    estelaPropia_ = EsCategoriaEstela(propia);
+    if (estelaPropia_) listaEstela->setCurrentText(QString::fromLatin1(propia));
+    MostrarDefectos();
 }

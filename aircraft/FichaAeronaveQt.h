@@ -1,6 +1,7 @@
 #pragma once
 // What the new-aircraft and edit-aircraft dialogs share: the four green group
-// boxes with a row per field (label, field, unit), the "Aceptar" button, the
+// boxes with a row per field (label, field, unit), a fifth below them with the
+// flight plan's equipment and wake category, the "Aceptar" button, the
 // scaling to the screen, and the moving of texts between fields and a row.
 #include "core/Estado.h"
 
@@ -8,6 +9,7 @@
 #include <QLineEdit>
 
 #include <array>
+#include <vector>
 
 class QComboBox;
 class QGroupBox;
@@ -50,19 +52,39 @@ struct DisenoFicha {
     int dpiDiseno;  // 96 or 120
     int letraPx;    // "Verdana" pixel height in the layout
     QSize cliente;
-    std::array<QRect, 4> grupos;  // "Datos de Aeronave:", "Velocidades:", "Consumos:", "Ratios:"
-    QRect boton;                  // "Aceptar"
-    bool conMlw;                  // Edit17 exists
-    int largoReserva;             // characters of Edit6
+    // "Datos de Aeronave:", "Velocidades:", "Consumos:", "Ratios:", "Plan de vuelo OACI:"
+    std::array<QRect, 5> grupos;
+    QRect boton;       // "Aceptar"
+    bool conMlw;       // the MLW field exists
+    int largoReserva;  // characters of the reserve field
 };
 
 class FichaAeronave : public QDialog {
     Q_OBJECT
 public:
-    // Edit[n] is Editn; Edit[17] (MLW) only in the edit dialog, Edit[0] unused.
-    std::array<CampoAeronave*, 18> Edit{};
-    std::array<QGroupBox*, 5> GroupBox{};  // GroupBox[1] to GroupBox[4]
-    QPushButton* Button1 = nullptr;        // "Aceptar"
+    // "Datos de Aeronave:"
+    CampoAeronave *campoIdentificacion = nullptr, *campoMatricula = nullptr, *campoTipo = nullptr,
+                  *campoMtow = nullptr, *campoDow = nullptr, *campoMlw = nullptr,
+                  *campoReserva = nullptr;  // campoMlw only in the edit dialog
+    // "Velocidades:"
+    CampoAeronave *campoTasAscenso = nullptr, *campoTasCrucero = nullptr,
+                  *campoTasDescenso = nullptr, *campoTasAproximacion = nullptr;
+    // "Consumos:"
+    CampoAeronave *campoFlwAscenso = nullptr, *campoFlwCrucero = nullptr,
+                  *campoFlwDescenso = nullptr, *campoFlwAproximacion = nullptr;
+    // "Ratios:"
+    CampoAeronave *campoFpmAscenso = nullptr, *campoFpmDescenso = nullptr;
+    // "Plan de vuelo OACI:": items 10 and 9 of the ICAO flight plan. Left
+    // empty, the equipment field shows the default the plan files; the wake
+    // category list shows the row's own category, else the plan's default.
+    CampoAeronave* campoEquipo = nullptr;
+    QComboBox* listaEstela = nullptr;  // L, M, H, J
+    // "Datos de Aeronave:", "Velocidades:", "Consumos:", "Ratios:", "Plan de vuelo OACI:"
+    std::array<QGroupBox*, 5> grupos{};
+    QPushButton* botonAceptar = nullptr;
+
+    // The fields the dialog has, in the keyboard's order.
+    std::vector<CampoAeronave*> Campos() const;
 
     double Escala() const { return escala_; }
 
@@ -70,7 +92,9 @@ protected:
     FichaAeronave(const DisenoFicha& diseno, Estado& estado, Servicios& servicios, QComboBox& lista,
                   QWidget* padre);
 
-    // The fields' texts as a row; Mlw stays empty without Edit17.
+    // The fields' texts as a row; Mlw stays empty without its field. The wake
+    // category is the one picked in the list, else the row's own text, so
+    // an empty one keeps the plan's default.
     Aeronave LeerCampos() const;
     // Shows a row's texts whole, as they are held.
     void PonerCampos(const Aeronave& a);
@@ -81,5 +105,11 @@ protected:
 
 private:
     void Construir(const DisenoFicha& d);
+    // The flight plan's defaults for what the row leaves empty: the wake
+    // category in the list until one is picked, the equipment as the empty
+    // field's placeholder.
+    void MostrarDefectos();
     double escala_ = 1.0;
+    bool estelaPropia_ = false;  // the list shows the row's or the pilot's category
+    std::string estelaFila_;     // the row's own text, kept while none is picked
 };

@@ -2,6 +2,7 @@
 
 #include "core/Archivos.h"
 #include "core/Bloqueo.h"
+#include "core/Conversion.h"
 #include "core/Errores.h"
 #include "core/Plataforma.h"
 
@@ -215,4 +216,28 @@ void ModificarAeronave(Estado& e, int32_t fila, const Aeronave& a, const Disco& 
     tabla[i] = a;
     Escribir(ruta, tabla, disco);
     e.Aeronaves = std::move(tabla);
+}
+
+bool EsCategoriaEstela(std::string_view s) { return s == "L" || s == "M" || s == "H" || s == "J"; }
+
+std::string EstelaAeronave(const Aeronave& a)
+{
+    const std::string propia = MayusculasCp1252(Recortar(a.Estela));
+    if (EsCategoriaEstela(propia)) return propia;
+    const std::string tipo = MayusculasCp1252(Recortar(a.Tipo));
+    const size_t barra = tipo.rfind('/');
+    if (barra != std::string::npos && EsCategoriaEstela(std::string_view(tipo).substr(barra + 1)))
+        return tipo.substr(barra + 1);
+    if (const auto mtow = LeerEntero(a.Mtow)) {
+        if (*mtow <= 15432) return "L";
+        if (*mtow >= 299829) return "H";
+    }
+    return "M";
+}
+
+std::string EquipoAeronave(const Aeronave& a)
+{
+    const std::string propio = MayusculasCp1252(Recortar(a.Equipo));
+    if (!propio.empty()) return propio;
+    return EstelaAeronave(a) == "L" ? "S/C" : "SDFWY/S";
 }

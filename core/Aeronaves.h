@@ -7,6 +7,7 @@
 #include <istream>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // Reads every section of the stream into `tabla`, which is emptied first.
@@ -54,3 +55,20 @@ void AgregarAeronave(Estado& e, const Aeronave& a, const Disco& disco = DiscoLoc
 // ErrorNavirox says so. A failed write leaves the old row.
 void ModificarAeronave(Estado& e, int32_t fila, const Aeronave& a,
                        const Disco& disco = DiscoLocal());
+
+// What the ICAO flight plan files for an aircraft when its row leaves the
+// wake category or the equipment empty; the aircraft dialogs show the same.
+
+// Wake turbulence category: the aircraft's own when it is L, M, H or J;
+// else the letter after the "/" of a type written "B738/M"; else from the
+// maximum take-off weight in pounds (up to 15 432 Lb L, under 299 829 Lb M,
+// H above: 7 000 and 136 000 kg); M when none of these can be read.
+std::string EstelaAeronave(const Aeronave& a);
+
+// "L", "M", "H" or "J".
+bool EsCategoriaEstela(std::string_view s);
+
+// Item 10: the aircraft's own equipment, or "S/C" (standard radios, mode C
+// transponder) for a light aircraft and "SDFWY/S" (DME, ADF, RVSM, 8.33 kHz,
+// mode S) for the others.
+std::string EquipoAeronave(const Aeronave& a);

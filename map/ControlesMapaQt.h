@@ -52,7 +52,7 @@ public:
     void FijarArchivoFondo(std::string archivoFondo);
     const std::string& ArchivoFondo() const { return fondo_.Ruta(); }
 
-    // Redraws the whole map from the shared state into Image1, with the
+    // Redraws the whole map from the shared state into the map label, with the
     // world under it when the "MAPA" switch is on. A coordinate that cannot
     // be converted is reported in the error box; the picture keeps what was
     // drawn before it. A world file that cannot be read is told once in a

@@ -62,18 +62,20 @@ const Aeronave& AeronaveElegida(const Estado& e, const Cabecera& c)
 
 std::string TextoEet(int64_t minutos)
 {
-    // Whole hours are taken out while more than 59 minutes remain; a negative
-    // total keeps 0 hours and its negative remainder.
-    int64_t horas = 0, resto = minutos;
-    if (resto > 59) {
-        horas = resto / 60;
-        resto %= 60;
-    }
+    // A negative total (a flight level below the airports, say) keeps its
+    // sign in front of the hours and minutes, -5 -> "-0005", as every other
+    // negative result is printed: a time that cannot be filed shows as one.
+    // The magnitude is taken unsigned, so no total overflows.
+    const bool negativo = minutos < 0;
+    const uint64_t total =
+        negativo ? 0 - static_cast<uint64_t>(minutos) : static_cast<uint64_t>(minutos);
+    // Whole hours are taken out while more than 59 minutes remain.
+    const auto horas = static_cast<int64_t>(total / 60), resto = static_cast<int64_t>(total % 60);
     auto dos = [](int64_t n) {
         std::string s = EnteroTexto(n);
         return s.size() == 1 ? "0" + s : s;
     };
-    return dos(horas) + dos(resto);
+    return (negativo ? "-" : "") + dos(horas) + dos(resto);
 }
 
 CalculoPlan CalcularPlan(const Estado& e, const Cabecera& c)

@@ -43,7 +43,8 @@ CalculoPlan CalcularPlan(const Estado& e, const Cabecera& c);
 // " No se eligi\xF3 ninguna aeronave" when the position names none.
 const Aeronave& AeronaveElegida(const Estado& e, const Cabecera& c);
 
-// Minutes as hours and minutes, each at least two digits: 62 -> "0102".
+// Minutes as hours and minutes, each at least two digits: 62 -> "0102"; a
+// negative total with its sign in front: -5 -> "-0005".
 std::string TextoEet(int64_t minutos);
 
 // Speed or fuel flow per minute, rounded to single precision as the profile

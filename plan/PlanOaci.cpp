@@ -20,8 +20,6 @@ std::string Cifras(int64_t n, size_t cifras, const char* mensaje)
     return std::string(cifras - s.size(), '0') + s;
 }
 
-bool EsCategoriaEstela(std::string_view s) { return s == "L" || s == "M" || s == "H" || s == "J"; }
-
 // Letters and digits only, in capitals: "EC-ABC" is filed as ECABC.
 std::string Identificacion(const Aeronave& a)
 {
@@ -62,32 +60,10 @@ FechaVuelo FechaHoyUtc()
             static_cast<int>(static_cast<unsigned>(hoy.day()))};
 }
 
-std::string EstelaAeronave(const Aeronave& a)
-{
-    const std::string propia = MayusculasCp1252(Recortar(a.Estela));
-    if (EsCategoriaEstela(propia)) return propia;
-    const std::string tipo = MayusculasCp1252(Recortar(a.Tipo));
-    const size_t barra = tipo.rfind('/');
-    if (barra != std::string::npos && EsCategoriaEstela(std::string_view(tipo).substr(barra + 1)))
-        return tipo.substr(barra + 1);
-    if (const auto mtow = LeerEntero(a.Mtow)) {
-        if (*mtow <= 15432) return "L";
-        if (*mtow >= 299829) return "H";
-    }
-    return "M";
-}
-
 std::string DesignadorTipo(const Aeronave& a)
 {
     const std::string tipo = MayusculasCp1252(Recortar(a.Tipo));
     return std::string(Recortar(tipo.substr(0, tipo.find('/'))));
-}
-
-std::string EquipoAeronave(const Aeronave& a)
-{
-    const std::string propio = MayusculasCp1252(Recortar(a.Equipo));
-    if (!propio.empty()) return propio;
-    return EstelaAeronave(a) == "L" ? "S/C" : "SDFWY/S";
 }
 
 std::string HoraFueraCalzos(const Cabecera& c)

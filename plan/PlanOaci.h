@@ -3,6 +3,7 @@
 // the online networks: "(FPL-ECABC-IG", "-B738/M-SDFWY/S", "-LEMD1030", ...
 // It stands beside the text report's own message, which stays as it is.
 // Windows-1252 texts.
+#include "core/Aeronaves.h"  // EstelaAeronave, EquipoAeronave
 #include "core/Estado.h"
 #include "plan/CalculoPlan.h"
 
@@ -37,19 +38,8 @@ struct PlanOaci {
     std::vector<std::string> Mensaje;
 };
 
-// Wake turbulence category: the aircraft's own when it is L, M, H or J;
-// else the letter after the "/" of a type written "B738/M"; else from the
-// maximum take-off weight in pounds (up to 15 432 Lb L, under 299 829 Lb M,
-// H above: 7 000 and 136 000 kg); M when none of these can be read.
-std::string EstelaAeronave(const Aeronave& a);
-
 // ICAO type designator: the type without a "/M" style ending.
 std::string DesignadorTipo(const Aeronave& a);
-
-// Item 10: the aircraft's own equipment, or "S/C" (standard radios, mode C
-// transponder) for a light aircraft and "SDFWY/S" (DME, ADF, RVSM, 8.33 kHz,
-// mode S) for the others.
-std::string EquipoAeronave(const Aeronave& a);
 
 // Item 13's time: the header's slot when it is a time "HHMM", the report's
 // "1000" when the slot is empty. Any other slot throws ErrorNavirox.

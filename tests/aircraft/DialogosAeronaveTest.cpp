@@ -3,10 +3,11 @@
 #include "core/Aeronaves.h"
 #include "aircraft/ControlesAeronavesQt.h"
 #include "aircraft/ListaAeronavesQt.h"
-#include "aircraft/TfEditaAvion.h"
-#include "aircraft/TfNuevoAvion.h"
+#include "aircraft/DialogoEditarAeronave.h"
+#include "aircraft/DialogoNuevaAeronave.h"
 #include "core/Archivos.h"
 #include "tests/FakeServicios.h"
+#include "tests/Piloto.h"
 #include "qt/EstiloQt.h"
 #include "qt/Texto.h"
 #include "ui/VentanaPrincipal.h"
@@ -37,8 +38,8 @@ const QString kTablaLlena = QStringLiteral(
 
 Aeronave Avion(const std::string& nombre)
 {
-    return {nombre, "280",  "450",   "300",    "180",    "7000",  "5200",   "2000", "3000",
-            "2000", "2500", "ECABC", "B738/M", "174200", "91300", "146300", "6000", "", ""};
+    return {nombre, "280",   "450",    "300",    "180",   "7000",   "5200", "2000", "3000", "2000",
+            "2500", "ECABC", "B738/M", "174200", "91300", "146300", "6000", "",     ""};
 }
 
 // Undoes the full-disk simulation whatever way the test ends.
@@ -89,7 +90,7 @@ protected:
         servicios.alMostrar = [rellenar](QDialog& d) {
             auto& ficha = dynamic_cast<FichaAeronave&>(d);
             if (rellenar) rellenar(ficha);
-            ficha.Button1->click();
+            QTest::mouseClick(ficha.botonAceptar, Qt::LeftButton);
         };
     }
     void Nuevo() { ControlesAeronaves::NuevaAeronave(estado, servicios, lista, &ventana); }
@@ -124,12 +125,12 @@ double DpiPantalla()
 QStringList OrdenTab(FichaAeronave& d)
 {
     QStringList orden;
-    QWidget* w = d.Edit[1];
+    QWidget* w = d.campoIdentificacion;
     do {
         if ((w->focusPolicy() & Qt::TabFocus) && qobject_cast<QLineEdit*>(w))
             orden << w->objectName();
         w = w->nextInFocusChain();
-    } while (w != d.Edit[1]);
+    } while (w != d.campoIdentificacion);
     return orden;
 }
 
@@ -157,33 +158,57 @@ TEST_F(Dialogos, DisenoDeAmbosDialogos)
         QString titulo;
         int dpiDiseno, letraPx;
         QSize cliente;
-        QRect grupos[4];
+        QRect grupos[5];
         QRect boton;
         int largoReserva;
         QStringList orden;
     };
-    const QStringList ordenNuevo = {"Edit1",  "Edit2",  "Edit3",  "Edit4",  "Edit5",  "Edit6",
-                                    "Edit7",  "Edit8",  "Edit9",  "Edit10", "Edit11", "Edit12",
-                                    "Edit13", "Edit14", "Edit15", "Edit16"};
+    const QStringList ordenNuevo = {"campoIdentificacion",
+                                    "campoMatricula",
+                                    "campoTipo",
+                                    "campoMtow",
+                                    "campoDow",
+                                    "campoReserva",
+                                    "campoTasAscenso",
+                                    "campoTasCrucero",
+                                    "campoTasDescenso",
+                                    "campoTasAproximacion",
+                                    "campoFlwAscenso",
+                                    "campoFlwCrucero",
+                                    "campoFlwDescenso",
+                                    "campoFlwAproximacion",
+                                    "campoFpmAscenso",
+                                    "campoFpmDescenso",
+                                    "campoEquipo"};
     QStringList ordenEdicion = ordenNuevo;
-    ordenEdicion.insert(6, "Edit17");
+    ordenEdicion.insert(6, "campoMlw");  // after the reserve, although drawn above it
     const Caso casos[] = {
         {false,
          QStringLiteral("A\u00f1adir una nueva Aeronave"),
          96,
          11,
-         {367, 570},
-         {{8, 8, 353, 177}, {6, 192, 353, 129}, {6, 328, 353, 129}, {6, 464, 353, 81}},
-         {152, 552, 65, 17},
+         // The four boxes as they always were; the flight plan's box below,
+         // as large as "Ratios:", and the dialog and button 81 + 7 lower.
+         {367, 570 + 88},
+         {{8, 8, 353, 177},
+          {6, 192, 353, 129},
+          {6, 328, 353, 129},
+          {6, 464, 353, 81},
+          {6, 552, 353, 81}},
+         {152, 552 + 88, 65, 17},
          3,
          ordenNuevo},
         {true,
          QStringLiteral("Modificaci\u00f3n Datos de Aeronave"),
          120,
          15,
-         {452, 732},
-         {{10, 10, 434, 247}, {7, 266, 435, 159}, {7, 433, 435, 159}, {7, 601, 435, 99}},
-         {187, 709, 80, 21},
+         {452, 732 + 107},
+         {{10, 10, 434, 247},
+          {7, 266, 435, 159},
+          {7, 433, 435, 159},
+          {7, 601, 435, 99},
+          {7, 708, 435, 99}},
+         {187, 709 + 107, 80, 21},
          5,
          ordenEdicion},
     };
@@ -191,8 +216,9 @@ TEST_F(Dialogos, DisenoDeAmbosDialogos)
     const double dpi = DpiPantalla();
     for (const Caso& c : casos) {
         std::unique_ptr<FichaAeronave> d;
-        if (c.edicion) d = std::make_unique<TfEditaAvion>(estado, servicios, lista, &ventana);
-        else d = std::make_unique<TfNuevoAvion>(estado, servicios, lista, &ventana);
+        if (c.edicion)
+            d = std::make_unique<DialogoEditarAeronave>(estado, servicios, lista, &ventana);
+        else d = std::make_unique<DialogoNuevaAeronave>(estado, servicios, lista, &ventana);
         const double s = EscalaDiseno(dpi, c.dpiDiseno);
         const auto px = [s](int v) { return static_cast<int>(std::lround(v * s)); };
         const auto r = [&](QRect q) {
@@ -204,41 +230,75 @@ TEST_F(Dialogos, DisenoDeAmbosDialogos)
         EXPECT_EQ(d->size(), QSize(px(c.cliente.width()), px(c.cliente.height())));
         EXPECT_EQ(d->font().pixelSize(), std::lround(c.letraPx * dpi / c.dpiDiseno));
         EXPECT_EQ(d->palette().color(QPalette::Window), QColor(185, 209, 234));
-        for (int g = 1; g <= 4; ++g) {
-            EXPECT_EQ(d->GroupBox[g]->geometry(), r(c.grupos[g - 1])) << g;
-            EXPECT_EQ(d->GroupBox[g]->palette().color(QPalette::Window), QColor(192, 220, 192));
-            EXPECT_EQ(d->GroupBox[g]->palette().color(QPalette::WindowText), QColor(0, 0, 128));
+        for (size_t g = 0; g < d->grupos.size(); ++g) {
+            EXPECT_EQ(d->grupos[g]->geometry(), r(c.grupos[g])) << g;
+            EXPECT_EQ(d->grupos[g]->palette().color(QPalette::Window), QColor(192, 220, 192));
+            EXPECT_EQ(d->grupos[g]->palette().color(QPalette::WindowText), QColor(0, 0, 128));
         }
-        EXPECT_EQ(d->Button1->geometry(), r(c.boton));
-        EXPECT_EQ(d->Button1->text(), QStringLiteral("Aceptar"));
-        EXPECT_EQ(d->Button1->focusPolicy(), Qt::NoFocus);
-        EXPECT_FALSE(d->Button1->autoDefault() || d->Button1->isDefault());
-        EXPECT_EQ(d->Button1->cursor().shape(), Qt::PointingHandCursor);
+        EXPECT_EQ(d->botonAceptar->geometry(), r(c.boton));
+        EXPECT_EQ(d->botonAceptar->text(), QStringLiteral("Aceptar"));
+        EXPECT_EQ(d->botonAceptar->focusPolicy(), Qt::NoFocus);
+        EXPECT_FALSE(d->botonAceptar->autoDefault() || d->botonAceptar->isDefault());
+        EXPECT_EQ(d->botonAceptar->cursor().shape(), Qt::PointingHandCursor);
         EXPECT_EQ(OrdenTab(*d), c.orden);
 
-        const int largos[18] = {0, 30, 5, 20, 6, 6, c.largoReserva, 4, 4, 4, 4, 4,
-                                4, 4,  4, 4,  4, 6};
-        for (int n = 1; n <= 17; ++n) {
-            if (n == 17 && !c.edicion) {
-                EXPECT_EQ(d->Edit[17], nullptr);
+        using F = FichaAeronave;
+        const std::pair<CampoAeronave * F::*, int> largos[] = {{&F::campoIdentificacion, 30},
+                                                               {&F::campoMatricula, 5},
+                                                               {&F::campoTipo, 20},
+                                                               {&F::campoMtow, 6},
+                                                               {&F::campoDow, 6},
+                                                               {&F::campoReserva, c.largoReserva},
+                                                               {&F::campoTasAscenso, 4},
+                                                               {&F::campoTasCrucero, 4},
+                                                               {&F::campoTasDescenso, 4},
+                                                               {&F::campoTasAproximacion, 4},
+                                                               {&F::campoFlwAscenso, 4},
+                                                               {&F::campoFlwCrucero, 4},
+                                                               {&F::campoFlwDescenso, 4},
+                                                               {&F::campoFlwAproximacion, 4},
+                                                               {&F::campoFpmAscenso, 4},
+                                                               {&F::campoFpmDescenso, 4},
+                                                               {&F::campoEquipo, 50},
+                                                               {&F::campoMlw, 6}};
+        for (const auto& [campo, largo] : largos) {
+            if (campo == &F::campoMlw && !c.edicion) {
+                EXPECT_EQ(d.get()->*campo, nullptr);
                 continue;
             }
-            EXPECT_EQ(d->Edit[n]->maxLength(), largos[n]) << n;
-            EXPECT_EQ(d->Edit[n]->objectName(), QStringLiteral("Edit%1").arg(n));
+            ASSERT_NE(d.get()->*campo, nullptr);
+            EXPECT_EQ((d.get()->*campo)->maxLength(), largo)
+                << (d.get()->*campo)->objectName().toStdString();
         }
-        const std::pair<int, QString> nombres[] = {{1, "Identificaci\u00f3n:"},
-                                                   {2, "Matr\u00edcula:"},
-                                                   {6, "Reservas:"},
-                                                   {10, "TAS en Aproximaci\u00f3n:"},
-                                                   {14, "FLW en Aproximaci\u00f3n:"},
-                                                   {16, "Descensos"}};
-        for (const auto& [n, nombre] : nombres) {
-            EXPECT_EQ(d->Edit[n]->accessibleName(), nombre);
+        const std::pair<QWidget*, QString> nombres[] = {
+            {d->campoIdentificacion, "Identificaci\u00f3n:"},
+            {d->campoMatricula, "Matr\u00edcula:"},
+            {d->campoReserva, "Reservas:"},
+            {d->campoTasAproximacion, "TAS en Aproximaci\u00f3n:"},
+            {d->campoFlwAproximacion, "FLW en Aproximaci\u00f3n:"},
+            {d->campoFpmDescenso, "Descensos"},
+            {d->campoEquipo, "Equipo (casilla 10):"},
+            {d->listaEstela, "Estela turbulenta:"}};
+        for (const auto& [campo, nombre] : nombres) {
+            EXPECT_EQ(campo->accessibleName(), nombre);
             bool conEtiqueta = false;
             for (QLabel* l : d->findChildren<QLabel*>())
-                conEtiqueta |= l->buddy() == d->Edit[n] && l->text() == nombre;
-            EXPECT_TRUE(conEtiqueta) << n;
+                conEtiqueta |= l->buddy() == campo && l->text() == nombre;
+            EXPECT_TRUE(conEtiqueta) << campo->objectName().toStdString();
         }
+        // The wake category's list: the four categories, after the
+        // equipment in the keyboard's order and inside the flight plan's box.
+        QStringList categorias;
+        for (int i = 0; i < d->listaEstela->count(); ++i) categorias << d->listaEstela->itemText(i);
+        EXPECT_EQ(categorias, QStringList({"L", "M", "H", "J"}));
+        EXPECT_FALSE(d->listaEstela->isEditable());
+        QWidget* siguiente = d->campoEquipo->nextInFocusChain();
+        while (!(siguiente->focusPolicy() & Qt::TabFocus))
+            siguiente = siguiente->nextInFocusChain();
+        EXPECT_EQ(siguiente, d->listaEstela);
+        EXPECT_EQ(d->listaEstela->parentWidget(), d->grupos[4]);
+        EXPECT_EQ(d->campoEquipo->parentWidget(), d->grupos[4]);
+        EXPECT_EQ(d->grupos[4]->title(), QStringLiteral("Plan de vuelo OACI:"));
     }
 }
 
@@ -266,11 +326,11 @@ TEST_F(Dialogos, AnadirGuardaLoTecleadoYConservaLaEleccion)
         SCOPED_TRACE(elegida);
         Empezar({Avion("B737"), Avion("A320")}, elegida);
         AlAceptar([](FichaAeronave& d) {
-            Teclear(d.Edit[1], QStringLiteral("Mi Avi\u00f3n"));  // case kept
-            Teclear(d.Edit[2], QStringLiteral("ec-abcd"));        // 5 characters at most
-            Teclear(d.Edit[3], QStringLiteral("c172/l"));
-            Teclear(d.Edit[6], QStringLiteral("12345"));  // 3 in this dialog
-            Teclear(d.Edit[16], QStringLiteral("7oo"));   // letters are kept
+            Teclear(d.campoIdentificacion, QStringLiteral("Mi Avi\u00f3n"));  // case kept
+            Teclear(d.campoMatricula, QStringLiteral("ec-abcd"));  // 5 characters at most
+            Teclear(d.campoTipo, QStringLiteral("c172/l"));
+            Teclear(d.campoReserva, QStringLiteral("12345"));    // 3 in this dialog
+            Teclear(d.campoFpmDescenso, QStringLiteral("7oo"));  // letters are kept
         });
         Nuevo();
         ASSERT_EQ(estado.Aeronaves.size(), 3u);
@@ -293,14 +353,14 @@ TEST_F(Dialogos, EditarYRenombrarConservaLaEleccion)
 {
     Empezar({Avion("B737"), Avion("A320"), Avion("ATR")}, 1);
     AlAceptar([](FichaAeronave& d) {
-        EXPECT_EQ(d.Edit[1]->text(), QStringLiteral("A320"));
-        EXPECT_EQ(d.Edit[4]->text(), QStringLiteral("174200"));
-        EXPECT_EQ(d.Edit[17]->text(), QStringLiteral("146300"));
-        EXPECT_EQ(d.Edit[16]->text(), QStringLiteral("2500"));
-        d.Edit[1]->clear();
-        Teclear(d.Edit[1], QStringLiteral("A320neo"));
-        d.Edit[17]->clear();
-        Teclear(d.Edit[17], QStringLiteral("145000"));
+        EXPECT_EQ(d.campoIdentificacion->text(), QStringLiteral("A320"));
+        EXPECT_EQ(d.campoMtow->text(), QStringLiteral("174200"));
+        EXPECT_EQ(d.campoMlw->text(), QStringLiteral("146300"));
+        EXPECT_EQ(d.campoFpmDescenso->text(), QStringLiteral("2500"));
+        QTest::keyClick(d.campoIdentificacion, Qt::Key_A, Qt::ControlModifier);  // typed over
+        Teclear(d.campoIdentificacion, QStringLiteral("A320neo"));
+        QTest::keyClick(d.campoMlw, Qt::Key_A, Qt::ControlModifier);  // typed over
+        Teclear(d.campoMlw, QStringLiteral("145000"));
     });
     Editar();
     EXPECT_EQ(servicios.modales, 1);
@@ -313,6 +373,108 @@ TEST_F(Dialogos, EditarYRenombrarConservaLaEleccion)
     EXPECT_EQ(lista.currentIndex(), 1);
 }
 
+// The flight plan's equipment and wake category, typed and picked with the
+// keyboard in both dialogs, go into the row and the file. A file written
+// before they existed loads, and shows the plan's defaults.
+TEST_F(Dialogos, EquipoYEstelaTecleadosSeGuardan)
+{
+    // A section as files had it before the two keys.
+    const std::string antiguo =
+        "[A320]\r\nMatricula=ECABC\r\nTipo=A320/M\r\nMtow=169000\r\nDow=93000\r\n"
+        "Mlw=142000\r\nReserva=6000\r\nTas_Ascenso=280\r\nTas_Crucero=450\r\n"
+        "Tas_Descenso=300\r\nTas_App=180\r\nFlw_Ascenso=7000\r\nFlw_Crucero=5200\r\n"
+        "Flw_Descenso=2000\r\nFlw_App=3000\r\nFpm_Ascenso=2000\r\nFpm_Descenso=2500\r\n;\r\n";
+    PonerArchivo(antiguo);
+    std::vector<AvisoCapacidad> avisos;
+    LeerAeronavesArchivo(Ruta(), estado.Aeronaves, avisos);
+    ASSERT_EQ(estado.Aeronaves.size(), 1u);
+    EXPECT_EQ(estado.Aeronaves[0].Equipo, "");
+    EXPECT_EQ(estado.Aeronaves[0].Estela, "");
+    LlenarListaAeronaves(lista, estado);
+
+    // Types the equipment, then Tab to the list and a letter picks there.
+    const auto rellenar = [](FichaAeronave& d, const char* equipo, Qt::Key estela) {
+        ASSERT_TRUE(piloto::Activar(d));
+        d.campoEquipo->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(d.campoEquipo, equipo);
+        QTest::keyClick(d.campoEquipo, Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), d.listaEstela);
+        QTest::keyClick(d.listaEstela, estela);
+    };
+
+    // Edited: the plan's defaults for an A320/M are shown, then replaced.
+    QTest::keyClick(&lista, Qt::Key_Down);
+    ASSERT_EQ(lista.currentIndex(), 0);
+    AlAceptar([&](FichaAeronave& d) {
+        EXPECT_EQ(d.listaEstela->currentText(), QStringLiteral("M"));
+        EXPECT_EQ(d.campoEquipo->text(), QString());
+        EXPECT_EQ(d.campoEquipo->placeholderText(), QStringLiteral("SDFWY/S"));
+        rellenar(d, "sdfgrwy/s", Qt::Key_H);
+        EXPECT_EQ(d.campoEquipo->text(), QStringLiteral("SDFGRWY/S"));  // in capitals
+        EXPECT_EQ(d.listaEstela->currentText(), QStringLiteral("H"));
+    });
+    Editar();
+    EXPECT_EQ(estado.Aeronaves[0].Equipo, "SDFGRWY/S");
+    EXPECT_EQ(estado.Aeronaves[0].Estela, "H");
+    EXPECT_EQ(Archivo(),
+              antiguo.substr(0, antiguo.size() - 3) + "Equipo=SDFGRWY/S\r\nEstela=H\r\n;\r\n");
+
+    // New: a light aircraft, whose type brings the defaults along as typed.
+    AlAceptar([&](FichaAeronave& d) {
+        EXPECT_EQ(d.listaEstela->currentText(), QStringLiteral("M"));
+        EXPECT_EQ(d.campoEquipo->placeholderText(), QStringLiteral("SDFWY/S"));
+        Teclear(d.campoIdentificacion, QStringLiteral("Cessna"));
+        Teclear(d.campoTipo, QStringLiteral("c172/l"));
+        EXPECT_EQ(d.listaEstela->currentText(), QStringLiteral("L"));
+        EXPECT_EQ(d.campoEquipo->placeholderText(), QStringLiteral("S/C"));
+        rellenar(d, "sdfgy/c", Qt::Key_L);
+    });
+    Nuevo();
+    ASSERT_EQ(estado.Aeronaves.size(), 2u);
+    // "L" was what the list already showed: nothing was picked, and the
+    // plan goes on taking the category from the type.
+    EXPECT_EQ(estado.Aeronaves[1].Equipo, "SDFGY/C");
+    EXPECT_EQ(estado.Aeronaves[1].Estela, "");
+    EXPECT_EQ(EstelaAeronave(estado.Aeronaves[1]), "L");
+    EXPECT_EQ(Archivo(), Escrito(estado.Aeronaves));
+
+    // What was written reads back the same.
+    std::vector<Aeronave> leidas;
+    LeerAeronavesArchivo(Ruta(), leidas, avisos);
+    EXPECT_EQ(leidas, estado.Aeronaves);
+}
+
+// Left as shown, the two stay out of the row: the plan keeps deriving them
+// from the type and MTOW, and a file edited without touching them stays as
+// it was. A category the list cannot show is kept as the row held it.
+TEST_F(Dialogos, EquipoYEstelaSinTocarNoSeEscriben)
+{
+    Aeronave rara = Avion("RARA");
+    rara.Estela = "x";
+    Empezar({Avion("B737"), rara}, 0);
+    const std::string archivo = Archivo();
+    AlAceptar([](FichaAeronave& d) {
+        // Typing another type moves the shown default along with it.
+        QTest::keyClick(d.campoTipo, Qt::Key_A, Qt::ControlModifier);
+        Teclear(d.campoTipo, QStringLiteral("b748/h"));
+        EXPECT_EQ(d.listaEstela->currentText(), QStringLiteral("H"));
+        QTest::keyClick(d.campoTipo, Qt::Key_A, Qt::ControlModifier);
+        Teclear(d.campoTipo, QStringLiteral("B738/M"));
+        EXPECT_EQ(d.listaEstela->currentText(), QStringLiteral("M"));
+    });
+    Editar();
+    EXPECT_EQ(Archivo(), archivo);
+
+    QTest::keyClick(&lista, Qt::Key_Down);
+    ASSERT_EQ(lista.currentIndex(), 1);
+    AlAceptar([](FichaAeronave& d) {
+        EXPECT_EQ(d.listaEstela->currentText(), QStringLiteral("M"));  // from "B738/M"
+    });
+    Editar();
+    EXPECT_EQ(estado.Aeronaves[1].Estela, "x");
+    EXPECT_EQ(Archivo(), archivo);
+}
+
 TEST_F(Dialogos, LaCruzDeCierreNoCambiaNada)
 {
     Empezar({Avion("B737"), Avion("A320")}, 1);
@@ -321,7 +483,7 @@ TEST_F(Dialogos, LaCruzDeCierreNoCambiaNada)
     PonerArchivo(aMano);
     servicios.alMostrar = [](QDialog& d) {
         auto& ficha = dynamic_cast<FichaAeronave&>(d);
-        Teclear(ficha.Edit[1], QStringLiteral("Otro"));
+        Teclear(ficha.campoIdentificacion, QStringLiteral("Otro"));
         ficha.close();
     };
     Editar();
@@ -344,23 +506,23 @@ TEST_F(Dialogos, UnValorMasLargoQueSuCampoSeMuestraEntero)
     largo.Tas_Ascenso = "123456";  // 6 > 4
     Empezar({largo}, 0);
     AlAceptar([](FichaAeronave& d) {
-        EXPECT_EQ(d.Edit[1]->text(), QString(40, 'x'));
-        EXPECT_EQ(d.Edit[2]->text(), QStringLiteral("ec-abcd"));
-        EXPECT_EQ(d.Edit[6]->text(), QStringLiteral("1234567"));
-        EXPECT_EQ(d.Edit[7]->text(), QStringLiteral("123456"));
+        EXPECT_EQ(d.campoIdentificacion->text(), QString(40, 'x'));
+        EXPECT_EQ(d.campoMatricula->text(), QStringLiteral("ec-abcd"));
+        EXPECT_EQ(d.campoReserva->text(), QStringLiteral("1234567"));
+        EXPECT_EQ(d.campoTasAscenso->text(), QStringLiteral("123456"));
         // The limit still holds for typing: nothing goes in while the text
         // is too long, and what is rubbed out does not come back as room.
-        d.Edit[6]->setFocus();
-        d.Edit[6]->end(false);
-        Teclear(d.Edit[6], QStringLiteral("8"));
-        EXPECT_EQ(d.Edit[6]->text(), QStringLiteral("1234567"));
-        QTest::keyClick(d.Edit[6], Qt::Key_Backspace);
-        Teclear(d.Edit[6], QStringLiteral("9"));
-        EXPECT_EQ(d.Edit[6]->text(), QStringLiteral("123456"));
-        QTest::keyClick(d.Edit[6], Qt::Key_Backspace);
-        QTest::keyClick(d.Edit[6], Qt::Key_Backspace);
-        Teclear(d.Edit[6], QStringLiteral("99"));
-        EXPECT_EQ(d.Edit[6]->text(), QStringLiteral("12349"));
+        d.campoReserva->setFocus();
+        d.campoReserva->end(false);
+        Teclear(d.campoReserva, QStringLiteral("8"));
+        EXPECT_EQ(d.campoReserva->text(), QStringLiteral("1234567"));
+        QTest::keyClick(d.campoReserva, Qt::Key_Backspace);
+        Teclear(d.campoReserva, QStringLiteral("9"));
+        EXPECT_EQ(d.campoReserva->text(), QStringLiteral("123456"));
+        QTest::keyClick(d.campoReserva, Qt::Key_Backspace);
+        QTest::keyClick(d.campoReserva, Qt::Key_Backspace);
+        Teclear(d.campoReserva, QStringLiteral("99"));
+        EXPECT_EQ(d.campoReserva->text(), QStringLiteral("12349"));
     });
     Editar();
     Aeronave esperado = largo;
@@ -380,10 +542,10 @@ TEST_F(Dialogos, UnaEscrituraFallidaNoCambiaLaTablaYDejaElDialogoAbierto)
         servicios.alMostrar = [&](QDialog& dlg) {
             auto& d = dynamic_cast<FichaAeronave&>(dlg);
             DiscoSinSitio lleno(servicios);
-            d.Edit[1]->clear();
-            Teclear(d.Edit[1], QStringLiteral("Nuevo"));
-            d.Button1->click();
-            d.Button1->click();
+            QTest::keyClick(d.campoIdentificacion, Qt::Key_A, Qt::ControlModifier);  // typed over
+            Teclear(d.campoIdentificacion, QStringLiteral("Nuevo"));
+            QTest::mouseClick(d.botonAceptar, Qt::LeftButton);
+            QTest::mouseClick(d.botonAceptar, Qt::LeftButton);
             EXPECT_EQ(servicios.errores.size(), 2);
             EXPECT_FALSE(servicios.errores.value(0).isEmpty());
             EXPECT_EQ(estado.Aeronaves, antes);
@@ -393,9 +555,9 @@ TEST_F(Dialogos, UnaEscrituraFallidaNoCambiaLaTablaYDejaElDialogoAbierto)
             // Shown again (after the error box) the dialog keeps what was typed.
             d.hide();
             d.show();
-            EXPECT_EQ(d.Edit[1]->text(), QStringLiteral("Nuevo"));
+            EXPECT_EQ(d.campoIdentificacion->text(), QStringLiteral("Nuevo"));
             lleno.Vaciar();
-            d.Button1->click();
+            QTest::mouseClick(d.botonAceptar, Qt::LeftButton);
             EXPECT_FALSE(d.isVisible());
         };
         if (edicion) Editar();
@@ -453,23 +615,26 @@ TEST_F(Dialogos, LosBotonesDeLaVentanaPrincipalAbrenLosDialogos)
     EXPECT_EQ(editar->toolTip(), QStringLiteral("Editar datos de aeronave"));
     EXPECT_EQ(anadir->accessibleName(), QStringLiteral("A\u00f1adir nueva aeronave"));
 
-    editar->click();
+    QTest::mouseClick(editar, Qt::LeftButton);
     EXPECT_EQ(servicios.mensajes, QStringList{kSinAeronave});
     EXPECT_EQ(servicios.modales, 0);
 
-    AlAceptar([](FichaAeronave& d) { Teclear(d.Edit[1], QStringLiteral("ATR")); });
-    anadir->click();
+    AlAceptar([](FichaAeronave& d) { Teclear(d.campoIdentificacion, QStringLiteral("ATR")); });
+    QTest::mouseClick(anadir, Qt::LeftButton);
     ASSERT_EQ(estado.Aeronaves.size(), 2u);
     EXPECT_EQ(estado.Aeronaves[1].Identificacion, "ATR");
     EXPECT_EQ(principal.listaAeronaves->count(), 2);
     EXPECT_EQ(principal.listaAeronaves->currentIndex(), -1);
 
-    principal.listaAeronaves->setCurrentIndex(1);
+    // The new aircraft chosen with the arrow keys, first then second entry.
+    QTest::keyClick(principal.listaAeronaves, Qt::Key_Down);
+    QTest::keyClick(principal.listaAeronaves, Qt::Key_Down);
+    ASSERT_EQ(principal.listaAeronaves->currentIndex(), 1);
     QString mostrado;
     servicios.alMostrar = [&](QDialog& d) {
-        mostrado = dynamic_cast<FichaAeronave&>(d).Edit[1]->text();
+        mostrado = dynamic_cast<FichaAeronave&>(d).campoIdentificacion->text();
     };
-    editar->click();
+    QTest::mouseClick(editar, Qt::LeftButton);
     EXPECT_EQ(servicios.modales, 2);
     EXPECT_EQ(mostrado, QStringLiteral("ATR"));
     EXPECT_EQ(principal.findChildren<QDialog*>().size(), 0);  // each dialog is gone

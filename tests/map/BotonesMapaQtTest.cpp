@@ -17,6 +17,8 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <QTest>
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -71,10 +73,10 @@ TEST_F(BotonesMapa, InterruptoresDeCapa)
     for (const Caso& c : casos) {
         EXPECT_EQ(ColorTitulo(Boton(c.boton)), kTituloCapaInicial)
             << Boton(c.boton)->text().toStdString();
-        Boton(c.boton)->click();
+        QTest::mouseClick(Boton(c.boton), Qt::LeftButton);
         EXPECT_TRUE(estado.*c.capa);
         EXPECT_EQ(ColorTitulo(Boton(c.boton)), kTituloCapaEncendida);
-        Boton(c.boton)->click();
+        QTest::mouseClick(Boton(c.boton), Qt::LeftButton);
         EXPECT_FALSE(estado.*c.capa);
         EXPECT_EQ(ColorTitulo(Boton(c.boton)), kTituloCapaApagada);
     }
@@ -94,7 +96,7 @@ TEST_F(BotonesMapa, PasosDeVista)
         {&V::botonSur, -20, 0, 0},
     };
     for (const Caso& c : casos) {
-        Boton(c.boton)->click();
+        QTest::mouseClick(Boton(c.boton), Qt::LeftButton);
         const std::string boton = Boton(c.boton)->accessibleName().toStdString();
         EXPECT_EQ(estado.MapaZoom, c.zoom) << boton;
         EXPECT_EQ(estado.MapaDesplX, c.x) << boton;
@@ -110,10 +112,10 @@ TEST_F(BotonesMapa, ZoomHastaEscalaUnoYVuelta)
     ventana->DibujarMapa();
     const QImage inicial = Imagen();
     const int pasos = 40;  // the scale of this route is 745: 38 steps reach 1
-    for (int i = 0; i < pasos; ++i) ventana->botonAcercar->click();
+    for (int i = 0; i < pasos; ++i) QTest::mouseClick(ventana->botonAcercar, Qt::LeftButton);
     EXPECT_EQ(CalcularVista(estado).S, 1.0f);
     EXPECT_EQ(Imagen(), Esperada(estado));
-    for (int i = 0; i < pasos; ++i) ventana->botonAlejar->click();
+    for (int i = 0; i < pasos; ++i) QTest::mouseClick(ventana->botonAlejar, Qt::LeftButton);
     EXPECT_EQ(estado.MapaZoom, 0);
     EXPECT_EQ(Imagen(), inicial);
     EXPECT_TRUE(servicios.errores.isEmpty());
@@ -132,8 +134,8 @@ TEST_F(BotonesMapa, VistaInicial)
     VentanaPrincipal& v = *ventana;
     for (QToolButton* b : {v.botonCapaVor, v.botonCapaApt, v.botonAcercar, v.botonAcercar,
                            v.botonOeste, v.botonNorte, v.botonCapaFix, v.botonAlejar})
-        b->click();
-    v.botonVistaInicial->click();
+        QTest::mouseClick(b, Qt::LeftButton);
+    QTest::mouseClick(v.botonVistaInicial, Qt::LeftButton);
     EXPECT_FALSE(estado.CapaAPT || estado.CapaVOR || estado.CapaNDB || estado.CapaFIX ||
                  estado.CapaPOB);
     EXPECT_EQ(estado.MapaZoom, 0);
@@ -152,12 +154,13 @@ TEST_F(BotonesMapa, EnviarAlVisor)
     ASSERT_TRUE(QDir::setCurrent(dir.path()));
     const QString bmp = QStringLiteral("plan_de_vuelo.bmp");
 
-    ventana->botonEnviarAlVisor->click();  // nothing drawn yet: no file, still opened
+    QTest::mouseClick(ventana->botonEnviarAlVisor,
+                      Qt::LeftButton);  // nothing drawn yet: no file, still opened
     EXPECT_FALSE(QFileInfo::exists(bmp));
     EXPECT_EQ(servicios.documentos, QStringList{bmp});
 
     ventana->DibujarMapa();
-    ventana->botonEnviarAlVisor->click();
+    QTest::mouseClick(ventana->botonEnviarAlVisor, Qt::LeftButton);
     const QImage leida(bmp, "BMP");
     EXPECT_EQ(ventana->imagenMapa->size(), QSize(650, 650));  // 96 dpi
     EXPECT_EQ(leida.size(), QSize(650, 650));
@@ -169,7 +172,7 @@ TEST_F(BotonesMapa, EnviarAlVisor)
     // Cannot be written: the error is shown and nothing is opened.
     ASSERT_TRUE(QDir().remove(bmp));
     ASSERT_TRUE(QDir().mkdir(bmp));
-    ventana->botonEnviarAlVisor->click();
+    QTest::mouseClick(ventana->botonEnviarAlVisor, Qt::LeftButton);
     EXPECT_EQ(servicios.errores,
               QStringList{QStringLiteral("Cannot create file \"plan_de_vuelo.bmp\"")});
     EXPECT_EQ(servicios.documentos.size(), 2);

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 
 TEST(CalculoPlan, ValoresDelEjemplo)
 {
@@ -18,15 +19,46 @@ TEST(CalculoPlan, ValoresDelEjemplo)
                                            {"MAMES", "", "073\xBA", "130NM"},
                                            {"LEBL", "", "101\xBA", " 80NM"}};
     EXPECT_EQ(p.TramosPlan, tramos);
-    const std::vector<int64_t> obtenido = {p.MinAscenso, p.NmAscenso,  p.LbAscenso, p.MinDescenso,
-                                           p.NmDescenso, p.LbDescenso, p.NmTotal,   p.NmApp,
-                                           p.NmCrucero,  p.MinCrucero, p.LbCrucero, p.MinApp,
-                                           p.LbApp,      p.MinTotal,   p.LbViaje,   p.LbTotal,
-                                           p.Zfw,        p.Tow,        p.Lw};
-    const std::vector<int64_t> esperado = {17,  79, 1983, 12, 60,   400,   265,    80,     46,    6,
-                                           520, 27, 1350, 62, 4253, 10253, 121300, 131553, 127300};
-    EXPECT_EQ(obtenido, esperado);
-    EXPECT_EQ(p.Eet, "0102");
+    // B737-800 (tests/AeronavePrueba.h), FL350 from LEMD (1998 ft) to a last
+    // fix at 5000 ft, 30000 lb of payload. Rates per minute are the hourly
+    // figures over 60; every result is rounded to the nearest whole number.
+    struct Valor {
+        const char* que;
+        int64_t obtenido, esperado;
+    };
+    const Valor valores[] = {
+        // Climb: (35000 - 1998) ft / 2000 ft/min = 16.5 -> 17 min;
+        // 17 min * 280/60 NM/min = 79.3 NM; 17 min * 7000/60 lb/min = 1983.3 lb.
+        {"MinAscenso", p.MinAscenso, 17},
+        {"NmAscenso", p.NmAscenso, 79},
+        {"LbAscenso", p.LbAscenso, 1983},
+        // Descent: (35000 - 5000) ft / 2500 ft/min = 12 min;
+        // 12 * 300/60 = 60 NM; 12 * 2000/60 = 400 lb.
+        {"MinDescenso", p.MinDescenso, 12},
+        {"NmDescenso", p.NmDescenso, 60},
+        {"LbDescenso", p.LbDescenso, 400},
+        // Legs: 55 + 130 + 80 NM; the approach is the last leg, 80 NM.
+        {"NmTotal", p.NmTotal, 55 + 130 + 80},
+        {"NmApp", p.NmApp, 80},
+        // Cruise: what is left, 265 - 79 - 60 - 80 = 46 NM; 46 / (450/60) = 6.1
+        // -> 6 min; 6 * 5200/60 = 520 lb.
+        {"NmCrucero", p.NmCrucero, 265 - 79 - 60 - 80},
+        {"MinCrucero", p.MinCrucero, 6},
+        {"LbCrucero", p.LbCrucero, 520},
+        // Approach: 80 / (180/60) = 26.7 -> 27 min; 27 * 3000/60 = 1350 lb.
+        {"MinApp", p.MinApp, 27},
+        {"LbApp", p.LbApp, 1350},
+        // Totals: the four phases; the trip fuel plus the 6000 lb reserve.
+        {"MinTotal", p.MinTotal, 17 + 6 + 12 + 27},
+        {"LbViaje", p.LbViaje, 1983 + 520 + 400 + 1350},
+        {"LbTotal", p.LbTotal, 6000 + 4253},
+        // Weights: DOW 91300 + payload; + all the fuel; - the trip fuel.
+        {"Zfw", p.Zfw, 91300 + 30000},
+        {"Tow", p.Tow, 121300 + 10253},
+        {"Lw", p.Lw, 131553 - 4253},
+    };
+    for (const Valor& v : valores) EXPECT_EQ(v.obtenido, v.esperado) << v.que;
+    EXPECT_EQ(p.Eet, "0102");  // 62 min
     Cabecera vfr = CabeceraEjemplo();
     vfr.VFR = true;
     EXPECT_EQ(CalcularPlan(EstadoEjemplo(), vfr).TipoVuelo, "VFR");
@@ -84,10 +116,34 @@ TEST(CalculoPlan, RutaVaciaVaDirectaAlDestino)
 
 TEST(CalculoPlan, Eet)
 {
-    const std::pair<int64_t, const char*> casos[] = {{62, "0102"}, {59, "0059"},  {0, "0000"},
-                                                     {5, "0005"},  {600, "1000"}, {6000, "10000"},
-                                                     {-5, "00-5"}};
+    // A negative total keeps its sign in front of its hours and minutes.
+    const std::pair<int64_t, const char*> casos[] = {
+        {62, "0102"},
+        {59, "0059"},
+        {0, "0000"},
+        {5, "0005"},
+        {600, "1000"},
+        {6000, "10000"},
+        {-1, "-0001"},
+        {-5, "-0005"},
+        {-62, "-0102"},
+        {-600, "-1000"},
+        // 9223372036854775808 = 153722867280912930 * 60 + 8: no overflow.
+        {std::numeric_limits<int64_t>::min(), "-15372286728091293008"},
+    };
     for (const auto& [min, texto] : casos) EXPECT_EQ(TextoEet(min), texto) << min;
+
+    // A flight level below the departure and far below the last fix: climb
+    // (0 - 1998) / 2000 = -1 min and descent (0 - 900000) / 2500 = -360 min;
+    // they lengthen the cruise to 265 - (-5) - (-1800) - 80 = 1990 NM, which
+    // at 450/60 NM/min is 265 min; with 27 min of approach the whole flight
+    // takes -1 + 265 - 360 + 27 = -69 min.
+    Cabecera bajo = CabeceraEjemplo();
+    bajo.Nivel = "0";
+    bajo.AltitudFix = "900000";
+    const CalculoPlan p = CalcularPlan(EstadoEjemplo(), bajo);
+    EXPECT_EQ(p.MinTotal, -69);
+    EXPECT_EQ(p.Eet, "-0109");
 }
 
 TEST(CalculoPlan, Fallos)

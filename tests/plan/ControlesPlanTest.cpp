@@ -56,19 +56,20 @@ protected:
     void Cargar(const QString& plan)
     {
         servicios.nombresAbrir.push_back(kPlanes + plan);
-        ventana->botonCargar->click();
+        QTest::mouseClick(ventana->botonCargar, Qt::LeftButton);
     }
 };
 
 TEST_F(BotonesPlan, CargarRestauraYElInformeSaleComoElEjemplo)
 {
     // With the focus already in the aircraft list, loading runs no check.
-    ventana->listaAeronaves->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     ASSERT_EQ(QApplication::focusWidget(), ventana->campoSalida);  // an empty departure holds it
-    for (auto [campo, texto] : {std::pair{ventana->campoSalida, "LEMD"},
-                                {ventana->campoDestino, "LEBL"},
+    for (auto [campo, texto] : {std::pair{ventana->campoSalida, "lemd"},
+                                {ventana->campoDestino, "lebl"},
                                 {ventana->campoNivel, "350"}}) {
-        campo->setText(QString::fromLatin1(texto));
+        ASSERT_EQ(QApplication::focusWidget(), campo);
+        QTest::keyClicks(campo, texto);
         QTest::keyClick(campo, Qt::Key_Tab);
     }
     ASSERT_EQ(QApplication::focusWidget(), ventana->listaAeronaves);
@@ -84,14 +85,14 @@ TEST_F(BotonesPlan, CargarRestauraYElInformeSaleComoElEjemplo)
     for (QToolButton* b : ventana->BotonesDeVuelo())
         EXPECT_TRUE(b->isEnabled()) << b->objectName().toStdString();
 
-    ventana->botonVisualizarPlan->click();
+    QTest::mouseClick(ventana->botonVisualizarPlan, Qt::LeftButton);
     ASSERT_TRUE(servicios.errores.isEmpty()) << servicios.errores.join('\n').toStdString();
     EXPECT_EQ(Leer(QStringLiteral("plan_de_vuelo.txt")), Leer(kPlanes + "plan_de_vuelo_ifr.txt"));
     EXPECT_EQ(servicios.documentos, QStringList{QStringLiteral("plan_de_vuelo.txt")});
 
     // Saved again, the plan is the same file, text for text.
     servicios.nombresGuardar.push_back(carpeta.filePath(QStringLiteral("copia.PLA")));
-    ventana->botonGuardar->click();
+    QTest::mouseClick(ventana->botonGuardar, Qt::LeftButton);
     EXPECT_EQ(servicios.propuestos.value(0),
               QStringLiteral("ECABC IFR MADRID BARAJAS to BARCELONA EL PRAT.PLA"));
     EXPECT_EQ(servicios.titulosPedidos.value(0),
@@ -105,7 +106,7 @@ TEST_F(BotonesPlan, InformeSinVisor)
 {
     Cargar(QStringLiteral("ejemplo_informe.PLA"));
     servicios.abreDocumentos = false;
-    ventana->botonVisualizarPlan->click();
+    QTest::mouseClick(ventana->botonVisualizarPlan, Qt::LeftButton);
     ASSERT_TRUE(servicios.errores.isEmpty()) << servicios.errores.join('\n').toStdString();
     const QString ruta = QDir::toNativeSeparators(carpeta.filePath("plan_de_vuelo.txt"));
     EXPECT_TRUE(QFile::exists(ruta));
@@ -143,16 +144,19 @@ TEST_F(BotonesPlan, UnPlanIlegibleNoTocaElActual)
 TEST_F(BotonesPlan, ComprobacionesAntesDeExportarYGuardar)
 {
     Cargar(QStringLiteral("ejemplo_informe.PLA"));
-    ventana->campoCarga->setText(QString());
-    ventana->botonExportarPlan->click();
-    ventana->botonGuardar->click();
+    QTest::mouseClick(ventana->campoCarga, Qt::LeftButton);
+    QTest::keyClick(ventana->campoCarga, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(ventana->campoCarga, Qt::Key_Delete);
+    ASSERT_TRUE(ventana->campoCarga->text().isEmpty());
+    QTest::mouseClick(ventana->botonExportarPlan, Qt::LeftButton);
+    QTest::mouseClick(ventana->botonGuardar, Qt::LeftButton);
     EXPECT_EQ(servicios.mensajes, QStringList({QStringLiteral(" No se introdujo carga de pago"),
                                                QStringLiteral(" No se introdujo carga de pago")}));
     EXPECT_TRUE(servicios.propuestos.isEmpty());
 
-    ventana->campoCarga->setText(QStringLiteral("30000"));
+    QTest::keyClicks(ventana->campoCarga, "30000");
     servicios.nombresGuardar.push_back(carpeta.filePath(QStringLiteral("ruta.PLN")));
-    ventana->botonExportarPlan->click();
+    QTest::mouseClick(ventana->botonExportarPlan, Qt::LeftButton);
     EXPECT_EQ(servicios.filtrosPedidos.last(),
               QStringLiteral("Planes de Vuelo MS Flight Simulator  (*.PLN);;"
                              "Plan XML de simulador actual (*.pln);;"
@@ -163,7 +167,7 @@ TEST_F(BotonesPlan, ComprobacionesAntesDeExportarYGuardar)
         pln.contains("waypoint.2=, MAMES, , MAMES, I, N41* 57.92', W0* 06.38', +000000.00, \r\n"));
 
     // Cancelling the picker writes nothing.
-    ventana->botonExportarPlan->click();
+    QTest::mouseClick(ventana->botonExportarPlan, Qt::LeftButton);
     EXPECT_EQ(QDir(carpeta.path()).entryList(QDir::Files).size(), 1);
 
     // The file type chosen decides the format.
@@ -172,7 +176,7 @@ TEST_F(BotonesPlan, ComprobacionesAntesDeExportarYGuardar)
           std::tuple{2, "ruta.fms", QByteArray("I\r\n1100 Version\r\n")}}) {
         servicios.tiposGuardar.push_back(tipo);
         servicios.nombresGuardar.push_back(carpeta.filePath(QString::fromLatin1(nombre)));
-        ventana->botonExportarPlan->click();
+        QTest::mouseClick(ventana->botonExportarPlan, Qt::LeftButton);
         EXPECT_TRUE(Leer(carpeta.filePath(QString::fromLatin1(nombre))).startsWith(comienzo))
             << nombre;
     }
@@ -182,7 +186,7 @@ TEST_F(BotonesPlan, ComprobacionesAntesDeExportarYGuardar)
 TEST_F(BotonesPlan, UnFalloDelCalculoNoDejaInforme)
 {
     Cargar(QStringLiteral("division.PLA"));
-    ventana->botonVisualizarPlan->click();
+    QTest::mouseClick(ventana->botonVisualizarPlan, Qt::LeftButton);
     EXPECT_EQ(servicios.errores, QStringList{QStringLiteral("Floating point division by zero")});
     EXPECT_FALSE(QFile::exists(QStringLiteral("plan_de_vuelo.txt")));
     EXPECT_TRUE(servicios.documentos.isEmpty());

@@ -58,8 +58,21 @@ protected:
         ventana->HabilitarAcciones(true);
     }
     QToolButton* Boton(QToolButton* VentanaPrincipal::*boton) const { return (*ventana).*boton; }
-    void Pulsar(QToolButton* VentanaPrincipal::*boton) { Boton(boton)->click(); }
+    void Pulsar(QToolButton* VentanaPrincipal::*boton)
+    {
+        QTest::mouseClick(Boton(boton), Qt::LeftButton);
+    }
     int FilasVistas() const { return ventana->listaRuta->model()->rowCount(); }
+    // A click on the route's line `fila`; -1 leaves none chosen, a Ctrl+click
+    // taking the choice off the line that has it.
+    void ElegirFila(int fila)
+    {
+        ventana->show();
+        if (fila >= 0) piloto::Clic(*ventana->listaRuta, fila);
+        else if (const int elegida = ventana->FilaSeleccionada(); elegida >= 0)
+            piloto::Clic(*ventana->listaRuta, elegida, Qt::ControlModifier);
+        ASSERT_EQ(ventana->FilaSeleccionada(), fila);
+    }
     std::string Idents() const
     {
         std::string r;
@@ -77,7 +90,7 @@ protected:
 TEST_F(BotonesRuta, AnadirPuntoIFRAlFinal)
 {
     Ruta({"A", "B"});
-    ventana->SeleccionarFila(0);
+    ElegirFila(0);
     servicios.alMostrar = [](QDialog& d) {
         auto* b = dynamic_cast<DialogoBuscarPunto*>(&d);
         ASSERT_TRUE(b);
@@ -97,7 +110,7 @@ TEST_F(BotonesRuta, AnadirPuntoIFRAlFinal)
 
 TEST_F(BotonesRuta, AnadirPuntoVFRYCierreSinEleccion)
 {
-    ventana->opcionVfr->setChecked(true);
+    QTest::mouseClick(ventana->opcionVfr, Qt::LeftButton);
     servicios.alMostrar = [](QDialog& d) {
         auto* b = dynamic_cast<DialogoBuscarPunto*>(&d);
         ASSERT_TRUE(b);
@@ -120,11 +133,11 @@ TEST_F(BotonesRuta, AnadirPuntoVFRYCierreSinEleccion)
 TEST_F(BotonesRuta, AeroviaSoloEnIFRConRuta)
 {
     Pulsar(&VentanaPrincipal::botonAerovia);  // empty route
-    ventana->opcionVfr->setChecked(true);
+    QTest::mouseClick(ventana->opcionVfr, Qt::LeftButton);
     Ruta({"CJN"});
     Pulsar(&VentanaPrincipal::botonAerovia);  // VFR
     EXPECT_EQ(servicios.modales, 0);
-    ventana->opcionIfr->setChecked(true);
+    QTest::mouseClick(ventana->opcionIfr, Qt::LeftButton);
     Pulsar(&VentanaPrincipal::botonAerovia);  // closed with the close box
     EXPECT_EQ(servicios.modales, 1);
     EXPECT_EQ(Idents(), "CJN/TCJN ");
@@ -133,7 +146,7 @@ TEST_F(BotonesRuta, AeroviaSoloEnIFRConRuta)
 TEST_F(BotonesRuta, AeroviaDesdeLaUltimaFila)
 {
     Ruta({"X", "CJN"});
-    ventana->SeleccionarFila(0);  // the entry is still the last row
+    ElegirFila(0);  // the entry is still the last row
     servicios.alMostrar = [this](QDialog& d) {
         auto* b = dynamic_cast<DialogoAerovia*>(&d);
         ASSERT_TRUE(b);
@@ -189,7 +202,7 @@ TEST_F(BotonesRuta, SiempreRedibujaElMapa)
 {
     for (QToolButton* b : ventana->BotonesRuta()) {
         ventana->imagenMapa->clear();
-        b->click();
+        QTest::mouseClick(b, Qt::LeftButton);
         EXPECT_FALSE(ventana->imagenMapa->pixmap().isNull()) << b->text().toStdString();
     }
     // "A\u00F1adir Punto", "Por Coordenadas" and "Ruta autom\u00E1tica", closed at once.
@@ -218,7 +231,7 @@ TEST_F(BotonesRuta, SubirBajarEliminar)
     };
     for (const auto& c : casos) {
         Ruta({"A", "B", "C"});
-        ventana->SeleccionarFila(c.seleccion);
+        ElegirFila(c.seleccion);
         Pulsar(c.boton);
         EXPECT_EQ(Idents(), c.queda) << Boton(c.boton)->text().toStdString() << " " << c.seleccion;
         EXPECT_EQ(FilasVistas(), estado.UltimaFila() + 1);
@@ -226,7 +239,7 @@ TEST_F(BotonesRuta, SubirBajarEliminar)
             << Boton(c.boton)->text().toStdString() << " " << c.seleccion;
     }
     Ruta({"A"});
-    ventana->SeleccionarFila(0);
+    ElegirFila(0);
     Pulsar(&VentanaPrincipal::botonEliminarPunto);
     EXPECT_EQ(estado.UltimaFila(), -1);
     EXPECT_EQ(FilasVistas(), 0);

@@ -1,7 +1,7 @@
 // What a screen reader hears from the main window and every dialog: one
 // table of (window, control, what is read, expected), then a sweep that
 // finds no focusable control without a name or named by its identifier.
-#include "aircraft/TfNuevoAvion.h"
+#include "aircraft/DialogoNuevaAeronave.h"
 #include "route/DialogoAerovia.h"
 #include "route/DialogoBuscarPunto.h"
 #include "route/DialogoCoordenadas.h"
@@ -89,7 +89,7 @@ TEST_F(Accesibilidad, LoQueOyeUnLectorDePantalla)
     DialogoCoordenadas cor(servicios, m);
     cor.show();
     QTest::mouseClick(cor.botonAceptar, Qt::LeftButton);  // all empty: three fields marked
-    TfNuevoAvion avion(estado, servicios, *m->listaAeronaves, m);
+    DialogoNuevaAeronave avion(estado, servicios, *m->listaAeronaves, m);
 
     const QString mal = QStringLiteral("valor no v\u00e1lido");
     const Caso casos[] = {
@@ -143,11 +143,11 @@ TEST_F(Accesibilidad, LoQueOyeUnLectorDePantalla)
         {&cor, cor.segundosLongitud, Lee::Descripcion, QStringLiteral("segundos")},
         {&cor, cor.botonAceptar, Lee::Nombre, QStringLiteral("Aceptar")},
         {&cor, cor.botonAceptar, Lee::Descripcion, QStringLiteral("Alt+A")},
-        {&avion, avion.Edit[4], Lee::Nombre, QStringLiteral("MTOW:")},
-        {&avion, avion.Edit[4], Lee::Descripcion, QStringLiteral("libras")},
-        {&avion, avion.Edit[7], Lee::Descripcion, QStringLiteral("nudos")},
-        {&avion, avion.Edit[11], Lee::Descripcion, QStringLiteral("libras por hora")},
-        {&avion, avion.Edit[15], Lee::Descripcion, QStringLiteral("pies por minuto")},
+        {&avion, avion.campoMtow, Lee::Nombre, QStringLiteral("MTOW:")},
+        {&avion, avion.campoMtow, Lee::Descripcion, QStringLiteral("libras")},
+        {&avion, avion.campoTasAscenso, Lee::Descripcion, QStringLiteral("nudos")},
+        {&avion, avion.campoFlwAscenso, Lee::Descripcion, QStringLiteral("libras por hora")},
+        {&avion, avion.campoFpmAscenso, Lee::Descripcion, QStringLiteral("pies por minuto")},
     };
     for (const Caso& c : casos) {
         ASSERT_NE(c.control, nullptr);

@@ -122,6 +122,7 @@ TEST_F(Piloto, LaRutaMuestraElPuntoAnadido)
              auto& c = dynamic_cast<DialogoCoordenadas&>(d);
              ASSERT_TRUE(piloto::Activar(d));
              QTest::keyClicks(c.campoIdent, "pt1");
+             // Tab goes through the fields in this order; each gets its text.
              for (auto [campo, texto] : {std::pair<QWidget*, const char*>{c.hemisferioLatitud, "n"},
                                          {c.gradosLatitud, "40"},
                                          {c.minutosLatitud, "5"},
@@ -131,9 +132,13 @@ TEST_F(Piloto, LaRutaMuestraElPuntoAnadido)
                                          {c.minutosLongitud, "41"},
                                          {c.segundosLongitud, "30"}}) {
                  Tecla(QApplication::focusWidget(), Qt::Key_Tab);
-                 QTest::keyClicks(QApplication::focusWidget(), texto);
-                 (void)campo;
+                 QWidget* foco = QApplication::focusWidget();
+                 ASSERT_TRUE(foco == campo || foco->parentWidget() == campo)
+                     << campo->objectName().toStdString();
+                 QTest::keyClicks(foco, texto);
              }
+             EXPECT_EQ(c.hemisferioLongitud->currentText(), "W");
+             EXPECT_EQ(c.segundosLongitud->text(), "30");
              QTest::mouseClick(c.botonAceptar, Qt::LeftButton);
          },
          1},

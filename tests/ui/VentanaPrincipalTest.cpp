@@ -224,8 +224,8 @@ TEST_F(Principal, ElArranqueSoloCorreLaPrimeraVez)
     ventana->HabilitarAcciones();
     estado.Ruta.push_back({"ABC", "VOR", "ALPHA", "112.70", "", "", "LEM", ""});
     ventana->RutaCambiada();
-    ventana->campoSalida->setText(QStringLiteral("LEMD"));
-    ventana->listaRuta->setFocus();  // the departure's check moves it on
+    Escribir(ventana->campoSalida, QStringLiteral("LEMD"));
+    Clic(ventana->listaRuta);  // the departure's check moves the focus on
     ASSERT_EQ(QApplication::focusWidget(), ventana->campoDestino);
 
     QWidget otra;
@@ -417,7 +417,8 @@ TEST_F(Principal, ControlesDeDiseno)
         Tab();
     }
     EXPECT_EQ(ventana->LeerCabecera(), c);
-    ventana->opcionVfr->setChecked(true);  // VFR: now it is the stop
+    Clic(ventana->opcionVfr);  // VFR: now it is the stop
+    EXPECT_TRUE(ventana->opcionVfr->isChecked());
     EXPECT_EQ(ventana->opcionVfr->focusPolicy(), Qt::StrongFocus);
     EXPECT_EQ(ventana->opcionIfr->focusPolicy(), Qt::ClickFocus);
     EXPECT_TRUE(ventana->LeerCabecera().VFR);
@@ -446,7 +447,7 @@ TEST_F(Principal, SalidaValidaTomaLaPrimeraFila)
 {
     Arrancar();
     Escribir(ventana->campoSalida, QStringLiteral("lemd"));
-    ventana->campoNivel->setText(QStringLiteral("A50"));
+    Escribir(ventana->campoNivel, QStringLiteral("A50"));  // typed while the focus is elsewhere
     // A click into the flight level lands in the destination, and the flight
     // level's check does not run.
     Clic(ventana->campoNivel);
@@ -514,7 +515,10 @@ TEST_F(Principal, AeronaveHabilitaLasAccionesAlSalir)
     EXPECT_EQ(QApplication::focusWidget(), ventana->listaAeronaves);
     EXPECT_TRUE(AccionesHabilitadas(false));
 
-    ventana->listaAeronaves->setCurrentIndex(1);
+    // The arrow keys choose: the first press the first aircraft, the next the second.
+    QTest::keyClick(ventana->listaAeronaves, Qt::Key_Down);
+    QTest::keyClick(ventana->listaAeronaves, Qt::Key_Down);
+    ASSERT_EQ(ventana->listaAeronaves->currentIndex(), 1);
     Clic(ventana->botonVisualizarPlan);  // disabled, and buttons take no focus
     EXPECT_TRUE(AccionesHabilitadas(false));
     EXPECT_EQ(QApplication::focusWidget(), ventana->listaAeronaves);

@@ -3,12 +3,12 @@
 // aeronaves.pln and refills the aircraft list, keeping its choice.
 #include "aircraft/FichaAeronaveQt.h"
 
-class TfNuevoAvion : public FichaAeronave {
+class DialogoNuevaAeronave : public FichaAeronave {
     Q_OBJECT
 public:
-    TfNuevoAvion(Estado& estado, Servicios& servicios, QComboBox& lista, QWidget* padre);
+    DialogoNuevaAeronave(Estado& estado, Servicios& servicios, QComboBox& lista, QWidget* padre);
 
     // "Aceptar". If the file cannot be written the row is taken back out, the
     // failure is shown and the dialog stays open with what was typed.
-    void Button1Click();
+    void Aceptar();
 };

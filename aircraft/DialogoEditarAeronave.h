@@ -4,16 +4,16 @@
 // refills the list with the same aircraft chosen.
 #include "aircraft/FichaAeronaveQt.h"
 
-class TfEditaAvion : public FichaAeronave {
+class DialogoEditarAeronave : public FichaAeronave {
     Q_OBJECT
 public:
-    TfEditaAvion(Estado& estado, Servicios& servicios, QComboBox& lista, QWidget* padre);
+    DialogoEditarAeronave(Estado& estado, Servicios& servicios, QComboBox& lista, QWidget* padre);
 
     // Fills the fields from the chosen row; runs once, when first shown.
-    void FormActivate();
+    void LlenarCampos();
     // "Aceptar". If the file cannot be written the row gets its old texts
     // back, the failure is shown and the dialog stays open with what was typed.
-    void Button1Click();
+    void Aceptar();
 
 protected:
     void showEvent(QShowEvent* e) override;

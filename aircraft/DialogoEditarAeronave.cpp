@@ -1,4 +1,4 @@
-#include "aircraft/TfEditaAvion.h"
+#include "aircraft/DialogoEditarAeronave.h"
 
 #include "core/Aeronaves.h"
 #include "aircraft/ListaAeronavesQt.h"
@@ -15,42 +15,48 @@ DisenoFicha DisenoEdicion()
     return {QStringLiteral("Modificaci\u00f3n Datos de Aeronave"),
             120,
             15,
-            QSize(452, 732),
+            // The flight plan's box below "Ratios:" and as large; the dialog
+            // and its button go down by the box and a gap of 8.
+            QSize(452, 732 + 107),
             {QRect(10, 10, 434, 247), QRect(7, 266, 435, 159), QRect(7, 433, 435, 159),
-             QRect(7, 601, 435, 99)},
-            QRect(187, 709, 80, 21),
+             QRect(7, 601, 435, 99), QRect(7, 601 + 99 + 8, 435, 99)},
+            QRect(187, 709 + 107, 80, 21),
             true,
             5};
 }
 
 }  // namespace
 
-TfEditaAvion::TfEditaAvion(Estado& estado, Servicios& servicios, QComboBox& lista, QWidget* padre)
+DialogoEditarAeronave::DialogoEditarAeronave(Estado& estado, Servicios& servicios, QComboBox& lista,
+                                             QWidget* padre)
     : FichaAeronave(DisenoEdicion(), estado, servicios, lista, padre)
 {
-    setObjectName(QStringLiteral("fEditaAvion"));
-    connect(Button1, &QPushButton::clicked, this, &TfEditaAvion::Button1Click);
+    setObjectName(QStringLiteral("dialogoEditarAeronave"));
+    connect(botonAceptar, &QPushButton::clicked, this, &DialogoEditarAeronave::Aceptar);
 }
 
-int TfEditaAvion::FilaElegida() const { return FilaAeronave(estado_, lista_.currentIndex()); }
+int DialogoEditarAeronave::FilaElegida() const
+{
+    return FilaAeronave(estado_, lista_.currentIndex());
+}
 
-void TfEditaAvion::showEvent(QShowEvent* e)
+void DialogoEditarAeronave::showEvent(QShowEvent* e)
 {
     FichaAeronave::showEvent(e);
     // Only the first showing fills the fields: later ones (after an error
     // box, say) must not wipe what the user typed.
     if (!activado_) {
         activado_ = true;
-        FormActivate();
+        LlenarCampos();
     }
 }
 
-void TfEditaAvion::FormActivate()
+void DialogoEditarAeronave::LlenarCampos()
 {
     if (const int fila = FilaElegida()) PonerCampos(estado_.Aeronaves[fila - 1]);
 }
 
-void TfEditaAvion::Button1Click()
+void DialogoEditarAeronave::Aceptar()
 {
     const int fila = FilaElegida();
     if (!fila) {
@@ -58,12 +64,7 @@ void TfEditaAvion::Button1Click()
         return;
     }
     const bool hecho = Protegido(servicios_, this, [&] {
-        Aeronave a = LeerCampos();  // Mlw from Edit17
-        // The flight plan's equipment and wake category have no field here:
-        // the row keeps its own.
-        a.Equipo = estado_.Aeronaves[fila - 1].Equipo;
-        a.Estela = estado_.Aeronaves[fila - 1].Estela;
-        ModificarAeronave(estado_, fila, a, servicios_.Disco());
+        ModificarAeronave(estado_, fila, LeerCampos(), servicios_.Disco());  // Mlw from its field
         LlenarListaAeronaves(lista_, estado_);
         lista_.setCurrentIndex(fila - 1);
     });

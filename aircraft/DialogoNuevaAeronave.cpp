@@ -1,4 +1,4 @@
-#include "aircraft/TfNuevoAvion.h"
+#include "aircraft/DialogoNuevaAeronave.h"
 
 #include "core/Aeronaves.h"
 #include "aircraft/ListaAeronavesQt.h"
@@ -15,24 +15,27 @@ DisenoFicha DisenoNuevo()
     return {QStringLiteral("A\u00f1adir una nueva Aeronave"),
             96,
             11,
-            QSize(367, 570),
+            // The flight plan's box below "Ratios:" and as large; the dialog
+            // and its button go down by the box and a gap of 7.
+            QSize(367, 570 + 88),
             {QRect(8, 8, 353, 177), QRect(6, 192, 353, 129), QRect(6, 328, 353, 129),
-             QRect(6, 464, 353, 81)},
-            QRect(152, 552, 65, 17),
+             QRect(6, 464, 353, 81), QRect(6, 464 + 81 + 7, 353, 81)},
+            QRect(152, 552 + 88, 65, 17),
             false,
             3};
 }
 
 }  // namespace
 
-TfNuevoAvion::TfNuevoAvion(Estado& estado, Servicios& servicios, QComboBox& lista, QWidget* padre)
+DialogoNuevaAeronave::DialogoNuevaAeronave(Estado& estado, Servicios& servicios, QComboBox& lista,
+                                           QWidget* padre)
     : FichaAeronave(DisenoNuevo(), estado, servicios, lista, padre)
 {
-    setObjectName(QStringLiteral("fNuevoAvion"));
-    connect(Button1, &QPushButton::clicked, this, &TfNuevoAvion::Button1Click);
+    setObjectName(QStringLiteral("dialogoNuevaAeronave"));
+    connect(botonAceptar, &QPushButton::clicked, this, &DialogoNuevaAeronave::Aceptar);
 }
 
-void TfNuevoAvion::Button1Click()
+void DialogoNuevaAeronave::Aceptar()
 {
     // The button that opens this dialog refuses a full table; this guard
     // keeps a 501st row out whatever the way in.
