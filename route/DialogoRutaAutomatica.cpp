@@ -66,16 +66,16 @@ DialogoRutaAutomatica::DialogoRutaAutomatica(BuscadorRutas& buscador,
                                              Servicios& servicios, QWidget* padre)
     : QDialog(padre), buscador_(buscador), salida_(salida), destino_(destino), opciones_(opciones)
 {
-    PrepararDialogoRuta(*this, QStringLiteral("Ruta Autom\u00e1tica"), 470, 330);
+    PrepararDialogoRuta(*this, QStringLiteral("Ruta Autom\u00e1tica"), 540, 330);
     auto* g = CrearGrupo(this,
                          QStringLiteral("Ruta autom\u00e1tica de ") + DeCp1252(salida.Ident) +
                              QStringLiteral(" a ") + DeCp1252(destino.Ident) + QStringLiteral(":"),
-                         5, 8, 460, 134);
+                         5, 8, 530, 134);
 
     opcionIfr = Opcion(g, QStringLiteral("IFR por aerov\u00edas"), QStringLiteral("opcionIfr"), 12,
                        22);
     opcionVfr = Opcion(g, QStringLiteral("VFR de baliza en baliza"), QStringLiteral("opcionVfr"),
-                       240, 22);
+                       270, 22);
     (opciones_.VFR ? opcionVfr : opcionIfr)->setChecked(true);
 
     struct Campo {
@@ -89,14 +89,14 @@ DialogoRutaAutomatica::DialogoRutaAutomatica(BuscadorRutas& buscador,
         {campoRadio, "campoRadio", QStringLiteral("Radio de salida y llegada (NM):"), 12, 74},
         {campoFactorDirecto, "campoFactorDirecto", QStringLiteral("Factor de los tramos directos:"),
          12, 100},
-        {campoCambio, "campoCambio", QStringLiteral("Coste de un cambio de aerov\u00eda (NM):"),
-         240, 74},
+        {campoCambio, "campoCambio", QStringLiteral("Cambio de aerov\u00eda (NM):"),
+         270, 74},
         {campoTramoMaximo, "campoTramoMaximo", QStringLiteral("Tramo VFR m\u00e1s largo (NM):"),
-         240, 100},
+         270, 100},
     };
     for (const Campo& c : campos) {
         CrearEtiqueta(g, c.rotulo, c.x, c.y + 3);
-        c.campo = CrearCampo(g, QString::fromLatin1(c.diseno), c.rotulo.chopped(1), 6, c.x + 165,
+        c.campo = CrearCampo(g, QString::fromLatin1(c.diseno), c.rotulo.chopped(1), 6, c.x + 195,
                              c.y, 44);
         connect(c.campo, &QLineEdit::returnPressed, this,
                 [this, &servicios] { Protegido(servicios, this, [this] { Buscar(); }); });
@@ -108,24 +108,24 @@ DialogoRutaAutomatica::DialogoRutaAutomatica(BuscadorRutas& buscador,
     campoTramoMaximo->setText(TextoNumero(opciones_.TramoMaximoNm));
 
     const QString rutas = QStringLiteral("Rutas que se ofrecen:");
-    CrearEtiqueta(g, rutas, 240, 51);
+    CrearEtiqueta(g, rutas, 270, 51);
     campoAlternativas = new QSpinBox(g);
     campoAlternativas->setObjectName(QStringLiteral("campoAlternativas"));
     campoAlternativas->setAccessibleName(rutas.chopped(1));
     campoAlternativas->setRange(1, kRutasOfrecidas);
     campoAlternativas->setValue(std::clamp(opciones_.Alternativas, 1, kRutasOfrecidas));
-    campoAlternativas->setGeometry(PxDialogo(g, 405), PxDialogo(g, 48), PxDialogo(g, 44),
+    campoAlternativas->setGeometry(PxDialogo(g, 465), PxDialogo(g, 48), PxDialogo(g, 50),
                                    PxDialogo(g, 20));
 
     rotuloResultado = CrearEtiqueta(this, QString(), 10, 152);
-    rotuloResultado->setGeometry(PxDialogo(this, 10), PxDialogo(this, 150), PxDialogo(this, 360),
+    rotuloResultado->setGeometry(PxDialogo(this, 10), PxDialogo(this, 150), PxDialogo(this, 440),
                                  PxDialogo(this, 18));
-    botonBuscar = Boton(this, this, QStringLiteral("Buscar"), QStringLiteral("botonBuscar"), 390,
+    botonBuscar = Boton(this, this, QStringLiteral("Buscar"), QStringLiteral("botonBuscar"), 460,
                         148, 75, Qt::Key_B);
     listaRutas = CrearLista(this, QStringLiteral("listaRutas"), QStringLiteral("Rutas encontradas"),
-                            5, 172, 460, 120);
+                            5, 172, 530, 120);
     botonAceptar = Boton(this, this, QStringLiteral("Aceptar"), QStringLiteral("botonAceptar"),
-                         (470 - 75) / 2, 302, 75, Qt::Key_A);
+                         (540 - 75) / 2, 302, 75, Qt::Key_A);
 
     ConectarProtegido(botonBuscar, &QPushButton::clicked, this, servicios, this,
                       [this] { Buscar(); });
