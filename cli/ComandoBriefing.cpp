@@ -1,15 +1,18 @@
 // navirox-cli informe --pdf: the briefing of a plan file, as the window's
 // "Guardar briefing PDF..." writes it, with the route's map drawn as the map
-// command draws it without layers. Part of the drawing module.
+// command draws it with --fondo and no layers. Part of the drawing module.
 #include "cli/Comun.h"
 #include "cli/ModuloDibujo.h"
 #include "cli/Ordenes.h"
 
+#include "core/Errores.h"
+#include "map/FondoMapa.h"
 #include "map/PintorMapaQt.h"
 #include "plan/Briefing.h"
 #include "plan/BriefingPdfQt.h"
 
 #include <iostream>
+#include <optional>
 
 namespace {
 
@@ -23,8 +26,18 @@ int ComandoBriefing(const LineaOrden& linea, const std::string& carpetaExe)
     // The briefing is composed first: a plan it cannot be made of (no level,
     // no aircraft) is said before anything is drawn or written.
     const Briefing b = ComponerBriefing(e, c);
+    // The world under the route when its file can be read; one that cannot
+    // is said, and the map is drawn without it.
+    std::optional<FondoMapa> fondo;
+    try {
+        fondo.emplace(FondoMapa::Leer(RutaFondoMapa(carpetaExe)));
+        e.CapaMapa = true;
+    } catch (const ErrorNavirox& x) {
+        std::cerr << TextoError(x) << '\n';
+    }
     QString error;
-    const QImage mapa = PintarMapa(e, QSize(kLadoMapa, kLadoMapa), error);
+    const QImage mapa =
+        PintarMapa(e, QSize(kLadoMapa, kLadoMapa), error, fondo ? &*fondo : nullptr);
     if (!error.isEmpty()) {
         std::cerr << error.toStdString() << '\n';
         return 1;
