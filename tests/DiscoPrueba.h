@@ -41,7 +41,9 @@ public:
     std::error_code CrearNuevo(ArchivoAbierto& a) const override
     {
         if (auto ec = Paso("crear " + a.Ruta)) return ec;
-        return Disco::CrearNuevo(a);
+        const std::error_code ec = Disco::CrearNuevo(a);
+        if (!ec) abiertos_.push_back(a.Sistema);
+        return ec;
     }
     std::error_code Escribir(ArchivoAbierto& a, const char* d, size_t n) const override
     {
@@ -55,9 +57,9 @@ public:
     }
     std::error_code Cerrar(ArchivoAbierto& a) const override
     {
-        const std::error_code ec = Disco::Cerrar(a);  // the system closes a dead process's files
-        if (muerto) throw Muerte{};
-        return ec;
+        if (muerto) throw Muerte{};  // its files were closed when it died
+        std::erase(abiertos_, a.Sistema);
+        return Disco::Cerrar(a);
     }
     std::error_code Renombrar(const std::string& de, const std::string& a) const override
     {
@@ -81,13 +83,23 @@ public:
     }
 
 private:
+    mutable std::vector<intptr_t> abiertos_;  // the files it has open
+
     std::error_code Paso(const std::string& que) const
     {
         if (muerto) throw Muerte{};
         const int n = ++pasos;
         if (antesDelPaso) antesDelPaso(n);
         if (n == morirEn) {
+            // The system closes a dead process's files, which no later step
+            // of it does (Windows keeps an open file from being removed).
             muerto = true;
+            for (const intptr_t h : abiertos_) {
+                ArchivoAbierto a;
+                a.Sistema = h;
+                Disco::Cerrar(a);
+            }
+            abiertos_.clear();
             throw Muerte{};
         }
         registro.push_back(que);
