@@ -7,6 +7,7 @@
 #include "plan/FormatoExportacion.h"
 #include "plan/ImprimirBriefingQt.h"
 #include "plan/InformePlan.h"
+#include "plan/PlanAjeno.h"
 #include "qt/Protegido.h"
 #include "qt/Ventana.h"
 
@@ -30,17 +31,17 @@ ControlesPlan::ControlesPlan(Estado& estado, Servicios& servicios, Ventana& vent
                              const Botones& botones)
     : estado_(estado), servicios_(servicios), ventana_(ventana)
 {
-    ConectarBotones<ControlesPlan>(this,
-                                   {
-                                       {botones.informe, &ControlesPlan::VisualizarPlan},
-                                       {botones.exportar, &ControlesPlan::ExportarPlan},
-                                       {botones.guardar, &ControlesPlan::GuardarPlan},
-                                       {botones.cargar, &ControlesPlan::CargarPlan},
-                                       {botones.imprimirBriefing, &ControlesPlan::ImprimirBriefing},
-                                       {botones.guardarBriefingPdf,
-                                        &ControlesPlan::GuardarBriefingPdf},
-                                   },
-                                   &vida_, servicios_, ventana_.Widget());
+    ConectarBotones<ControlesPlan>(
+        this,
+        {
+            {botones.informe, &ControlesPlan::VisualizarPlan},
+            {botones.exportar, &ControlesPlan::ExportarPlan},
+            {botones.guardar, &ControlesPlan::GuardarPlan},
+            {botones.cargar, &ControlesPlan::CargarPlan},
+            {botones.imprimirBriefing, &ControlesPlan::ImprimirBriefing},
+            {botones.guardarBriefingPdf, &ControlesPlan::GuardarBriefingPdf},
+        },
+        &vida_, servicios_, ventana_.Widget());
 }
 
 void ControlesPlan::VisualizarPlan()
@@ -93,17 +94,23 @@ void ControlesPlan::ExportarPlan()
 
 void ControlesPlan::GuardarPlan() { GuardarComo(kFiltroPLA, "PLA", ::GuardarPlan); }
 
+// The program's own plans and those of other programs, told apart by their
+// contents; what a foreign plan held that could not be used is said in one
+// message after the plan is shown.
 void ControlesPlan::CargarPlan()
 {
-    const QString nombre = servicios_.NombreParaAbrir(ventana_.Widget(), kTituloDialogo, kFiltroPLA,
-                                                      QStringLiteral("PLA"));
+    QStringList filtros;
+    for (const std::string& f : FiltrosPlanesCargar()) filtros << DeCp1252(f);
+    const QString nombre =
+        servicios_.NombreParaAbrir(ventana_.Widget(), kTituloDialogo,
+                                   filtros.join(QStringLiteral(";;")), QStringLiteral("PLA"));
     if (nombre.isEmpty()) return;
     // The whole file is read and checked first: a file that cannot be
     // loaded leaves the current plan as it was.
-    const PlanArchivo plan = LeerPlanArchivo(RutaLocal(nombre));
     Cabecera c = ventana_.LeerCabecera();
-    AplicarPlan(plan, estado_, c);
+    const std::optional<std::string> noUsado = CargarPlanCualquiera(RutaLocal(nombre), estado_, c);
     ventana_.MostrarPlan(c);
+    if (noUsado) servicios_.Mensaje(ventana_.Widget(), DeCp1252(*noUsado));
 }
 
 void ControlesPlan::ImprimirBriefing()
