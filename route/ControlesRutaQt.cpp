@@ -151,26 +151,26 @@ void ControlesRuta::AnadirPorCoordenadas()
     Redibujar();
 }
 
-void ControlesRuta::SubirPunto()
-{
-    const int i = ventana_.FilaSeleccionada();
-    Protegido(servicios_, ventana_.Widget(), [&] { ::SubirPunto(estado_, i); });
-    // The selection stays at the same position, now showing the other point.
-    Redibujar(i >= 0 ? std::optional<int>(i) : std::nullopt);
-}
+void ControlesRuta::SubirPunto() { MoverSeleccionado(-1); }
 
-void ControlesRuta::BajarPunto()
+void ControlesRuta::BajarPunto() { MoverSeleccionado(+1); }
+
+// The airways of the legs that changed are checked again, and the selection
+// follows the point, so that it can be moved several places by key.
+void ControlesRuta::MoverSeleccionado(int paso)
 {
     const int i = ventana_.FilaSeleccionada();
-    Protegido(servicios_, ventana_.Widget(), [&] { ::BajarPunto(estado_, i); });
-    Redibujar(i >= 0 ? std::optional<int>(i) : std::nullopt);
+    std::optional<int> nueva;
+    Protegido(servicios_, ventana_.Widget(), [&] { nueva = MoverPunto(estado_, i, paso); });
+    if (!nueva && i >= 0) nueva = i;
+    Redibujar(nueva);
 }
 
 void ControlesRuta::EliminarPunto()
 {
     const int i = ventana_.FilaSeleccionada();
     bool borrada = false;
-    Protegido(servicios_, ventana_.Widget(), [&] { borrada = ::EliminarPunto(estado_, i); });
+    Protegido(servicios_, ventana_.Widget(), [&] { borrada = QuitarPunto(estado_, i); });
     // No row is selected after a deletion, so a second press deletes nothing
     // the user has not chosen.
     Redibujar(borrada ? std::optional<int>(-1) : std::nullopt);

@@ -220,13 +220,15 @@ TEST_F(BotonesRuta, SubirBajarEliminar)
     };
     using V = VentanaPrincipal;
     const Caso casos[] = {
-        {&V::botonSubirPunto, 1, "B/TA A/TB C/TC ", 1},
+        // The airways TA, TB and TC are in no table: every row whose leg
+        // changed loses its airway, and the selection follows the point.
+        {&V::botonSubirPunto, 1, "B/ A/ C/TC ", 0},
         {&V::botonSubirPunto, 0, "A/TA B/TB C/TC ", 0},
         {&V::botonSubirPunto, -1, "A/TA B/TB C/TC ", -1},
-        {&V::botonBajarPunto, 1, "A/TA C/TB B/TC ", 1},
+        {&V::botonBajarPunto, 1, "A/ C/ B/ ", 2},
         {&V::botonBajarPunto, 2, "A/TA B/TB C/TC ", 2},
         {&V::botonBajarPunto, -1, "A/TA B/TB C/TC ", -1},
-        {&V::botonEliminarPunto, 1, "A/TA C/TC ", -1},
+        {&V::botonEliminarPunto, 1, "A/ C/TC ", -1},
         {&V::botonEliminarPunto, -1, "A/TA B/TB C/TC ", -1},
     };
     for (const auto& c : casos) {
