@@ -88,13 +88,18 @@ void ControlesRuta::PegarRuta()
         throw ErrorNavirox("El portapapeles no tiene ninguna ruta que pegar.");
     Cabecera c = ventana_.LeerCabecera();
     const int antes = estado_.UltimaFila();
-    if (const auto fallos = PegarTextoRuta(estado_, c, texto, false)) {
+    const RutaLeida leida = LeerTextoRuta(estado_, c, texto);
+    // A route between other airports than the flight's is asked about first.
+    if (const auto pregunta = PreguntaAeropuertosRuta(leida, c))
+        if (!servicios_.Preguntar(ventana_.Widget(), DeCp1252(*pregunta))) return;
+    if (!leida.Fallos.empty()) {
         const QString pregunta =
-            DeCp1252(*fallos) +
+            DeCp1252(MensajeFallosRuta(leida.Fallos)) +
             QStringLiteral("\n\n\u00bfA\u00f1adir a la ruta lo que se ha entendido?");
         if (!servicios_.Preguntar(ventana_.Widget(), pregunta)) return;
-        PegarTextoRuta(estado_, c, texto, true);
+        if (leida.Fallos.front().Tipo == FalloRuta::Demasiados) return;
     }
+    AplicarRutaLeida(leida, estado_, c);
     ventana_.MostrarCabecera(c);
     // The first point added is shown, so the pilot sees where the text joined.
     Redibujar(estado_.UltimaFila() > antes ? std::optional<int>(antes + 1) : std::nullopt);

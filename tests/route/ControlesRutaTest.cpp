@@ -25,6 +25,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -293,6 +294,43 @@ TEST_F(BotonesRuta, PegarYCopiarRutaConElTeclado)
     EXPECT_EQ(servicios.errores[0],
               QStringLiteral("El portapapeles no tiene ninguna ruta que pegar."));
     EXPECT_EQ(estado.Ruta.size(), 4u);
+}
+
+// A route between other airports than the header's is asked about first,
+// naming both pairs; "no" leaves everything as it was, "yes" adds its
+// points and keeps the flight's airports.
+TEST_F(BotonesRuta, PegarRutaDeOtrosAeropuertosPreguntaAntes)
+{
+    for (const auto& [ident, nombre] : {std::pair{"LEMD", "MADRID"},
+                                        {"LEBL", "BARCELONA"},
+                                        {"LEVC", "VALENCIA"},
+                                        {"LEZL", "SEVILLA"}})
+        estado.Aeropuertos.Agregar({ident, nombre, "40000000", "-3000000", "100"});
+    ventana->show();
+    ventana->listaRuta->setFocus();
+    auto pegar = [&](const char* texto) {
+        QGuiApplication::clipboard()->setText(QString::fromLatin1(texto));
+        QTest::keyClick(ventana->listaRuta, Qt::Key_V, Qt::ControlModifier);
+    };
+    pegar("LEMD N0450F350 CJN LEBL");
+    ASSERT_EQ(Idents(), "CJN/ ");
+    ASSERT_TRUE(servicios.preguntas.isEmpty());
+
+    const QString pregunta = QStringLiteral(
+        "La ruta va de LEVC a LEZL y el vuelo, de LEMD a LEBL.\n"
+        "\u00bfA\u00f1adir sus puntos a la ruta de todos modos?");
+    pegar("LEVC N0450F350 BAGAS A1 PRADO LEZL");
+    EXPECT_EQ(servicios.preguntas, QStringList{pregunta});
+    EXPECT_EQ(Idents(), "CJN/ ");
+
+    servicios.respuestas.push_back(true);
+    pegar("LEVC N0450F350 BAGAS A1 PRADO LEZL");
+    EXPECT_EQ(servicios.preguntas, QStringList({pregunta, pregunta}));
+    EXPECT_EQ(Idents(), "CJN/ BAGAS/A1    PRADO/ ");
+    EXPECT_EQ(ventana->campoSalida->text(), QStringLiteral("LEMD"));
+    EXPECT_EQ(ventana->campoDestino->text(), QStringLiteral("LEBL"));
+    EXPECT_EQ(FilasVistas(), 3);
+    EXPECT_TRUE(servicios.errores.isEmpty()) << servicios.errores.join('\n').toStdString();
 }
 
 }  // namespace
