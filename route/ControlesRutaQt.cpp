@@ -136,8 +136,10 @@ void ControlesRuta::AnadirAerovia()
     std::string aviso;
     Protegido(servicios_, ventana_.Widget(), [&] {
         if (ventana_.LeerCabecera().VFR || estado_.UltimaFila() == -1) return;
-        const auto tramo = DialogoAerovia::Elegir(estado_, estado_.Ruta.back()[ColRuta::Ident],
-                                                  servicios_, ventana_.Widget());
+        const FilaRuta& entrada = estado_.Ruta.back();
+        const auto tramo =
+            DialogoAerovia::Elegir(estado_, entrada[ColRuta::Ident], entrada[ColRuta::Latitud],
+                                   servicios_, ventana_.Widget());
         if (!tramo) return;
         const std::vector<std::string> omitidos = InsertarTramo(estado_, *tramo);
         if (!omitidos.empty()) aviso = TextoPuntosOmitidos(omitidos);

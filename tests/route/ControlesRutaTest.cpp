@@ -146,8 +146,18 @@ TEST_F(BotonesRuta, AeroviaSoloEnIFRConRuta)
 
 TEST_F(BotonesRuta, AeroviaDesdeLaUltimaFila)
 {
+    // A namesake of the airways' CJN, elsewhere: no airway is offered.
     Ruta({"X", "CJN"});
-    ElegirFila(0);  // the entry is still the last row
+    servicios.alMostrar = [](QDialog& d) {
+        auto* b = dynamic_cast<DialogoAerovia*>(&d);
+        ASSERT_TRUE(b);
+        EXPECT_EQ(b->listaAerovias->count(), 0);
+    };
+    Pulsar(&VentanaPrincipal::botonAerovia);
+    EXPECT_EQ(Idents(), "X/TX CJN/TCJN ");
+
+    estado.Ruta.back()[ColRuta::Latitud] = "N40* 22.30'";  // the airways' CJN
+    ElegirFila(0);                                         // the entry is still the last row
     servicios.alMostrar = [this](QDialog& d) {
         auto* b = dynamic_cast<DialogoAerovia*>(&d);
         ASSERT_TRUE(b);
@@ -165,6 +175,7 @@ TEST_F(BotonesRuta, AeroviaDesdeLaUltimaFila)
 TEST_F(BotonesRuta, AeroviaConPuntoDesconocidoAvisa)
 {
     Ruta({"CJN"});
+    estado.Ruta.back()[ColRuta::Latitud] = "N40* 22.30'";
     servicios.alMostrar = [](QDialog& d) {
         auto* b = static_cast<DialogoAerovia*>(&d);
         piloto::Clic(*b->listaAerovias, 0);
