@@ -157,6 +157,7 @@ TEST_F(BotonesPlan, ComprobacionesAntesDeExportarYGuardar)
     EXPECT_TRUE(servicios.propuestos.isEmpty());
 
     QTest::keyClicks(ventana->campoCarga, "30000");
+    servicios.tiposGuardar.push_back(0);
     servicios.nombresGuardar.push_back(carpeta.filePath(QStringLiteral("ruta.PLN")));
     QTest::mouseClick(ventana->botonExportarPlan, Qt::LeftButton);
     EXPECT_EQ(servicios.filtrosPedidos.last(),
@@ -224,6 +225,28 @@ TEST_F(BotonesPlan, CargarPlanesDeOtrosProgramasConAltR)
     }
     EXPECT_TRUE(servicios.filtrosPedidos.value(0).startsWith(
         QStringLiteral("Planes de vuelo (*.PLA *.pln *.PLN *.fms *.lnmpln *.xml *.fpl);;")));
+}
+
+// The export dialog opens on the XML plan the first time, then on the type
+// the pilot used last, kept in the settings; a cancelled dialog keeps it.
+TEST_F(BotonesPlan, ExportarAbreEnElTipoUsadoUltimo)
+{
+    Cargar(QStringLiteral("ejemplo_informe.PLA"));
+    for (const auto& [elegido, nombre] : {std::pair{2, "ruta.fms"}, {0, "ruta.PLN"}}) {
+        servicios.tiposGuardar.push_back(elegido);
+        servicios.nombresGuardar.push_back(carpeta.filePath(QString::fromLatin1(nombre)));
+        QTest::mouseClick(ventana->botonExportarPlan, Qt::LeftButton);
+        EXPECT_TRUE(QFile::exists(carpeta.filePath(QString::fromLatin1(nombre)))) << nombre;
+    }
+    QTest::mouseClick(ventana->botonExportarPlan, Qt::LeftButton);  // cancelled
+    QTest::mouseClick(ventana->botonExportarPlan, Qt::LeftButton);
+    EXPECT_EQ(servicios.tiposPreseleccionados, (std::vector<int>{1, 2, 0, 0}));
+    ASSERT_EQ(servicios.propuestos.size(), 4);
+    EXPECT_TRUE(servicios.propuestos[0].endsWith(QStringLiteral(".pln")));
+    EXPECT_TRUE(servicios.propuestos[1].endsWith(QStringLiteral(".fms")));
+    EXPECT_TRUE(servicios.propuestos[2].endsWith(QStringLiteral(".PLN")));
+    EXPECT_EQ(servicios.numerosAjustes.at(QStringLiteral("Exportar/Formato")), 0.0);
+    EXPECT_TRUE(servicios.errores.isEmpty()) << servicios.errores.join('\n').toStdString();
 }
 
 TEST_F(BotonesPlan, UnFalloDelCalculoNoDejaInforme)
