@@ -86,6 +86,12 @@ protected:
         for (const char* id : idents) estado.Ruta.push_back(Fila(id, std::string("T") + id));
         ventana->RutaCambiada();
     }
+    // A route text put on the clipboard and pasted with Ctrl+V in the list.
+    void Pegar(const char* texto)
+    {
+        QGuiApplication::clipboard()->setText(QString::fromLatin1(texto));
+        QTest::keyClick(ventana->listaRuta, Qt::Key_V, Qt::ControlModifier);
+    }
 };
 
 TEST_F(BotonesRuta, AnadirPuntoIFRAlFinal)
@@ -272,12 +278,7 @@ TEST_F(BotonesRuta, PegarYCopiarRutaConElTeclado)
     estado.Aeropuertos.Agregar({"LEBL", "BARCELONA", "41297078", "2078464", "12"});
     ventana->show();
     ventana->listaRuta->setFocus();
-    auto pegar = [&](const char* texto) {
-        QGuiApplication::clipboard()->setText(QString::fromLatin1(texto));
-        QTest::keyClick(ventana->listaRuta, Qt::Key_V, Qt::ControlModifier);
-    };
-
-    pegar("LEMD N0450F350 CJN A1 PRADO LEBL");
+    Pegar("LEMD N0450F350 CJN A1 PRADO LEBL");
     EXPECT_EQ(Idents(), "CJN/A1    BAGAS/A1    PRADO/ ");
     EXPECT_EQ(ventana->campoSalida->text(), QStringLiteral("LEMD"));
     EXPECT_EQ(ventana->campoDestino->text(), QStringLiteral("LEBL"));
@@ -289,18 +290,18 @@ TEST_F(BotonesRuta, PegarYCopiarRutaConElTeclado)
     QTest::keyClick(ventana->listaRuta, Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("CJN A1 PRADO"));
 
-    pegar("LEMD XYZZY BAGAS LEBL");
+    Pegar("LEMD XYZZY BAGAS LEBL");
     ASSERT_EQ(servicios.preguntas.size(), 1);
     EXPECT_TRUE(servicios.preguntas[0].contains(QStringLiteral("XYZZY")));
     EXPECT_EQ(estado.Ruta.size(), 3u);
 
     servicios.respuestas.push_back(true);
-    pegar("LEMD XYZZY BAGAS LEBL");
+    Pegar("LEMD XYZZY BAGAS LEBL");
     EXPECT_EQ(Idents(), "CJN/A1    BAGAS/A1    PRADO/ BAGAS/ ");
     EXPECT_EQ(FilasVistas(), 4);
 
     // Nothing to paste: the pilot is told, and the route stays as it was.
-    pegar(" \r\n");
+    Pegar(" \r\n");
     ASSERT_EQ(servicios.errores.size(), 1);
     EXPECT_EQ(servicios.errores[0],
               QStringLiteral("El portapapeles no tiene ninguna ruta que pegar."));
@@ -319,23 +320,19 @@ TEST_F(BotonesRuta, PegarRutaDeOtrosAeropuertosPreguntaAntes)
         estado.Aeropuertos.Agregar({ident, nombre, "40000000", "-3000000", "100"});
     ventana->show();
     ventana->listaRuta->setFocus();
-    auto pegar = [&](const char* texto) {
-        QGuiApplication::clipboard()->setText(QString::fromLatin1(texto));
-        QTest::keyClick(ventana->listaRuta, Qt::Key_V, Qt::ControlModifier);
-    };
-    pegar("LEMD N0450F350 CJN LEBL");
+    Pegar("LEMD N0450F350 CJN LEBL");
     ASSERT_EQ(Idents(), "CJN/ ");
     ASSERT_TRUE(servicios.preguntas.isEmpty());
 
     const QString pregunta = QStringLiteral(
         "La ruta va de LEVC a LEZL y el vuelo, de LEMD a LEBL.\n"
         "\u00bfA\u00f1adir sus puntos a la ruta de todos modos?");
-    pegar("LEVC N0450F350 BAGAS A1 PRADO LEZL");
+    Pegar("LEVC N0450F350 BAGAS A1 PRADO LEZL");
     EXPECT_EQ(servicios.preguntas, QStringList{pregunta});
     EXPECT_EQ(Idents(), "CJN/ ");
 
     servicios.respuestas.push_back(true);
-    pegar("LEVC N0450F350 BAGAS A1 PRADO LEZL");
+    Pegar("LEVC N0450F350 BAGAS A1 PRADO LEZL");
     EXPECT_EQ(servicios.preguntas, QStringList({pregunta, pregunta}));
     EXPECT_EQ(Idents(), "CJN/ BAGAS/A1    PRADO/ ");
     EXPECT_EQ(ventana->campoSalida->text(), QStringLiteral("LEMD"));
