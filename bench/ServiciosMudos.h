@@ -15,9 +15,8 @@ public:
         return {};
     }
     QString NombreParaGuardarTipo(QWidget*, const QString&, const QStringList&, const QStringList&,
-                                  const QString&, int& tipo) override
+                                  const QString&, int&) override
     {
-        tipo = 0;
         return {};
     }
     QString NombreParaAbrir(QWidget*, const QString&, const QString&, const QString&) override

@@ -7,6 +7,7 @@
 #include "plan/FormatoExportacion.h"
 #include "plan/ImprimirBriefingQt.h"
 #include "plan/InformePlan.h"
+#include "plan/PlanAjeno.h"
 #include "qt/Protegido.h"
 #include "qt/Ventana.h"
 
@@ -22,6 +23,8 @@ namespace {
 const QString kTituloDialogo = QStringLiteral("Seleccione Carpeta de Planes de Vuelo");
 const QString kFiltroPLA = QStringLiteral("Planes de Vuelo Navirox  (*.PLA)");
 const QString kFiltroBriefing = QStringLiteral("Briefing en PDF  (*.pdf)");
+// The position of the export type used last, among FormatosExportacion().
+const QString kAjusteFormato = QStringLiteral("Exportar/Formato");
 
 std::string RutaLocal(const QString& ruta) { return RutaCore(ruta); }
 }  // namespace
@@ -30,17 +33,17 @@ ControlesPlan::ControlesPlan(Estado& estado, Servicios& servicios, Ventana& vent
                              const Botones& botones)
     : estado_(estado), servicios_(servicios), ventana_(ventana)
 {
-    ConectarBotones<ControlesPlan>(this,
-                                   {
-                                       {botones.informe, &ControlesPlan::VisualizarPlan},
-                                       {botones.exportar, &ControlesPlan::ExportarPlan},
-                                       {botones.guardar, &ControlesPlan::GuardarPlan},
-                                       {botones.cargar, &ControlesPlan::CargarPlan},
-                                       {botones.imprimirBriefing, &ControlesPlan::ImprimirBriefing},
-                                       {botones.guardarBriefingPdf,
-                                        &ControlesPlan::GuardarBriefingPdf},
-                                   },
-                                   &vida_, servicios_, ventana_.Widget());
+    ConectarBotones<ControlesPlan>(
+        this,
+        {
+            {botones.informe, &ControlesPlan::VisualizarPlan},
+            {botones.exportar, &ControlesPlan::ExportarPlan},
+            {botones.guardar, &ControlesPlan::GuardarPlan},
+            {botones.cargar, &ControlesPlan::CargarPlan},
+            {botones.imprimirBriefing, &ControlesPlan::ImprimirBriefing},
+            {botones.guardarBriefingPdf, &ControlesPlan::GuardarBriefingPdf},
+        },
+        &vida_, servicios_, ventana_.Widget());
 }
 
 void ControlesPlan::VisualizarPlan()
@@ -67,7 +70,8 @@ void ControlesPlan::GuardarComo(const QString& filtro, const char* extension, Es
     escribir(estado_, c, RutaLocal(nombre), servicios_.Disco());
 }
 
-// The old GPS plan, first and preselected, or the plans of today's simulators.
+// The old GPS plan or the plans of today's simulators; the dialog opens on
+// the type the pilot used last (the XML plan the first time).
 void ControlesPlan::ExportarPlan()
 {
     const Cabecera c = ventana_.LeerCabecera();
@@ -81,29 +85,43 @@ void ControlesPlan::ExportarPlan()
         filtros << DeCp1252(FiltroExportacion(f));
         extensiones << QString::fromLatin1(ExtensionExportacion(f));
     }
-    int tipo = 0;
+    const int ultimo = static_cast<int>(formatos.size()) - 1;
+    const auto porOmision =
+        std::find(formatos.begin(), formatos.end(), FormatoExportacionPorOmision()) -
+        formatos.begin();
+    int tipo = static_cast<int>(
+        std::clamp(servicios_.LeerNumeroAjuste(kAjusteFormato, static_cast<double>(porOmision)),
+                   0.0, static_cast<double>(ultimo)));
     const QString nombre = servicios_.NombreParaGuardarTipo(
         ventana_.Widget(), kTituloDialogo, filtros, extensiones,
-        DeCp1252(NombrePropuestoExportacion(estado_, c, formatos.front())), tipo);
+        DeCp1252(NombrePropuestoExportacion(estado_, c, formatos.at(static_cast<size_t>(tipo)))),
+        tipo);
     if (nombre.isEmpty()) return;
-    const auto elegido = formatos.at(
-        static_cast<size_t>(std::clamp<int>(tipo, 0, static_cast<int>(formatos.size()) - 1)));
-    EscribirExportacion(estado_, c, elegido, RutaLocal(nombre), servicios_.Disco());
+    tipo = std::clamp(tipo, 0, ultimo);
+    EscribirExportacion(estado_, c, formatos.at(static_cast<size_t>(tipo)), RutaLocal(nombre),
+                        servicios_.Disco());
+    servicios_.GuardarNumeroAjuste(kAjusteFormato, tipo);
 }
 
 void ControlesPlan::GuardarPlan() { GuardarComo(kFiltroPLA, "PLA", ::GuardarPlan); }
 
+// The program's own plans and those of other programs, told apart by their
+// contents; what a foreign plan held that could not be used is said in one
+// message after the plan is shown.
 void ControlesPlan::CargarPlan()
 {
-    const QString nombre = servicios_.NombreParaAbrir(ventana_.Widget(), kTituloDialogo, kFiltroPLA,
-                                                      QStringLiteral("PLA"));
+    QStringList filtros;
+    for (const std::string& f : FiltrosPlanesCargar()) filtros << DeCp1252(f);
+    const QString nombre =
+        servicios_.NombreParaAbrir(ventana_.Widget(), kTituloDialogo,
+                                   filtros.join(QStringLiteral(";;")), QStringLiteral("PLA"));
     if (nombre.isEmpty()) return;
     // The whole file is read and checked first: a file that cannot be
     // loaded leaves the current plan as it was.
-    const PlanArchivo plan = LeerPlanArchivo(RutaLocal(nombre));
     Cabecera c = ventana_.LeerCabecera();
-    AplicarPlan(plan, estado_, c);
+    const std::optional<std::string> noUsado = CargarPlanCualquiera(RutaLocal(nombre), estado_, c);
     ventana_.MostrarPlan(c);
+    if (noUsado) servicios_.Mensaje(ventana_.Widget(), DeCp1252(*noUsado));
 }
 
 void ControlesPlan::ImprimirBriefing()

@@ -46,8 +46,8 @@ PlanAjeno LeerOFPAjeno(std::string_view texto)
         if (lat && lon) pt.Posicion = PosicionMicro{*lat, *lon};
         const std::string via = n->TextoDe("via_airway");
         const bool proc = n->TextoDe("is_sid_star") == "1";
-        if (!proc && MayusculasCp1252(via) != "DCT") pt.Aerovia = via;
-        if (proc) pt.Aerovia = via;  // the procedure's name, taken below
+        // On a procedure's fixes the name of the procedure, taken below.
+        if (proc || MayusculasCp1252(via) != "DCT") pt.Aerovia = via;
         fijos.push_back({std::move(pt), proc});
     }
     // The airports at the ends of the log.

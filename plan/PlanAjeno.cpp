@@ -1,7 +1,9 @@
 #include "plan/PlanAjeno.h"
 
+#include "core/Archivos.h"
 #include "core/Conversion.h"
 #include "core/Errores.h"
+#include "plan/ArchivoPlan.h"
 #include "plan/ExportarSimuladores.h"
 #include "route/BuscaPuntos.h"
 #include "route/CabeceraVuelo.h"
@@ -11,6 +13,7 @@
 
 #include <cmath>
 #include <iterator>
+#include <sstream>
 
 namespace {
 
@@ -382,4 +385,30 @@ PlanAjeno LeerPlanAjeno(std::istream& in)
 std::optional<std::string> AplicarPlanAjeno(const PlanAjeno& p, Estado& e, Cabecera& c)
 {
     return Importador(p, e, c).Aplicar();
+}
+
+std::optional<std::string> CargarPlanCualquiera(const std::string& ruta, Estado& e, Cabecera& c)
+{
+    std::string texto;
+    {
+        const auto in = AbrirLectura(ruta);
+        std::ostringstream s;
+        s << in->rdbuf();
+        texto = s.str();
+    }
+    if (FormatoDePlanAjeno(texto)) return AplicarPlanAjeno(LeerPlanAjeno(texto), e, c);
+    std::istringstream in(texto);
+    AplicarPlan(LeerPlan(in), e, c);
+    return std::nullopt;
+}
+
+std::vector<std::string> FiltrosPlanesCargar()
+{
+    return {"Planes de vuelo (*.PLA *.pln *.PLN *.fms *.lnmpln *.xml *.fpl)",
+            "Planes de Vuelo Navirox  (*.PLA)",
+            "Plan XML de simulador o GPS antiguo (*.pln *.PLN)",
+            "Plan FMS de X-Plane (*.fms)",
+            "Plan .lnmpln (*.lnmpln)",
+            "OFP de planificador (*.xml)",
+            "Plan de GPS (*.fpl)"};
 }

@@ -99,3 +99,13 @@ std::string LongitudDeMicro(int64_t micro);
 // nothing. Throws only ErrorConversion for a database coordinate that is
 // not a number.
 std::optional<std::string> AplicarPlanAjeno(const PlanAjeno& p, Estado& e, Cabecera& c);
+
+// "Cargar" and the command line in one call: a plan of the program's own
+// (.PLA) is read and applied as always; a plan of another program by its
+// reader and AplicarPlanAjeno, whose message it answers. The format comes
+// from the contents, whatever the name. Throws ErrorArchivo when the file
+// cannot be read and ErrorNavirox as the readers do.
+std::optional<std::string> CargarPlanCualquiera(const std::string& ruta, Estado& e, Cabecera& c);
+
+// File types of the open dialog: every plan it reads, then each kind alone.
+std::vector<std::string> FiltrosPlanesCargar();

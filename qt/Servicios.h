@@ -17,9 +17,9 @@ public:
     // `extension` is added when the chosen name has none.
     virtual QString NombreParaGuardar(QWidget* padre, const QString& titulo, const QString& filtro,
                                       const QString& extension, const QString& propuesto) = 0;
-    // A save picker offering several file types, the first preselected; the
-    // proposed name takes the extension of the type chosen. `tipo` answers
-    // the position of the type chosen.
+    // A save picker offering several file types; the proposed name takes the
+    // extension of the type chosen. `tipo` gives the position of the type
+    // preselected and answers that of the type chosen.
     virtual QString NombreParaGuardarTipo(QWidget* padre, const QString& titulo,
                                           const QStringList& filtros,
                                           const QStringList& extensiones, const QString& propuesto,

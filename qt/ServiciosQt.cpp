@@ -44,8 +44,9 @@ QString ServiciosQt::NombreParaGuardarTipo(QWidget* padre, const QString& titulo
     d.setAcceptMode(QFileDialog::AcceptSave);
     d.setOption(QFileDialog::DontConfirmOverwrite);
     d.setNameFilters(filtros);
-    d.selectNameFilter(filtros.value(0));
-    d.setDefaultSuffix(extensiones.value(0));
+    tipo = std::clamp(tipo, 0, std::max(0, static_cast<int>(filtros.size()) - 1));
+    d.selectNameFilter(filtros.value(tipo));
+    d.setDefaultSuffix(extensiones.value(tipo));
     d.selectFile(propuesto);
     // Choosing another type changes the extension of the name typed so far.
     QObject::connect(&d, &QFileDialog::filterSelected, &d, [&](const QString& filtro) {

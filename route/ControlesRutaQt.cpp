@@ -88,13 +88,18 @@ void ControlesRuta::PegarRuta()
         throw ErrorNavirox("El portapapeles no tiene ninguna ruta que pegar.");
     Cabecera c = ventana_.LeerCabecera();
     const int antes = estado_.UltimaFila();
-    if (const auto fallos = PegarTextoRuta(estado_, c, texto, false)) {
+    const RutaLeida leida = LeerTextoRuta(estado_, c, texto);
+    // A route between other airports than the flight's is asked about first.
+    if (const auto pregunta = PreguntaAeropuertosRuta(leida, c))
+        if (!servicios_.Preguntar(ventana_.Widget(), DeCp1252(*pregunta))) return;
+    if (!leida.Fallos.empty()) {
         const QString pregunta =
-            DeCp1252(*fallos) +
+            DeCp1252(MensajeFallosRuta(leida.Fallos)) +
             QStringLiteral("\n\n\u00bfA\u00f1adir a la ruta lo que se ha entendido?");
         if (!servicios_.Preguntar(ventana_.Widget(), pregunta)) return;
-        PegarTextoRuta(estado_, c, texto, true);
+        if (leida.Fallos.front().Tipo == FalloRuta::Demasiados) return;
     }
+    AplicarRutaLeida(leida, estado_, c);
     ventana_.MostrarCabecera(c);
     // The first point added is shown, so the pilot sees where the text joined.
     Redibujar(estado_.UltimaFila() > antes ? std::optional<int>(antes + 1) : std::nullopt);
@@ -131,8 +136,10 @@ void ControlesRuta::AnadirAerovia()
     std::string aviso;
     Protegido(servicios_, ventana_.Widget(), [&] {
         if (ventana_.LeerCabecera().VFR || estado_.UltimaFila() == -1) return;
-        const auto tramo = DialogoAerovia::Elegir(estado_, estado_.Ruta.back()[ColRuta::Ident],
-                                                  servicios_, ventana_.Widget());
+        const FilaRuta& entrada = estado_.Ruta.back();
+        const auto tramo =
+            DialogoAerovia::Elegir(estado_, entrada[ColRuta::Ident], entrada[ColRuta::Latitud],
+                                   servicios_, ventana_.Widget());
         if (!tramo) return;
         const std::vector<std::string> omitidos = InsertarTramo(estado_, *tramo);
         if (!omitidos.empty()) aviso = TextoPuntosOmitidos(omitidos);
@@ -151,26 +158,26 @@ void ControlesRuta::AnadirPorCoordenadas()
     Redibujar();
 }
 
-void ControlesRuta::SubirPunto()
-{
-    const int i = ventana_.FilaSeleccionada();
-    Protegido(servicios_, ventana_.Widget(), [&] { ::SubirPunto(estado_, i); });
-    // The selection stays at the same position, now showing the other point.
-    Redibujar(i >= 0 ? std::optional<int>(i) : std::nullopt);
-}
+void ControlesRuta::SubirPunto() { MoverSeleccionado(-1); }
 
-void ControlesRuta::BajarPunto()
+void ControlesRuta::BajarPunto() { MoverSeleccionado(+1); }
+
+// The airways of the legs that changed are checked again, and the selection
+// follows the point, so that it can be moved several places by key.
+void ControlesRuta::MoverSeleccionado(int paso)
 {
     const int i = ventana_.FilaSeleccionada();
-    Protegido(servicios_, ventana_.Widget(), [&] { ::BajarPunto(estado_, i); });
-    Redibujar(i >= 0 ? std::optional<int>(i) : std::nullopt);
+    std::optional<int> nueva;
+    Protegido(servicios_, ventana_.Widget(), [&] { nueva = MoverPunto(estado_, i, paso); });
+    if (!nueva && i >= 0) nueva = i;
+    Redibujar(nueva);
 }
 
 void ControlesRuta::EliminarPunto()
 {
     const int i = ventana_.FilaSeleccionada();
     bool borrada = false;
-    Protegido(servicios_, ventana_.Widget(), [&] { borrada = ::EliminarPunto(estado_, i); });
+    Protegido(servicios_, ventana_.Widget(), [&] { borrada = QuitarPunto(estado_, i); });
     // No row is selected after a deletion, so a second press deletes nothing
     // the user has not chosen.
     Redibujar(borrada ? std::optional<int>(-1) : std::nullopt);

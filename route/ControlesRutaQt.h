@@ -39,13 +39,16 @@ public:
     // "Ruta automatica...": the dialog's route, between the header's airports,
     // put in the list's place (asked first when the list has rows).
     void BuscarRutaAutomatica();
-    void PegarRuta();             // "Pegar ruta": the clipboard's route text appended
-    void CopiarRuta();            // "Copiar ruta": the route as the flight plan message writes it
+    void PegarRuta();   // "Pegar ruta": the clipboard's route text appended
+    void CopiarRuta();  // "Copiar ruta": the route as the flight plan message writes it
 
 private:
     // The automatic route's options as the pilot last left them, and kept.
     OpcionesRutaAutomatica LeerOpcionesGuardadas();
     void GuardarOpciones(const OpcionesRutaAutomatica& o);
+
+    // "Subir Punto" (-1) and "Bajar Punto" (+1) of the selected row.
+    void MoverSeleccionado(int paso);
 
     // Shows the route anew, selects row `seleccion` (none when -1) if given,
     // and redraws the map.

@@ -12,9 +12,13 @@
 
 #include <utility>
 
-DialogoAerovia::DialogoAerovia(const Estado& estado, std::string entrada, Servicios& servicios,
-                               QWidget* padre)
-    : QDialog(padre), estado_(estado), servicios_(servicios), entrada_(std::move(entrada))
+DialogoAerovia::DialogoAerovia(const Estado& estado, std::string entrada, std::string latitud,
+                               Servicios& servicios, QWidget* padre)
+    : QDialog(padre)
+    , estado_(estado)
+    , servicios_(servicios)
+    , entrada_(std::move(entrada))
+    , latitud_(std::move(latitud))
 {
     PrepararDialogoRuta(*this, QStringLiteral("Seleccionar Aerov\u00eda y punto de salida"), 327,
                         321);
@@ -43,7 +47,7 @@ DialogoAerovia::DialogoAerovia(const Estado& estado, std::string entrada, Servic
     listaSalidas =
         CrearLista(grupo3, QStringLiteral("listaSalidas"), grupo3->title(), 8, 16, 105, 225);
 
-    aerovias_ = AeroviasDeEntrada(estado_.Aerovias, entrada_);
+    aerovias_ = AeroviasDeEntrada(estado_.Aerovias, entrada_, latitud_);
     QStringList lineas;
     for (const auto& a : aerovias_) lineas << DeCp1252(a);
     listaAerovias->addItems(lineas);
@@ -69,7 +73,7 @@ void DialogoAerovia::MostrarSalidas()
     if (k < 0 || k >= static_cast<int>(aerovias_.size())) return;
     const std::string& linea = aerovias_[static_cast<size_t>(k)];
     aerovia_ = NombreAerovia(linea);
-    salidas_ = SalidasDeAerovia(estado_.Aerovias, linea, entrada_);
+    salidas_ = SalidasDeAerovia(estado_.Aerovias, linea, entrada_, latitud_);
     QStringList lineas;
     for (const auto& s : salidas_) lineas << DeCp1252(s.Punto);
     listaSalidas->addItems(lineas);
@@ -82,9 +86,10 @@ void DialogoAerovia::ElegirSalida()
 }
 
 std::optional<TramoAerovia> DialogoAerovia::Elegir(const Estado& estado, std::string entrada,
-                                                   Servicios& servicios, QWidget* padre)
+                                                   std::string latitud, Servicios& servicios,
+                                                   QWidget* padre)
 {
-    DialogoAerovia d(estado, std::move(entrada), servicios, padre);
+    DialogoAerovia d(estado, std::move(entrada), std::move(latitud), servicios, padre);
     servicios.MostrarModal(d);
     return d.Eleccion();
 }

@@ -19,14 +19,18 @@ class DialogoAerovia : public QDialog {
     Q_OBJECT
 public:
     // Lists the airways offered for `entrada` at once, with the first one
-    // selected and its exits listed. The tables stay as they are while the
+    // selected and its exits listed. With the entry's latitude (as route rows
+    // hold it) only the airways through that very point are offered, not
+    // those of a namesake elsewhere. The tables stay as they are while the
     // dialog is open.
-    DialogoAerovia(const Estado& estado, std::string entrada, Servicios& servicios, QWidget* padre);
+    DialogoAerovia(const Estado& estado, std::string entrada, std::string latitud,
+                   Servicios& servicios, QWidget* padre);
 
     // Shows the dialog through `servicios` and answers the stretch chosen;
     // nothing when it was closed without a choice.
     static std::optional<TramoAerovia> Elegir(const Estado& estado, std::string entrada,
-                                              Servicios& servicios, QWidget* padre);
+                                              std::string latitud, Servicios& servicios,
+                                              QWidget* padre);
 
     PanelValor* puntoEntrada = nullptr;  // the entry point
     QListWidget* listaAerovias = nullptr;
@@ -48,7 +52,7 @@ public:
 private:
     const Estado& estado_;
     Servicios& servicios_;
-    std::string entrada_;
+    std::string entrada_, latitud_;
     std::vector<std::string> aerovias_;   // line k of listaAerovias
     std::vector<SalidaAerovia> salidas_;  // line k of listaSalidas
     std::string aerovia_;

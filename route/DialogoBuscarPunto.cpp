@@ -50,7 +50,9 @@ DialogoBuscarPunto::DialogoBuscarPunto(const Estado& estado, Busqueda busqueda,
     // even the first search typed only reads it.
     if (busqueda == Busqueda::IFR) estado_.Radioayudas.Indice(ColRadioayuda::Ident);
 
+    // Enter searches as leaving the field does.
     AlSalirDe(campoBusqueda, this, [this] { Buscar(); });
+    connect(campoBusqueda, &QLineEdit::returnPressed, this, [this] { Buscar(); });
     AlDobleClic(listaPuntos, [this] { ElegirLinea(); });
 }
 
@@ -94,7 +96,7 @@ const TextosBusquedaPunto kIfr = {
     57,
     "Seleccione Fijo o Radioayuda:",
     441,
-    [](const Estado& e, std::string_view t) { return FilasRadioayuda(e.Radioayudas, t); },
+    [](const Estado& e, std::string_view t) { return FilasRadioayudaCercanas(e, t); },
     [](const Estado& e, int32_t fila) {
         return LineaRadioayuda(PuntoDeRadioayuda(e.Radioayudas, fila));
     },
@@ -111,7 +113,7 @@ const TextosBusquedaPunto kVfr = {
     169,
     "Seleccione Poblacion:",
     377,
-    [](const Estado& e, std::string_view t) { return FilasPoblacion(e.Poblaciones, t); },
+    [](const Estado& e, std::string_view t) { return FilasPoblacionCercanas(e, t); },
     [](const Estado& e, int32_t fila) {
         return LineaPoblacion(EntradaDePoblacion(e.Poblaciones, fila));
     },

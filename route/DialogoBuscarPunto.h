@@ -35,7 +35,8 @@ public:
     QLineEdit* campoBusqueda = nullptr;
     QListView* listaPuntos = nullptr;  // its lines are made as they are shown
 
-    // As the field is left: the search, the list refilled.
+    // As the field is left or Enter is pressed in it: the search, the list
+    // refilled nearest first to the route's last point (else the departure).
     void Buscar();
     // Double-click, or Enter in the list: the point of the selected line
     // chosen and the dialog closed; nothing without a selected line.

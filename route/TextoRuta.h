@@ -70,9 +70,10 @@ RutaLeida LeerTextoRuta(const Estado& e, const Cabecera& c, std::string_view tex
 // does not join the previous point; empty when nothing failed.
 std::string MensajeFallosRuta(const std::vector<FalloRuta>& fallos);
 
-// Whether two well-formed names: a published procedure (MID1G, BIBA9W) and
-// a runway (27R, 09, RW27R; the runway as "27R" or "09", nothing otherwise).
+// Whether a name is well formed as a published procedure's (MID1G, BIBA9W).
 bool EsNombreProcedimiento(std::string_view nombre);
+// A runway as written after an airport (27R, 9, RW27R) in the form "27R" or
+// "09"; nothing when it is no runway.
 std::optional<std::string> PistaDeTexto(std::string_view texto);
 
 // The question to ask before a text whose airports are not the flight's is

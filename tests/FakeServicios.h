@@ -11,6 +11,7 @@
 #include <map>
 #include <optional>
 #include <stdexcept>
+#include <vector>
 
 class FakeServicios : public Servicios {
 public:
@@ -35,11 +36,13 @@ public:
         nombresGuardar.pop_front();
         return n;
     }
-    std::deque<int> tiposGuardar;  // file type chosen with each name; the first when none
+    // File type chosen with each name; the one preselected when none.
+    std::deque<int> tiposGuardar;
+    std::vector<int> tiposPreseleccionados;  // the type each save picker opened on
     QString NombreParaGuardarTipo(QWidget* w, const QString& t, const QStringList& f,
                                   const QStringList& x, const QString& p, int& tipo) override
     {
-        tipo = 0;
+        tiposPreseleccionados.push_back(tipo);
         if (!tiposGuardar.empty() && !nombresGuardar.empty()) {
             tipo = tiposGuardar.front();
             tiposGuardar.pop_front();

@@ -19,7 +19,9 @@
 
 #include <memory>
 #include <tuple>
+#include <string>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -155,6 +157,7 @@ TEST_F(BotonesPlan, ComprobacionesAntesDeExportarYGuardar)
     EXPECT_TRUE(servicios.propuestos.isEmpty());
 
     QTest::keyClicks(ventana->campoCarga, "30000");
+    servicios.tiposGuardar.push_back(0);
     servicios.nombresGuardar.push_back(carpeta.filePath(QStringLiteral("ruta.PLN")));
     QTest::mouseClick(ventana->botonExportarPlan, Qt::LeftButton);
     EXPECT_EQ(servicios.filtrosPedidos.last(),
@@ -181,6 +184,69 @@ TEST_F(BotonesPlan, ComprobacionesAntesDeExportarYGuardar)
             << nombre;
     }
     EXPECT_TRUE(servicios.errores.isEmpty());
+}
+
+// "Cargar" by its key reads the plans of other programs as well as its own;
+// what could not be used is said once, and the rest is loaded.
+TEST_F(BotonesPlan, CargarPlanesDeOtrosProgramasConAltR)
+{
+    struct Caso {
+        const char* plan;
+        std::vector<std::string> puntos;
+        QString aviso;  // empty: none
+    };
+    const QString sinUN725 = QStringLiteral(
+        "Del plan no se ha podido usar:\n- la aerov\u00eda UN725 de CJN a MAMES, que no los une");
+    const Caso casos[] = {
+        {"ajenos/lemd_lebl.fms",
+         {"AA", "GRANJA", "SELVA"},
+         QStringLiteral("Del plan no se ha podido usar:\n"
+                        "- la aerov\u00eda A24 de GRANJA a SELVA, que no los une")},
+        // Our own exports read back: the small database has no UN725.
+        {"ejemplo_ifr.fms", {"CJN", "MAMES"}, sinUN725},
+        {"ejemplo_ifr_xml.pln", {"CJN", "MAMES"}, sinUN725},
+        {"ejemplo_ifr.PLN", {"CJN", "MAMES"}, sinUN725},
+        {"ejemplo_informe.PLA", {"CJN", "MAMES"}, {}},
+    };
+    for (const Caso& caso : casos) {
+        servicios.mensajes.clear();
+        estado.Ruta.clear();
+        servicios.nombresAbrir.push_back(kPlanes + QString::fromLatin1(caso.plan));
+        QTest::keyClick(ventana.get(), Qt::Key_R, Qt::AltModifier);
+        ASSERT_TRUE(servicios.errores.isEmpty()) << servicios.errores.join('\n').toStdString();
+        std::vector<std::string> puntos;
+        for (const FilaRuta& f : estado.Ruta) puntos.push_back(f[ColRuta::Ident]);
+        EXPECT_EQ(puntos, caso.puntos) << caso.plan;
+        EXPECT_EQ(ventana->campoSalida->text(), QStringLiteral("LEMD")) << caso.plan;
+        EXPECT_EQ(ventana->campoDestino->text(), QStringLiteral("LEBL")) << caso.plan;
+        EXPECT_EQ(servicios.mensajes.join(QLatin1Char('\n')).toStdString(),
+                  caso.aviso.toStdString())
+            << caso.plan;
+    }
+    EXPECT_TRUE(servicios.filtrosPedidos.value(0).startsWith(
+        QStringLiteral("Planes de vuelo (*.PLA *.pln *.PLN *.fms *.lnmpln *.xml *.fpl);;")));
+}
+
+// The export dialog opens on the XML plan the first time, then on the type
+// the pilot used last, kept in the settings; a cancelled dialog keeps it.
+TEST_F(BotonesPlan, ExportarAbreEnElTipoUsadoUltimo)
+{
+    Cargar(QStringLiteral("ejemplo_informe.PLA"));
+    for (const auto& [elegido, nombre] : {std::pair{2, "ruta.fms"}, {0, "ruta.PLN"}}) {
+        servicios.tiposGuardar.push_back(elegido);
+        servicios.nombresGuardar.push_back(carpeta.filePath(QString::fromLatin1(nombre)));
+        QTest::mouseClick(ventana->botonExportarPlan, Qt::LeftButton);
+        EXPECT_TRUE(QFile::exists(carpeta.filePath(QString::fromLatin1(nombre)))) << nombre;
+    }
+    QTest::mouseClick(ventana->botonExportarPlan, Qt::LeftButton);  // cancelled
+    QTest::mouseClick(ventana->botonExportarPlan, Qt::LeftButton);
+    EXPECT_EQ(servicios.tiposPreseleccionados, (std::vector<int>{1, 2, 0, 0}));
+    ASSERT_EQ(servicios.propuestos.size(), 4);
+    EXPECT_TRUE(servicios.propuestos[0].endsWith(QStringLiteral(".pln")));
+    EXPECT_TRUE(servicios.propuestos[1].endsWith(QStringLiteral(".fms")));
+    EXPECT_TRUE(servicios.propuestos[2].endsWith(QStringLiteral(".PLN")));
+    EXPECT_EQ(servicios.numerosAjustes.at(QStringLiteral("Exportar/Formato")), 0.0);
+    EXPECT_TRUE(servicios.errores.isEmpty()) << servicios.errores.join('\n').toStdString();
 }
 
 TEST_F(BotonesPlan, UnFalloDelCalculoNoDejaInforme)

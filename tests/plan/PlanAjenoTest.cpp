@@ -2,6 +2,7 @@
 
 #include "core/Conversion.h"
 #include "core/Errores.h"
+#include "plan/ArchivoPlan.h"
 #include "plan/ExportarFS.h"
 #include "plan/ExportarSimuladores.h"
 #include "plan/LectorXML.h"
@@ -305,6 +306,35 @@ TEST(PlanAjeno, EntradasHostiles)
                   "de simulador (.pln), FMS (.fms), .lnmpln, OFP (.xml), .fpl y los .PLN "
                   "antiguos.");
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(PlanAjeno, CargarCualquierPlan)
+{
+    CarpetaTemporal dir("plan_ajeno");
+    // The program's own plan, whatever its name.
+    Estado e = EstadoEjemplo();
+    const Cabecera c = CabeceraEjemplo();
+    e.Procedimientos.Sid = "CJN2T";
+    EscribirBytes(dir / "propio.xml", TextoPLA(e, c));
+    Estado otro = EstadoEjemplo();
+    otro.Ruta.clear();
+    Cabecera oc;
+    EXPECT_FALSE(CargarPlanCualquiera(dir / "propio.xml", otro, oc));
+    EXPECT_EQ(otro.Ruta, e.Ruta);
+    EXPECT_EQ(otro.Procedimientos.Sid, "CJN2T");
+    EXPECT_EQ(oc.Nivel, "350");
+    // Another program's plan.
+    EscribirBytes(dir / "ofp.PLA", Fixture("egll_lfpg_ofp.xml"));
+    Estado mundo = EstadoLondresParis();
+    Cabecera mc;
+    EXPECT_FALSE(CargarPlanCualquiera(dir / "ofp.PLA", mundo, mc));
+    EXPECT_EQ(Resumen(mundo.Ruta), "MID(L612) BOGNA HARDY(UM605) BIBAX");
+    EXPECT_THROW(CargarPlanCualquiera(dir / "no_existe.pln", mundo, mc), ErrorArchivo);
+    EXPECT_EQ(FiltrosPlanesCargar().size(), 7u);
 }
 
 }  // namespace

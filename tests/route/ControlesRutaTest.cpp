@@ -25,6 +25,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -84,6 +85,12 @@ protected:
         estado.Ruta.clear();
         for (const char* id : idents) estado.Ruta.push_back(Fila(id, std::string("T") + id));
         ventana->RutaCambiada();
+    }
+    // A route text put on the clipboard and pasted with Ctrl+V in the list.
+    void Pegar(const char* texto)
+    {
+        QGuiApplication::clipboard()->setText(QString::fromLatin1(texto));
+        QTest::keyClick(ventana->listaRuta, Qt::Key_V, Qt::ControlModifier);
     }
 };
 
@@ -145,8 +152,18 @@ TEST_F(BotonesRuta, AeroviaSoloEnIFRConRuta)
 
 TEST_F(BotonesRuta, AeroviaDesdeLaUltimaFila)
 {
+    // A namesake of the airways' CJN, elsewhere: no airway is offered.
     Ruta({"X", "CJN"});
-    ElegirFila(0);  // the entry is still the last row
+    servicios.alMostrar = [](QDialog& d) {
+        auto* b = dynamic_cast<DialogoAerovia*>(&d);
+        ASSERT_TRUE(b);
+        EXPECT_EQ(b->listaAerovias->count(), 0);
+    };
+    Pulsar(&VentanaPrincipal::botonAerovia);
+    EXPECT_EQ(Idents(), "X/TX CJN/TCJN ");
+
+    estado.Ruta.back()[ColRuta::Latitud] = "N40* 22.30'";  // the airways' CJN
+    ElegirFila(0);                                         // the entry is still the last row
     servicios.alMostrar = [this](QDialog& d) {
         auto* b = dynamic_cast<DialogoAerovia*>(&d);
         ASSERT_TRUE(b);
@@ -164,6 +181,7 @@ TEST_F(BotonesRuta, AeroviaDesdeLaUltimaFila)
 TEST_F(BotonesRuta, AeroviaConPuntoDesconocidoAvisa)
 {
     Ruta({"CJN"});
+    estado.Ruta.back()[ColRuta::Latitud] = "N40* 22.30'";
     servicios.alMostrar = [](QDialog& d) {
         auto* b = static_cast<DialogoAerovia*>(&d);
         piloto::Clic(*b->listaAerovias, 0);
@@ -220,13 +238,15 @@ TEST_F(BotonesRuta, SubirBajarEliminar)
     };
     using V = VentanaPrincipal;
     const Caso casos[] = {
-        {&V::botonSubirPunto, 1, "B/TA A/TB C/TC ", 1},
+        // The airways TA, TB and TC are in no table: every row whose leg
+        // changed loses its airway, and the selection follows the point.
+        {&V::botonSubirPunto, 1, "B/ A/ C/TC ", 0},
         {&V::botonSubirPunto, 0, "A/TA B/TB C/TC ", 0},
         {&V::botonSubirPunto, -1, "A/TA B/TB C/TC ", -1},
-        {&V::botonBajarPunto, 1, "A/TA C/TB B/TC ", 1},
+        {&V::botonBajarPunto, 1, "A/ C/ B/ ", 2},
         {&V::botonBajarPunto, 2, "A/TA B/TB C/TC ", 2},
         {&V::botonBajarPunto, -1, "A/TA B/TB C/TC ", -1},
-        {&V::botonEliminarPunto, 1, "A/TA C/TC ", -1},
+        {&V::botonEliminarPunto, 1, "A/ C/TC ", -1},
         {&V::botonEliminarPunto, -1, "A/TA B/TB C/TC ", -1},
     };
     for (const auto& c : casos) {
@@ -258,12 +278,7 @@ TEST_F(BotonesRuta, PegarYCopiarRutaConElTeclado)
     estado.Aeropuertos.Agregar({"LEBL", "BARCELONA", "41297078", "2078464", "12"});
     ventana->show();
     ventana->listaRuta->setFocus();
-    auto pegar = [&](const char* texto) {
-        QGuiApplication::clipboard()->setText(QString::fromLatin1(texto));
-        QTest::keyClick(ventana->listaRuta, Qt::Key_V, Qt::ControlModifier);
-    };
-
-    pegar("LEMD N0450F350 CJN A1 PRADO LEBL");
+    Pegar("LEMD N0450F350 CJN A1 PRADO LEBL");
     EXPECT_EQ(Idents(), "CJN/A1    BAGAS/A1    PRADO/ ");
     EXPECT_EQ(ventana->campoSalida->text(), QStringLiteral("LEMD"));
     EXPECT_EQ(ventana->campoDestino->text(), QStringLiteral("LEBL"));
@@ -275,22 +290,55 @@ TEST_F(BotonesRuta, PegarYCopiarRutaConElTeclado)
     QTest::keyClick(ventana->listaRuta, Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("CJN A1 PRADO"));
 
-    pegar("LEMD XYZZY BAGAS LEBL");
+    Pegar("LEMD XYZZY BAGAS LEBL");
     ASSERT_EQ(servicios.preguntas.size(), 1);
     EXPECT_TRUE(servicios.preguntas[0].contains(QStringLiteral("XYZZY")));
     EXPECT_EQ(estado.Ruta.size(), 3u);
 
     servicios.respuestas.push_back(true);
-    pegar("LEMD XYZZY BAGAS LEBL");
+    Pegar("LEMD XYZZY BAGAS LEBL");
     EXPECT_EQ(Idents(), "CJN/A1    BAGAS/A1    PRADO/ BAGAS/ ");
     EXPECT_EQ(FilasVistas(), 4);
 
     // Nothing to paste: the pilot is told, and the route stays as it was.
-    pegar(" \r\n");
+    Pegar(" \r\n");
     ASSERT_EQ(servicios.errores.size(), 1);
     EXPECT_EQ(servicios.errores[0],
               QStringLiteral("El portapapeles no tiene ninguna ruta que pegar."));
     EXPECT_EQ(estado.Ruta.size(), 4u);
+}
+
+// A route between other airports than the header's is asked about first,
+// naming both pairs; "no" leaves everything as it was, "yes" adds its
+// points and keeps the flight's airports.
+TEST_F(BotonesRuta, PegarRutaDeOtrosAeropuertosPreguntaAntes)
+{
+    for (const auto& [ident, nombre] : {std::pair{"LEMD", "MADRID"},
+                                        {"LEBL", "BARCELONA"},
+                                        {"LEVC", "VALENCIA"},
+                                        {"LEZL", "SEVILLA"}})
+        estado.Aeropuertos.Agregar({ident, nombre, "40000000", "-3000000", "100"});
+    ventana->show();
+    ventana->listaRuta->setFocus();
+    Pegar("LEMD N0450F350 CJN LEBL");
+    ASSERT_EQ(Idents(), "CJN/ ");
+    ASSERT_TRUE(servicios.preguntas.isEmpty());
+
+    const QString pregunta = QStringLiteral(
+        "La ruta va de LEVC a LEZL y el vuelo, de LEMD a LEBL.\n"
+        "\u00bfA\u00f1adir sus puntos a la ruta de todos modos?");
+    Pegar("LEVC N0450F350 BAGAS A1 PRADO LEZL");
+    EXPECT_EQ(servicios.preguntas, QStringList{pregunta});
+    EXPECT_EQ(Idents(), "CJN/ ");
+
+    servicios.respuestas.push_back(true);
+    Pegar("LEVC N0450F350 BAGAS A1 PRADO LEZL");
+    EXPECT_EQ(servicios.preguntas, QStringList({pregunta, pregunta}));
+    EXPECT_EQ(Idents(), "CJN/ BAGAS/A1    PRADO/ ");
+    EXPECT_EQ(ventana->campoSalida->text(), QStringLiteral("LEMD"));
+    EXPECT_EQ(ventana->campoDestino->text(), QStringLiteral("LEBL"));
+    EXPECT_EQ(FilasVistas(), 3);
+    EXPECT_TRUE(servicios.errores.isEmpty()) << servicios.errores.join('\n').toStdString();
 }
 
 }  // namespace

@@ -177,9 +177,10 @@ TEST(DialogoBuscarPunto, VFRBuscaAlSalirDelCampoYEligeConDobleClic)
     EXPECT_EQ(QApplication::focusWidget(), d.campoBusqueda);
     QTest::keyClicks(d.campoBusqueda, "madrid");
     EXPECT_EQ(d.campoBusqueda->text(), "MADRID");
-    Tecla(d.campoBusqueda, Qt::Key_Return);  // return does not search
-    EXPECT_EQ(d.listaPuntos->model()->rowCount(), 0);
-    Tecla(d.campoBusqueda, Qt::Key_Tab);  // leaving the field does
+    Tecla(d.campoBusqueda, Qt::Key_Return);  // Enter searches, the field kept
+    EXPECT_EQ(QApplication::focusWidget(), d.campoBusqueda);
+    EXPECT_EQ(d.listaPuntos->model()->rowCount(), 2);
+    Tecla(d.campoBusqueda, Qt::Key_Tab);  // leaving the field does as well
     EXPECT_EQ(QApplication::focusWidget(), d.listaPuntos);
     EXPECT_EQ(Lineas(*d.listaPuntos),
               QStringList({"MADRID -  ( N40* 29.61' - W3* 34.01' )",
@@ -197,6 +198,64 @@ TEST(DialogoBuscarPunto, VFRBuscaAlSalirDelCampoYEligeConDobleClic)
     EXPECT_FALSE(d.isVisible());
     EXPECT_EQ(d.result(), QDialog::Accepted);
     EXPECT_TRUE(s.errores.isEmpty());
+}
+
+// Enter searches; the places of the same name come nearest first to the
+// route's last point, else to the departure airport.
+TEST(DialogoBuscarPunto, IntroBuscaYLoMasCercanoPrimero)
+{
+    Estado e = Tablas();
+    AgregarRadioayuda(e.Radioayudas, "CJN", "VOR", "20000000", "-90000000", "LEJOS", "116.00",
+                      "MMX");
+    struct Caso {
+        const char* que;
+        Busqueda busqueda;
+        std::string salida[2];  // departure's latitude and longitude; none when empty
+        std::vector<FilaRuta> ruta;
+        const char* texto;
+        QString primera;
+    };
+    const FilaRuta cercaDeVilla{"VILLA",       "FIX",        "VILLA", "",
+                                "N40* 00.00'", "W0* 01.00'", "ESP",   ""};
+    const Caso casos[] = {
+        {"sin referencia, en el orden de la tabla",
+         Busqueda::VFR,
+         {"", ""},
+         {},
+         "madrid",
+         QStringLiteral("MADRID -  ( N40* 29.61' - W3* 34.01' )")},
+        {"junto a la salida",
+         Busqueda::VFR,
+         {"N40* 00.00'", "W0* 02.00'"},
+         {},
+         "madrid",
+         QStringLiteral("VILLAMADRIDEJOS -  ( N40* 00.06' - W0* 00.00' )")},
+        {"el \u00faltimo punto antes que la salida",
+         Busqueda::VFR,
+         {"N40* 29.00'", "W3* 34.00'"},
+         {cercaDeVilla},
+         "madrid",
+         QStringLiteral("VILLAMADRIDEJOS -  ( N40* 00.06' - W0* 00.00' )")},
+        {"IFR junto a la salida lejana",
+         Busqueda::IFR,
+         {"N20* 00.00'", "W89* 59.00'"},
+         {},
+         "cjn",
+         QStringLiteral("CJN - VOR - LEJOS - 116.00 - MMX -  ( N20* 00.00' - W90* 00.00' )")},
+    };
+    for (const Caso& c : casos) {
+        Estado caso = e;
+        caso.Salida.Latitud = c.salida[0];
+        caso.Salida.Longitud = c.salida[1];
+        caso.Ruta = c.ruta;
+        FakeServicios s;
+        DialogoBuscarPunto d(caso, c.busqueda, s, nullptr);
+        Abrir(d, d.campoBusqueda);
+        QTest::keyClicks(d.campoBusqueda, c.texto);
+        Tecla(d.campoBusqueda, Qt::Key_Return);
+        EXPECT_EQ(Lineas(*d.listaPuntos).value(0), c.primera) << c.que;
+        EXPECT_TRUE(s.errores.isEmpty()) << c.que;
+    }
 }
 
 TEST(DialogoBuscarPunto, SinSeleccionNadaYCampoVacioNoLista)
@@ -311,7 +370,7 @@ TEST(DialogoAerovia, AeroviasYSalidas)
 {
     Estado e = Tablas();
     FakeServicios s;
-    DialogoAerovia d(e, "CJN", s, nullptr);
+    DialogoAerovia d(e, "CJN", "", s, nullptr);
     ComprobarApariencia(d, QStringLiteral("Seleccionar Aerov\u00eda y punto de salida"),
                         {327, 321});
     EXPECT_EQ(d.puntoEntrada->text(), "CJN");
@@ -333,6 +392,25 @@ TEST(DialogoAerovia, AeroviasYSalidas)
     EXPECT_EQ(d.Eleccion()->Puntos,
               (std::vector<PuntoAerovia>{{"MIRLO", "38500000"}, {"CJN", "40371667"}}));
     EXPECT_FALSE(d.isVisible());
+}
+
+// Given the entry's latitude, the namesake of another continent offers
+// nothing; without it, every airway of that identifier is offered.
+TEST(DialogoAerovia, LaEntradaPorSuLatitud)
+{
+    Estado e = Tablas();
+    AgregarAerovia(e.Aerovias, "UJ16", {{"CJN", "20000000"}, {"LEJOS", "21000000"}});
+    FakeServicios s;
+    DialogoAerovia todas(e, "CJN", "", s, nullptr);
+    EXPECT_EQ(Lineas(*todas.listaAerovias),
+              QStringList({"A1   : CJN  ->PRADO", "G3   : TOLDO->PINTO", "UJ16 : CJN  ->LEJOS"}));
+    DialogoAerovia aqui(e, "CJN", "N40* 22.30'", s, nullptr);
+    EXPECT_EQ(Lineas(*aqui.listaAerovias),
+              QStringList({"A1   : CJN  ->PRADO", "G3   : TOLDO->PINTO"}));
+    DialogoAerovia alli(e, "CJN", "N20* 00.00'", s, nullptr);
+    EXPECT_EQ(Lineas(*alli.listaAerovias), QStringList({"UJ16 : CJN  ->LEJOS"}));
+    alli.show();
+    EXPECT_EQ(Lineas(*alli.listaSalidas), QStringList({"LEJOS"}));
 }
 
 // Whatever selects a line of the airway list, the exit list is that
@@ -380,7 +458,7 @@ TEST(DialogoAerovia, LasSalidasSonSiempreLasDeLaAeroviaResaltada)
     for (const Caso& c : casos) {
         Estado e = Tablas();
         FakeServicios sd;
-        DialogoAerovia d(e, "CJN", sd, nullptr);
+        DialogoAerovia d(e, "CJN", "", sd, nullptr);
         Abrir(d, d.listaAerovias);
         c.accion(d);
         EXPECT_EQ(d.AeroviaSeleccionada(), c.aerovia) << c.como;
@@ -429,7 +507,7 @@ TEST(DialogosRuta, IntroEligeLaLineaResaltada)
         EXPECT_FALSE(ifr.isVisible());
 
         FakeServicios sats;
-        DialogoAerovia ats(e, "CJN", sats, nullptr);
+        DialogoAerovia ats(e, "CJN", "", sats, nullptr);
         Abrir(ats, ats.listaAerovias);
         Tecla(ats.listaAerovias, Qt::Key_Down);  // G3
         Tecla(ats.listaAerovias, Qt::Key_Tab);
@@ -449,7 +527,7 @@ TEST(DialogoAerovia, DobleClicSinSalidaDaTramoVacio)
 {
     Estado e = Tablas();
     FakeServicios s;
-    DialogoAerovia d(e, "CJN", s, nullptr);
+    DialogoAerovia d(e, "CJN", "", s, nullptr);
     d.show();
     DobleClic(*d.listaSalidas, -1);
     ASSERT_TRUE(d.Eleccion());
@@ -465,12 +543,12 @@ TEST(DialogoAerovia, ElegirDevuelveElTramoONada)
         auto& a = dynamic_cast<DialogoAerovia&>(d);
         DobleClic(*a.listaSalidas, 0);
     };
-    const auto tramo = DialogoAerovia::Elegir(e, "CJN", s, nullptr);
+    const auto tramo = DialogoAerovia::Elegir(e, "CJN", "", s, nullptr);
     ASSERT_TRUE(tramo);
     EXPECT_EQ(tramo->Aerovia, "A1   ");
     EXPECT_EQ(tramo->Puntos, (std::vector<PuntoAerovia>{{"BAGAS", "41000000"}}));
     s.alMostrar = nullptr;  // the close box
-    EXPECT_FALSE(DialogoAerovia::Elegir(e, "CJN", s, nullptr));
+    EXPECT_FALSE(DialogoAerovia::Elegir(e, "CJN", "", s, nullptr));
 }
 
 TEST(DialogoCoordenadas, Apariencia)

@@ -85,7 +85,7 @@ TEST_F(Accesibilidad, LoQueOyeUnLectorDePantalla)
     VentanaPrincipal* m = ventana.get();
     DialogoBuscarPunto vfr(estado, DialogoBuscarPunto::Busqueda::VFR, servicios, m);
     DialogoBuscarPunto ifr(estado, DialogoBuscarPunto::Busqueda::IFR, servicios, m);
-    DialogoAerovia ats(estado, "AAA", servicios, m);
+    DialogoAerovia ats(estado, "AAA", "", servicios, m);
     DialogoCoordenadas cor(servicios, m);
     cor.show();
     QTest::mouseClick(cor.botonAceptar, Qt::LeftButton);  // all empty: three fields marked

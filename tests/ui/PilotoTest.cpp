@@ -169,7 +169,7 @@ TEST_F(Piloto, LaRutaMuestraElPuntoMovido)
     ASSERT_FALSE(Visible(*l, arriba - 1));
     Pulsar(&VentanaPrincipal::botonSubirPunto);  // "Subir Punto"
     EXPECT_TRUE(Visible(*l, arriba - 1));
-    EXPECT_EQ(ventana->FilaSeleccionada(), arriba);
+    EXPECT_EQ(ventana->FilaSeleccionada(), arriba - 1);  // the selection follows the point
 
     Tecla(l, Qt::Key_Home);
     const int abajo = l->indexAt(QPoint(2, l->viewport()->height() - 2)).row();
@@ -219,7 +219,9 @@ TEST_F(Piloto, RutaSoloConElTeclado)
     for (const auto& f : estado.Ruta) idents += f[ColRuta::Ident] + "/" + f[ColRuta::ATS] + " ";
     EXPECT_EQ(idents, "AAA/UN725 BBB/UN725 CCC/ PT1/ ");
 
-    // Into the route list, onto BBB, up one place, then deleted.
+    // Into the route list, onto BBB, down one place: the legs AAA-CCC and
+    // CCC-BBB are on UN725 (both points in its record), so the rows keep it;
+    // the selection follows BBB.
     QTreeView* l = ventana->listaRuta;
     ASSERT_TRUE(piloto::Activar(*ventana));
     for (int i = 0; i < 20 && QApplication::focusWidget() != l; ++i)
@@ -228,11 +230,30 @@ TEST_F(Piloto, RutaSoloConElTeclado)
     Tecla(l, Qt::Key_Home);
     Tecla(l, Qt::Key_Down);
     ASSERT_EQ(ventana->FilaSeleccionada(), 1);
+    auto ruta = [this] {
+        std::string r;
+        for (const auto& f : estado.Ruta) r += f[ColRuta::Ident] + "/" + f[ColRuta::ATS] + " ";
+        return r;
+    };
+    alt(Qt::Key_B);  // "Bajar Punto"
+    EXPECT_EQ(ruta(), "AAA/UN725 CCC/UN725 BBB/ PT1/ ");
+    EXPECT_EQ(ventana->FilaSeleccionada(), 2);
+    // "Eliminar Punto": BBB; the new leg CCC-PT1 is on no airway.
+    alt(Qt::Key_E);
+    EXPECT_EQ(ruta(), "AAA/UN725 CCC/ PT1/ ");
+
+    // The last point, clicked, up two places by key (AAA-PT1 is on no
+    // airway), then down by a click on the button.
+    piloto::Clic(*l, 2);
+    ASSERT_EQ(ventana->FilaSeleccionada(), 2);
     alt(Qt::Key_S);  // "Subir Punto"
-    EXPECT_EQ(estado.Ruta[0][ColRuta::Ident], "BBB");
-    alt(Qt::Key_E);  // "Eliminar Punto": the row selected, now AAA
-    ASSERT_EQ(estado.UltimaFila(), 2);
-    EXPECT_EQ(estado.Ruta[1][ColRuta::Ident], "CCC");
+    alt(Qt::Key_S);
+    EXPECT_EQ(ruta(), "PT1/ AAA/ CCC/ ");
+    EXPECT_EQ(ventana->FilaSeleccionada(), 0);
+    Pulsar(&VentanaPrincipal::botonBajarPunto);
+    EXPECT_EQ(ruta(), "AAA/ PT1/ CCC/ ");
+    EXPECT_EQ(ventana->FilaSeleccionada(), 1);
+    EXPECT_TRUE(servicios.errores.isEmpty()) << servicios.errores.join('|').toStdString();
 }
 
 // No program for the map picture: the user is told where the file is.
