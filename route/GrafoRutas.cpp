@@ -3,12 +3,14 @@
 #include "core/Conversion.h"
 #include "core/Coordenadas.h"
 #include "core/Hilos.h"
+#include "core/Memoria.h"
 #include "route/InsercionAerovia.h"
 #include "route/TextoRuta.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <new>
 #include <numbers>
 #include <optional>
 #include <tuple>
@@ -286,10 +288,34 @@ struct TramoCrudo {
     BandaNiveles banda;
 };
 
+// A list of at most a known number of plain values in scratch memory of
+// the build (MemoriaTemporal: huge pages where the system has them, as each
+// fresh small page costs a fault when first touched).
+template <class T>
+class ListaTemporal {
+public:
+    explicit ListaTemporal(size_t capacidad)
+        : memoria_(capacidad * sizeof(T)), p_(static_cast<T*>(memoria_.Datos()))
+    {
+    }
+    void push_back(const T& x) { new (p_ + n_++) T(x); }
+    T& operator[](size_t i) { return p_[i]; }
+    const T& operator[](size_t i) const { return p_[i]; }
+    size_t size() const { return n_; }
+    void resize(size_t n) { n_ = std::min(n, n_); }  // shrinks only
+    const T* begin() const { return p_; }
+    const T* end() const { return p_ + n_; }
+
+private:
+    MemoriaTemporal memoria_;
+    T* p_;
+    size_t n_ = 0;
+};
+
 // Compressed rows of the legs by start point, and one state per point and
 // airway that reaches it, in point order: the legs by end point, and at each
 // point its airways told apart.
-void Enlazar(GrafoAerovias& g, const std::vector<TramoCrudo>& crudos)
+void Enlazar(GrafoAerovias& g, const ListaTemporal<TramoCrudo>& crudos)
 {
     const size_t n = g.Fila.size(), m = crudos.size();
     g.InicioTramos = Inicios(n, m, [&](size_t i) { return crudos[i].desde; });
@@ -345,11 +371,15 @@ GrafoAerovias ConstruirGrafoAerovias(const Estado& e)
     // of Radioayudas is found afterwards, in one pass over that table.
     std::unordered_map<std::string_view, uint32_t> aeroviaDe;
     std::vector<uint32_t> aeroviaDeFila(static_cast<size_t>(t.Cuenta()));
-    std::vector<TramoCrudo> crudos;
-    size_t huecos = 0;
-    for (int32_t fila = 1; fila <= t.Cuenta(); ++fila)
-        huecos += t.Campo(fila, ColAerovia::Puntos).size() / kHuecoPunto;
-    crudos.reserve(huecos);
+    // The slots, and as many legs at most: a row has fewer legs than slots,
+    // a slot cut short included.
+    size_t huecos = 0, tramosMaximo = 0;
+    for (int32_t fila = 1; fila <= t.Cuenta(); ++fila) {
+        const size_t h = t.Campo(fila, ColAerovia::Puntos).size() / kHuecoPunto;
+        huecos += h;
+        tramosMaximo += std::min<size_t>(h + 1, kMaxHuecos);
+    }
+    ListaTemporal<TramoCrudo> crudos(tramosMaximo);
     PuntosNombrados nombrados(huecos / 3);
     for (int32_t fila = 1; fila <= t.Cuenta(); ++fila) {
         const std::string_view desc = t.Campo(fila, ColAerovia::Descripcion);
