@@ -3,12 +3,14 @@
 #include "core/Conversion.h"
 #include "core/Coordenadas.h"
 #include "core/Hilos.h"
+#include "core/Memoria.h"
 #include "route/InsercionAerovia.h"
 #include "route/TextoRuta.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <new>
 #include <numbers>
 #include <optional>
 #include <tuple>
@@ -25,6 +27,18 @@ std::optional<double> Grados(std::string_view almacenada)
     const std::optional<int32_t> v = LeerEntero(almacenada);
     if (!v) return std::nullopt;
     return *v / 1e6;
+}
+
+// A row's latitude and longitude in degrees; NaN where not a number.
+struct Coordenadas {
+    double Lat, Lon;
+};
+Coordenadas CoordenadasDe(const TablaTexto& ra, int32_t fila)
+{
+    constexpr double kNada = std::numeric_limits<double>::quiet_NaN();
+    const auto lat = Grados(ra.Campo(fila, ColRadioayuda::Latitud));
+    const auto lon = Grados(ra.Campo(fila, ColRadioayuda::Longitud));
+    return {lat ? *lat : kNada, lon ? *lon : kNada};
 }
 
 // Cell of a value counted from the edge, 0 to n - 1 (NaN gives 0).
@@ -107,12 +121,15 @@ public:
     }
 
     // The first row of each point among rows `desde` to `hasta` of the
-    // table, into `filas` (by point; 0 when none). Only reads this object,
-    // so two threads may each take part of the table.
+    // table, into `filas` (by point; 0 when none), with its coordinates in
+    // degrees (NaN when not numbers), read here while the row is at hand
+    // rather than later out of order. Only reads this object, so two
+    // threads may each take part of the table.
     void BuscarFilas(const TablaTexto& ra, int32_t desde, int32_t hasta,
-                     std::vector<int32_t>& filas) const
+                     std::vector<int32_t>& filas, std::vector<Coordenadas>& lugares) const
     {
         filas.assign(claves_.size(), 0);
+        lugares.resize(claves_.size());
         for (int32_t fila = desde; fila <= hasta; ++fila) {
             const std::string_view ident = ra.Campo(fila, ColRadioayuda::Ident);
             const std::string_view latitud = ra.Campo(fila, ColRadioayuda::Latitud);
@@ -122,8 +139,11 @@ public:
             for (size_t i = k.hash & (tabla_.size() - 1); tabla_[i] != 0;
                  i = (i + 1) & (tabla_.size() - 1)) {
                 if (!Coincide(tabla_[i], k, ident, latitud)) continue;
-                int32_t& f = filas[Numero(tabla_[i])];
-                if (f == 0) f = fila;
+                const uint32_t p = Numero(tabla_[i]);
+                if (filas[p] == 0) {
+                    filas[p] = fila;
+                    lugares[p] = CoordenadasDe(ra, fila);
+                }
                 break;
             }
         }
@@ -268,10 +288,34 @@ struct TramoCrudo {
     BandaNiveles banda;
 };
 
+// A list of at most a known number of plain values in scratch memory of
+// the build (MemoriaTemporal: huge pages where the system has them, as each
+// fresh small page costs a fault when first touched).
+template <class T>
+class ListaTemporal {
+public:
+    explicit ListaTemporal(size_t capacidad)
+        : memoria_(capacidad * sizeof(T)), p_(static_cast<T*>(memoria_.Datos()))
+    {
+    }
+    void push_back(const T& x) { new (p_ + n_++) T(x); }
+    T& operator[](size_t i) { return p_[i]; }
+    const T& operator[](size_t i) const { return p_[i]; }
+    size_t size() const { return n_; }
+    void resize(size_t n) { n_ = std::min(n, n_); }  // shrinks only
+    const T* begin() const { return p_; }
+    const T* end() const { return p_ + n_; }
+
+private:
+    MemoriaTemporal memoria_;
+    T* p_;
+    size_t n_ = 0;
+};
+
 // Compressed rows of the legs by start point, and one state per point and
 // airway that reaches it, in point order: the legs by end point, and at each
 // point its airways told apart.
-void Enlazar(GrafoAerovias& g, const std::vector<TramoCrudo>& crudos)
+void Enlazar(GrafoAerovias& g, const ListaTemporal<TramoCrudo>& crudos)
 {
     const size_t n = g.Fila.size(), m = crudos.size();
     g.InicioTramos = Inicios(n, m, [&](size_t i) { return crudos[i].desde; });
@@ -327,11 +371,15 @@ GrafoAerovias ConstruirGrafoAerovias(const Estado& e)
     // of Radioayudas is found afterwards, in one pass over that table.
     std::unordered_map<std::string_view, uint32_t> aeroviaDe;
     std::vector<uint32_t> aeroviaDeFila(static_cast<size_t>(t.Cuenta()));
-    std::vector<TramoCrudo> crudos;
-    size_t huecos = 0;
-    for (int32_t fila = 1; fila <= t.Cuenta(); ++fila)
-        huecos += t.Campo(fila, ColAerovia::Puntos).size() / kHuecoPunto;
-    crudos.reserve(huecos);
+    // The slots, and as many legs at most: a row has fewer legs than slots,
+    // a slot cut short included.
+    size_t huecos = 0, tramosMaximo = 0;
+    for (int32_t fila = 1; fila <= t.Cuenta(); ++fila) {
+        const size_t h = t.Campo(fila, ColAerovia::Puntos).size() / kHuecoPunto;
+        huecos += h;
+        tramosMaximo += std::min<size_t>(h + 1, kMaxHuecos);
+    }
+    ListaTemporal<TramoCrudo> crudos(tramosMaximo);
     PuntosNombrados nombrados(huecos / 3);
     for (int32_t fila = 1; fila <= t.Cuenta(); ++fila) {
         const std::string_view desc = t.Campo(fila, ColAerovia::Descripcion);
@@ -379,30 +427,34 @@ GrafoAerovias ConstruirGrafoAerovias(const Estado& e)
     // 2. The rows, each half of the table on a thread of its own, and the
     // points that have one and some leg.
     std::vector<int32_t> filas, filasMitad;
+    std::vector<Coordenadas> lugares, lugaresMitad;
     const int32_t mitad = ra.Cuenta() / 2;
     EnDosHilos(
-        dosHilos, [&] { nombrados.BuscarFilas(ra, 1, mitad, filas); },
-        [&] { nombrados.BuscarFilas(ra, mitad + 1, ra.Cuenta(), filasMitad); });
+        dosHilos, [&] { nombrados.BuscarFilas(ra, 1, mitad, filas, lugares); },
+        [&] { nombrados.BuscarFilas(ra, mitad + 1, ra.Cuenta(), filasMitad, lugaresMitad); });
     for (size_t p = 0; p < filas.size(); ++p) {
-        if (nombrados.FilaConocida(p) != 0) filas[p] = nombrados.FilaConocida(p);
-        else if (filas[p] == 0) filas[p] = filasMitad[p];
+        if (nombrados.FilaConocida(p) != 0) {
+            filas[p] = nombrados.FilaConocida(p);
+            lugares[p] = CoordenadasDe(ra, filas[p]);
+        } else if (filas[p] == 0) {
+            filas[p] = filasMitad[p];
+            lugares[p] = lugaresMitad[p];
+        }
     }
     std::vector<uint32_t> nuevo(filas.size(), kNinguno);
     for (const TramoCrudo& c : crudos)
         if (filas[c.desde] != 0 && filas[c.hasta] != 0) nuevo[c.desde] = nuevo[c.hasta] = 0;
     for (size_t p = 0; p < nuevo.size(); ++p) {
         if (nuevo[p] == kNinguno) continue;
-        const int32_t fila = filas[p];
-        const auto lat = Grados(ra.Campo(fila, ColRadioayuda::Latitud));
-        const auto lon = Grados(ra.Campo(fila, ColRadioayuda::Longitud));
-        if (!lat || !lon) {
+        const Coordenadas c = lugares[p];
+        if (std::isnan(c.Lat) || std::isnan(c.Lon)) {
             nuevo[p] = kNinguno;
             continue;
         }
         nuevo[p] = static_cast<uint32_t>(g.Fila.size());
-        g.Fila.push_back(fila);
-        g.Latitud.push_back(*lat);
-        g.Longitud.push_back(*lon);
+        g.Fila.push_back(filas[p]);
+        g.Latitud.push_back(c.Lat);
+        g.Longitud.push_back(c.Lon);
     }
     const size_t n = g.Fila.size();
     size_t m = 0;
