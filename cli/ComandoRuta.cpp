@@ -136,7 +136,9 @@ int ComandoRuta(const LineaOrden& linea, const std::string& carpetaExe)
         Estado e;
         std::vector<AvisoCapacidad> avisos;
         const UbicacionDatos u = DatosDeOrden(linea.Valor("--datos"), carpetaExe);
-        CargarDatos(e, u.CarpetaDatos, avisos, u.ArchivoAeronaves);
+        // The automatic route never looks at towns.
+        CargarDatos(e, u.CarpetaDatos, avisos, u.ArchivoAeronaves,
+                    linea.Hay("--automatica") ? CargaPoblaciones::No : CargaPoblaciones::Si);
         MostrarAvisos(avisos);
         Cabecera c;
         c.Aeronave = AeronaveDeOrden(e, linea.Valor("--aeronave"));

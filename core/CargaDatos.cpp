@@ -561,7 +561,7 @@ void LeerAerovias(std::istream& in, Estado& e)
 }
 
 void CargarDatos(Estado& e, const std::string& carpetaDatos, std::vector<AvisoCapacidad>& avisos,
-                 const std::string& archivoAeronaves)
+                 const std::string& archivoAeronaves, CargaPoblaciones poblaciones)
 {
     constexpr char sep = std::filesystem::path::preferred_separator;
     e.CarpetaDatos = carpetaDatos;
@@ -584,10 +584,13 @@ void CargarDatos(Estado& e, const std::string& carpetaDatos, std::vector<AvisoCa
     // after another.
     Carga c;
     c.carpeta = e.CarpetaDatos;
+    const bool conPoblaciones = poblaciones == CargaPoblaciones::Si;
+    c.leido[kPoblaciones] = !conPoblaciones;  // left out: as read, and empty
     EnDosHilos(
         true,
-        [&c] {
-            c.Leer({kPoblaciones, kAerovias});
+        [&c, conPoblaciones] {
+            if (conPoblaciones) c.Leer({kPoblaciones, kAerovias});
+            else c.Leer({kAerovias});
         },
         [&c] {
             c.Leer({kAeropuertos, kRadioayudas, kFijos});

@@ -35,8 +35,13 @@ void LeerAerovias(std::istream& in, Estado& e);
 // tables keep the rows read before it. The files are mapped into memory
 // where the system allows and read on two threads; the outcome, failures
 // included, is that of reading them one after another.
+// `poblaciones` No leaves the towns' table empty and their file unread, for
+// work that never looks at towns (the automatic route): it is most of the
+// reading of a world database.
+enum class CargaPoblaciones { Si, No };
 void CargarDatos(Estado& e, const std::string& carpetaDatos, std::vector<AvisoCapacidad>& avisos,
-                 const std::string& archivoAeronaves = {});
+                 const std::string& archivoAeronaves = {},
+                 CargaPoblaciones poblaciones = CargaPoblaciones::Si);
 
 // The main window's title: version, program, organisation and AIRAC texts.
 std::string TituloVentana(const Estado& e);

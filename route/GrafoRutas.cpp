@@ -76,48 +76,82 @@ std::string_view Hueco(std::string_view lista, size_t ancho, int k)
 // The airway points by identifier and latitude text, each given a number
 // the first time it is named; later, the first Radioayudas row whose
 // identifier and latitude are the same texts: the row the airway dialog
-// takes. Built for speed over a world of airways: both texts packed into
-// numbers, a table of numbers with a piece of each key's hash, and a filter
-// of bits that turns away at once the many rows of the table that are no
-// airway point.
+// takes. Built for a world of airways, where nearly every look-up misses
+// the processor's caches: both texts packed into two numbers kept in the
+// table itself, so that a look-up reads one place in memory, which is asked
+// for ahead (Anticipar) while earlier look-ups run; and a filter of bits
+// that turns away at once the rows of Radioayudas that are no airway point.
+// Texts that do not pack (long identifiers, latitudes in display form) go
+// to a plain map.
 class PuntosNombrados {
 public:
-    explicit PuntosNombrados(size_t previstos)
+    // An identifier of up to eight bytes and a latitude of up to sixteen
+    // characters of "0123456789-+", packed; Lat is 0 for other texts.
+    struct Clave {
+        uint64_t Ident = 0, Lat = 0;
+        bool Empaquetada() const { return Lat != 0; }
+    };
+
+    // `huecos`: how many slots will be named at most.
+    explicit PuntosNombrados(size_t huecos)
     {
-        size_t n = 4096;
-        while (n < 2 * previstos) n *= 2;
-        tabla_.assign(n, 0);
-        claves_.reserve(previstos);
+        size_t n = 1024;
+        while (n < huecos + huecos / 2) n *= 2;
+        memoria_ = MemoriaTemporal(n * sizeof(Entrada));
+        tabla_ = static_cast<Entrada*>(memoria_.Datos());
+        mascara_ = n - 1;
+        size_t bits = 4096;
+        while (bits < 8 * huecos) bits *= 2;
+        filtro_.assign(bits / 64, 0);
+        mascaraFiltro_ = bits - 1;
     }
 
-    size_t Cuenta() const { return claves_.size(); }
-    // A point's row found on naming it (by the dialog's own look-up), or 0.
-    int32_t FilaConocida(size_t p) const { return conocidas_.empty() ? 0 : conocidas_[p]; }
-
-    uint32_t Numero(const TablaTexto& ra, std::string_view ident, std::string_view latitud)
+    static Clave ClaveDe(std::string_view ident, std::string_view lat)
     {
-        if (!latitud.empty() && (latitud[0] == 'N' || latitud[0] == 'S')) {
-            // A latitude in display form, never written so by the loader:
-            // the dialog's own look-up.
-            const int32_t fila = FilaDeRadioayuda(ra, ident, latitud);
-            if (fila == 0) return kNinguno;
-            conocidas_.resize(claves_.size() + 1, 0);
-            conocidas_.back() = fila;
-            claves_.push_back(ClaveDe(ident, latitud));
-            textos_.emplace_back(ident, latitud);
-            return static_cast<uint32_t>(claves_.size() - 1);
+        if (ident.size() > 8 || lat.empty() || lat.size() > 16) return {};
+        uint64_t a = 0, b = 0;
+        for (size_t i = 0; i < ident.size(); ++i)
+            a |= uint64_t{static_cast<unsigned char>(ident[i])} << (8 * i);
+        for (size_t i = 0; i < lat.size(); ++i) {
+            const char c = lat[i];
+            const uint64_t d = c >= '0' && c <= '9' ? uint64_t(c - '0' + 1)
+                               : c == '-'           ? 11
+                               : c == '+'           ? 12
+                                                    : 0;
+            if (d == 0) return {};
+            b |= d << (4 * i);
         }
-        if (2 * (claves_.size() + 1) > tabla_.size()) Crecer();
-        const Clave k = ClaveDe(ident, latitud);
-        size_t i = k.hash & (tabla_.size() - 1);
-        for (; tabla_[i] != 0; i = (i + 1) & (tabla_.size() - 1))
-            if (Coincide(tabla_[i], k, ident, latitud)) return Numero(tabla_[i]);
-        claves_.push_back(k);
-        textos_.emplace_back(ident, latitud);
-        tabla_[i] = Entrada(k, claves_.size() - 1);
-        const uint64_t bit = (k.hash >> 40) & (kBitsFiltro - 1);
-        filtro_[bit >> 6] |= uint64_t{1} << (bit & 63);
-        return static_cast<uint32_t>(claves_.size() - 1);
+        return {a, b};
+    }
+
+    size_t Cuenta() const { return cuenta_; }
+    // A point's row found on naming it (by the dialog's own look-up), or 0.
+    int32_t FilaConocida(size_t p) const { return p < conocidas_.size() ? conocidas_[p] : 0; }
+
+    void Anticipar(const Clave& k) const
+    {
+#if defined(__GNUC__)
+        if (k.Empaquetada()) __builtin_prefetch(&tabla_[Lugar(Hash(k))]);
+#else
+        (void)k;
+#endif
+    }
+
+    // The number of the point that `k` (made from ident and latitud) names.
+    uint32_t Numero(const TablaTexto& ra, const Clave& k, std::string_view ident,
+                    std::string_view latitud)
+    {
+        if (!k.Empaquetada()) return NumeroLargo(ra, ident, latitud);
+        const uint64_t h = Hash(k);
+        for (size_t i = Lugar(h);; i = (i + 1) & mascara_) {
+            Entrada& x = tabla_[i];
+            if (x.Numero1 == 0) {
+                x = {k.Ident, k.Lat, static_cast<uint32_t>(++cuenta_)};
+                filtro_[(h & mascaraFiltro_) >> 6] |= uint64_t{1} << (h & 63);
+                return x.Numero1 - 1;
+            }
+            if (x.Ident == k.Ident && x.Lat == k.Lat) return x.Numero1 - 1;
+        }
     }
 
     // The first row of each point among rows `desde` to `hasta` of the
@@ -128,86 +162,102 @@ public:
     void BuscarFilas(const TablaTexto& ra, int32_t desde, int32_t hasta,
                      std::vector<int32_t>& filas, std::vector<Coordenadas>& lugares) const
     {
-        filas.assign(claves_.size(), 0);
-        lugares.resize(claves_.size());
-        for (int32_t fila = desde; fila <= hasta; ++fila) {
-            const std::string_view ident = ra.Campo(fila, ColRadioayuda::Ident);
-            const std::string_view latitud = ra.Campo(fila, ColRadioayuda::Latitud);
-            const Clave k = ClaveDe(ident, latitud);
-            const uint64_t bit = (k.hash >> 40) & (kBitsFiltro - 1);
-            if (!(filtro_[bit >> 6] >> (bit & 63) & 1)) continue;
-            for (size_t i = k.hash & (tabla_.size() - 1); tabla_[i] != 0;
-                 i = (i + 1) & (tabla_.size() - 1)) {
-                if (!Coincide(tabla_[i], k, ident, latitud)) continue;
-                const uint32_t p = Numero(tabla_[i]);
-                if (filas[p] == 0) {
-                    filas[p] = fila;
-                    lugares[p] = CoordenadasDe(ra, fila);
+        filas.assign(cuenta_, 0);
+        lugares.resize(cuenta_);
+        // In blocks: the keys of a block first, asking for the places of
+        // those the filter lets by, then the look-ups.
+        constexpr int32_t kBloque = 32;
+        struct Candidato {
+            int32_t fila;
+            Clave k;
+            uint64_t h;
+        };
+        Candidato candidatos[kBloque];
+        for (int32_t inicio = desde; inicio <= hasta; inicio += kBloque) {
+            const int32_t fin = std::min(hasta, inicio + kBloque - 1);
+            int n = 0;
+            for (int32_t fila = inicio; fila <= fin; ++fila) {
+                const std::string_view ident = ra.Campo(fila, ColRadioayuda::Ident);
+                const std::string_view latitud = ra.Campo(fila, ColRadioayuda::Latitud);
+                const Clave k = ClaveDe(ident, latitud);
+                if (!k.Empaquetada()) {
+                    if (largos_.empty()) continue;
+                    const auto it = largos_.find(TextoLargo(ident, latitud));
+                    if (it != largos_.end() && it->second != kNinguno) Anotar(ra, fila, it->second, filas, lugares);
+                    continue;
                 }
-                break;
+                const uint64_t h = Hash(k);
+                if (!(filtro_[(h & mascaraFiltro_) >> 6] >> (h & 63) & 1)) continue;
+                candidatos[n++] = {fila, k, h};
+#if defined(__GNUC__)
+                __builtin_prefetch(&tabla_[Lugar(h)]);
+#endif
+            }
+            for (int c = 0; c < n; ++c) {
+                const Candidato& x = candidatos[c];
+                for (size_t i = Lugar(x.h); tabla_[i].Numero1 != 0; i = (i + 1) & mascara_) {
+                    if (tabla_[i].Ident != x.k.Ident || tabla_[i].Lat != x.k.Lat) continue;
+                    Anotar(ra, x.fila, tabla_[i].Numero1 - 1, filas, lugares);
+                    break;
+                }
             }
         }
     }
 
 private:
-    static constexpr uint64_t kBitsFiltro = uint64_t{1} << 19;
-    // The first eight bytes of both texts, their lengths and a hash.
-    struct Clave {
-        uint64_t ident, lat, hash;
-        uint32_t largos;
+    struct Entrada {
+        uint64_t Ident, Lat;
+        uint32_t Numero1;  // the point's number + 1; 0: a free place
     };
-    static uint64_t Paquete(std::string_view t)
+
+    static uint64_t Hash(const Clave& k)
     {
-        uint64_t v = 0;
-        const size_t n = std::min<size_t>(8, t.size());
-        for (size_t i = 0; i < n; ++i) v |= uint64_t{static_cast<unsigned char>(t[i])} << (8 * i);
-        return v;
+        uint64_t h = k.Ident * 0x9E3779B97F4A7C15ull ^ k.Lat;
+        h = (h ^ (h >> 31)) * 0xBF58476D1CE4E5B9ull;
+        return h ^ (h >> 29);
     }
-    static Clave ClaveDe(std::string_view ident, std::string_view lat)
+    // The table's place from the high half, the filter's bit from the low.
+    size_t Lugar(uint64_t h) const { return static_cast<size_t>(h >> 32) & mascara_; }
+
+    static std::string TextoLargo(std::string_view ident, std::string_view latitud)
     {
-        const uint64_t a = Paquete(ident), b = Paquete(lat);
-        const uint32_t largos = static_cast<uint32_t>(std::min<size_t>(ident.size(), 0xFFFF) << 16 |
-                                                      std::min<size_t>(lat.size(), 0xFFFF));
-        // A mix of the splitmix kind.
-        uint64_t h = a ^ (b * 0x9E3779B97F4A7C15ull) ^ (uint64_t{largos} << 40);
-        h = (h ^ (h >> 30)) * 0xBF58476D1CE4E5B9ull;
-        h = (h ^ (h >> 27)) * 0x94D049BB133111EBull;
-        return {a, b, h ^ (h >> 31), largos};
+        std::string t(ident);
+        t += '|';
+        t += latitud;
+        return t;
     }
-    // An entry of the table: the number + 1 of a point and, above it, the
-    // top of its key's hash.
-    static uint64_t Entrada(const Clave& k, size_t numero)
+
+    uint32_t NumeroLargo(const TablaTexto& ra, std::string_view ident, std::string_view latitud)
     {
-        return (k.hash & 0xFFFFFFFF00000000ull) | (numero + 1);
-    }
-    static uint32_t Numero(uint64_t entrada) { return static_cast<uint32_t>(entrada) - 1; }
-    bool Coincide(uint64_t entrada, const Clave& k, std::string_view ident,
-                  std::string_view lat) const
-    {
-        if ((entrada ^ k.hash) >> 32) return false;
-        const uint32_t n = Numero(entrada);
-        const Clave& c = claves_[n];
-        if (c.ident != k.ident || c.lat != k.lat || c.largos != k.largos) return false;
-        // Texts longer than eight bytes are compared whole.
-        return (ident.size() <= 8 || textos_[n].first == ident) &&
-               (lat.size() <= 8 || textos_[n].second == lat);
-    }
-    void Crecer()
-    {
-        std::vector<uint64_t> vieja = std::move(tabla_);
-        tabla_.assign(2 * vieja.size(), 0);
-        for (const uint64_t x : vieja) {
-            if (x == 0) continue;
-            size_t i = claves_[Numero(x)].hash & (tabla_.size() - 1);
-            while (tabla_[i] != 0) i = (i + 1) & (tabla_.size() - 1);
-            tabla_[i] = x;
+        const auto [it, nuevo] = largos_.try_emplace(TextoLargo(ident, latitud), kNinguno);
+        if (!nuevo) return it->second;
+        if (!latitud.empty() && (latitud[0] == 'N' || latitud[0] == 'S')) {
+            // A latitude in display form, never written so by the loader:
+            // the dialog's own look-up.
+            const int32_t fila = FilaDeRadioayuda(ra, ident, latitud);
+            if (fila == 0) return kNinguno;
+            conocidas_.resize(cuenta_ + 1, 0);
+            conocidas_.back() = fila;
         }
+        it->second = static_cast<uint32_t>(cuenta_++);
+        return it->second;
     }
-    std::vector<uint64_t> tabla_;  // 0 when free
-    std::vector<Clave> claves_;
-    std::vector<std::pair<std::string_view, std::string_view>> textos_;
+
+    static void Anotar(const TablaTexto& ra, int32_t fila, uint32_t p, std::vector<int32_t>& filas,
+                       std::vector<Coordenadas>& lugares)
+    {
+        if (filas[p] != 0) return;
+        filas[p] = fila;
+        lugares[p] = CoordenadasDe(ra, fila);
+    }
+
+    MemoriaTemporal memoria_;
+    Entrada* tabla_ = nullptr;
+    size_t mascara_ = 0, cuenta_ = 0;
+    std::vector<uint64_t> filtro_;
+    uint64_t mascaraFiltro_ = 0;
+    std::unordered_map<std::string, uint32_t> largos_;  // kNinguno: no such point
     std::vector<int32_t> conocidas_;
-    std::vector<uint64_t> filtro_ = std::vector<uint64_t>(kBitsFiltro / 64, 0);
 };
 
 }  // namespace
@@ -380,7 +430,23 @@ GrafoAerovias ConstruirGrafoAerovias(const Estado& e)
         tramosMaximo += std::min<size_t>(h + 1, kMaxHuecos);
     }
     ListaTemporal<TramoCrudo> crudos(tramosMaximo);
-    PuntosNombrados nombrados(huecos / 3);
+    PuntosNombrados nombrados(huecos);
+    // The slots as PuntosDeAerovia reads them: their keys first, so that
+    // the look-up of each can be asked for a few slots ahead.
+    ListaTemporal<PuntosNombrados::Clave> claves(huecos);
+    for (int32_t fila = 1; fila <= t.Cuenta(); ++fila) {
+        const std::string_view puntos = t.Campo(fila, ColAerovia::Puntos);
+        const std::string_view latitudes = t.Campo(fila, ColAerovia::Latitudes);
+        for (int k = 0; k < kMaxHuecos; ++k) {
+            const std::string_view h = Hueco(puntos, kHuecoPunto, k);
+            if (h == "00000" || h.empty()) break;
+            claves.push_back(PuntosNombrados::ClaveDe(
+                Recortar(h), Recortar(Hueco(latitudes, kHuecoLatitud, k))));
+        }
+    }
+    constexpr size_t kAdelanto = 8;
+    for (size_t j = 0; j < kAdelanto && j < claves.size(); ++j) nombrados.Anticipar(claves[j]);
+    size_t j = 0;
     for (int32_t fila = 1; fila <= t.Cuenta(); ++fila) {
         const std::string_view desc = t.Campo(fila, ColAerovia::Descripcion);
         const std::string_view nombre = NombreCompletoAerovia(desc);
@@ -396,12 +462,12 @@ GrafoAerovias ConstruirGrafoAerovias(const Estado& e)
         const std::string_view latitudes = t.Campo(fila, ColAerovia::Latitudes);
         std::string_view niveles = conNiveles ? t.Campo(fila, ColAerovia::Niveles) : "";
         uint32_t anterior = kNinguno;
-        // The slots as PuntosDeAerovia reads them.
-        for (int k = 0; k < kMaxHuecos; ++k) {
+        for (int k = 0; k < kMaxHuecos; ++k, ++j) {
             const std::string_view h = Hueco(puntos, kHuecoPunto, k);
             if (h == "00000" || h.empty()) break;
-            const uint32_t actual =
-                nombrados.Numero(ra, Recortar(h), Recortar(Hueco(latitudes, kHuecoLatitud, k)));
+            if (j + kAdelanto < claves.size()) nombrados.Anticipar(claves[j + kAdelanto]);
+            const uint32_t actual = nombrados.Numero(
+                ra, claves[j], Recortar(h), Recortar(Hueco(latitudes, kHuecoLatitud, k)));
             if (k > 0) {
                 // The band of the leg that ends here: the next field of the list.
                 const size_t barra = niveles.find('|');
@@ -444,6 +510,11 @@ GrafoAerovias ConstruirGrafoAerovias(const Estado& e)
     std::vector<uint32_t> nuevo(filas.size(), kNinguno);
     for (const TramoCrudo& c : crudos)
         if (filas[c.desde] != 0 && filas[c.hasta] != 0) nuevo[c.desde] = nuevo[c.hasta] = 0;
+    const size_t conTramos =
+        nuevo.size() - static_cast<size_t>(std::count(nuevo.begin(), nuevo.end(), kNinguno));
+    g.Fila.reserve(conTramos);
+    g.Latitud.reserve(conTramos);
+    g.Longitud.reserve(conTramos);
     for (size_t p = 0; p < nuevo.size(); ++p) {
         if (nuevo[p] == kNinguno) continue;
         const Coordenadas c = lugares[p];

@@ -388,6 +388,30 @@ TEST(CargaDatos, FalloEnAmbosHilosDaElMensajeEnOrden)
     }
 }
 
+// Work that never looks at towns loads the rest alike and leaves the towns'
+// file unread: a missing or broken one does not stop it.
+TEST(CargaDatos, SinPoblaciones)
+{
+    Estado todo;
+    std::vector<AvisoCapacidad> avisos;
+    CargarDatos(todo, NAVIROX_FIXTURES "/basico", avisos);
+    ASSERT_GT(todo.Poblaciones.Cuenta(), 0);
+    for (const std::string pueblos : {"", "falta", "rota"}) {
+        CarpetaTemporal dir("sin-pueblos");
+        if (pueblos == "falta") fs::remove(dir.ruta / "pueblos.txt");
+        if (pueblos == "rota")
+            std::ofstream(dir.ruta / "pueblos.txt", std::ios::binary | std::ios::trunc) << "X|4E|1\r\n";
+        Estado sin;
+        sin.Poblaciones.Agregar({"ANTES", "1", "2"});
+        CargarDatos(sin, dir.ruta.string(), avisos, "", CargaPoblaciones::No);
+        EXPECT_EQ(sin.Poblaciones.Cuenta(), 0) << pueblos;
+        EXPECT_EQ(sin.Aeropuertos.Cuenta(), todo.Aeropuertos.Cuenta()) << pueblos;
+        EXPECT_EQ(sin.Radioayudas.Cuenta(), todo.Radioayudas.Cuenta()) << pueblos;
+        EXPECT_EQ(sin.Aerovias.Cuenta(), todo.Aerovias.Cuenta()) << pueblos;
+        EXPECT_EQ(sin.Aeronaves.size(), todo.Aeronaves.size()) << pueblos;
+    }
+}
+
 TEST(CargaDatos, CargarDatosYTitulo)
 {
     Estado e;
