@@ -139,13 +139,43 @@ void DevolverMemoria(void*, size_t, size_t) {}
 
 #endif
 
+namespace {
+#if defined(__linux__)
+// From this size up, blocks and scratch memory are mapped in huge pages.
+constexpr size_t kUmbralBloque = size_t{1} << 20;
+size_t BytesMapeados(size_t bytes) { return (bytes + kPaginaGrande - 1) / kPaginaGrande * kPaginaGrande; }
+#endif
+}  // namespace
+
+void* ReservarBloque(size_t bytes)
+{
+#if defined(__linux__)
+    if (bytes >= kUmbralBloque) return MapearPaginasGrandes(BytesMapeados(bytes));
+#endif
+    void* p = std::malloc(bytes == 0 ? 1 : bytes);
+    if (!p) throw std::bad_alloc();
+    return p;
+}
+
+void LiberarBloque(void* p, size_t bytes) noexcept
+{
+    if (!p) return;
+#if defined(__linux__)
+    if (bytes >= kUmbralBloque) {
+        munmap(p, BytesMapeados(bytes));
+        return;
+    }
+#endif
+    (void)bytes;
+    std::free(p);
+}
+
 MemoriaTemporal::MemoriaTemporal(size_t bytes)
 {
 #if defined(__linux__)
-    constexpr size_t kUmbralTemporal = size_t{1} << 20;
-    if (bytes >= kUmbralTemporal) {
-        bytes_ = (bytes + kPaginaGrande - 1) / kPaginaGrande * kPaginaGrande;
-        p_ = MapearPaginasGrandes(bytes_);
+    if (bytes >= kUmbralBloque) {
+        bytes_ = bytes;
+        p_ = ReservarBloque(bytes);
         mapeada_ = true;
         return;
     }
@@ -158,14 +188,8 @@ MemoriaTemporal::MemoriaTemporal(size_t bytes)
 void MemoriaTemporal::Soltar()
 {
     if (!p_) return;
-#if defined(__linux__)
-    if (mapeada_) {
-        munmap(p_, bytes_);
-        p_ = nullptr;
-        return;
-    }
-#endif
-    std::free(p_);
+    if (mapeada_) LiberarBloque(p_, bytes_);
+    else std::free(p_);
     p_ = nullptr;
 }
 

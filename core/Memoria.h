@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // Memory for large tables. Linux: anonymous pages aligned to 2 MB and marked
 // for transparent huge pages, so that filling 50 MB costs a few dozen page
@@ -60,6 +61,33 @@ private:
     size_t bytes_ = 0;
     bool mapeada_ = false;
 };
+
+// Blocks for large arrays made in one go and kept a while (the airway
+// graph): from 1 MB up in huge pages straight from the system, as a fresh
+// small page costs a fault the first time it is touched; smaller ones, and
+// all of them elsewhere, from the C allocator. LiberarBloque takes the size
+// given to ReservarBloque. Failures throw std::bad_alloc.
+void* ReservarBloque(size_t bytes);
+void LiberarBloque(void* p, size_t bytes) noexcept;
+
+template <class T>
+struct AsignadorBloques {
+    using value_type = T;
+    AsignadorBloques() = default;
+    template <class U>
+    AsignadorBloques(const AsignadorBloques<U>&) noexcept
+    {
+    }
+    T* allocate(size_t n) { return static_cast<T*>(ReservarBloque(n * sizeof(T))); }
+    void deallocate(T* p, size_t n) noexcept { LiberarBloque(p, n * sizeof(T)); }
+    template <class U>
+    bool operator==(const AsignadorBloques<U>&) const noexcept
+    {
+        return true;
+    }
+};
+template <class T>
+using VectorBloques = std::vector<T, AsignadorBloques<T>>;
 
 // A whole file, read-only, as one range of bytes mapped into memory.
 class ArchivoMapeado {

@@ -57,10 +57,10 @@ double Normalizada(double lon)
 }
 
 // Legs counted by start point, then placed: the usual compressed rows.
-template <class Desde>
-std::vector<uint32_t> Inicios(size_t puntos, size_t tramos, Desde desde)
+template <class Vector = std::vector<uint32_t>, class Desde>
+Vector Inicios(size_t puntos, size_t tramos, Desde desde)
 {
-    std::vector<uint32_t> inicio(puntos + 1, 0);
+    Vector inicio(puntos + 1, 0);
     for (size_t i = 0; i < tramos; ++i) ++inicio[desde(i) + 1];
     for (size_t p = 0; p < puntos; ++p) inicio[p + 1] += inicio[p];
     return inicio;
@@ -160,7 +160,7 @@ public:
     // rather than later out of order. Only reads this object, so two
     // threads may each take part of the table.
     void BuscarFilas(const TablaTexto& ra, int32_t desde, int32_t hasta,
-                     std::vector<int32_t>& filas, std::vector<Coordenadas>& lugares) const
+                     VectorBloques<int32_t>& filas, VectorBloques<Coordenadas>& lugares) const
     {
         filas.assign(cuenta_, 0);
         lugares.resize(cuenta_);
@@ -243,8 +243,8 @@ private:
         return it->second;
     }
 
-    static void Anotar(const TablaTexto& ra, int32_t fila, uint32_t p, std::vector<int32_t>& filas,
-                       std::vector<Coordenadas>& lugares)
+    static void Anotar(const TablaTexto& ra, int32_t fila, uint32_t p, VectorBloques<int32_t>& filas,
+                       VectorBloques<Coordenadas>& lugares)
     {
         if (filas[p] != 0) return;
         filas[p] = fila;
@@ -277,9 +277,9 @@ double MillasEntre(const Esfera& a, const Esfera& b)
     return 2 * std::asin(std::min(1.0, cuerda / 2)) / kRadian * kMillasPorGrado;
 }
 
-Rejilla::Rejilla(const std::vector<double>& latitudes, const std::vector<double>& longitudes)
+Rejilla::Rejilla(std::span<const double> latitudes, std::span<const double> longitudes)
 {
-    std::vector<std::pair<uint32_t, uint32_t>> orden(latitudes.size());
+    VectorBloques<std::pair<uint32_t, uint32_t>> orden(latitudes.size());
     for (size_t i = 0; i < latitudes.size(); ++i) {
         const auto fila = static_cast<uint32_t>(Celda(latitudes[i] + 90, kFilas));
         const auto columna =
@@ -368,13 +368,13 @@ private:
 void Enlazar(GrafoAerovias& g, const ListaTemporal<TramoCrudo>& crudos)
 {
     const size_t n = g.Fila.size(), m = crudos.size();
-    g.InicioTramos = Inicios(n, m, [&](size_t i) { return crudos[i].desde; });
+    g.InicioTramos = Inicios<VectorBloques<uint32_t>>(n, m, [&](size_t i) { return crudos[i].desde; });
     g.Hasta.resize(m);
     g.Aerovia.resize(m);
     g.Banda.resize(m);
     g.EstadoLlegada.resize(m);
     {
-        std::vector<uint32_t> siguiente(g.InicioTramos.begin(), g.InicioTramos.end() - 1);
+        VectorBloques<uint32_t> siguiente(g.InicioTramos.begin(), g.InicioTramos.end() - 1);
         for (const TramoCrudo& c : crudos) {
             const uint32_t i = siguiente[c.desde]++;
             g.Hasta[i] = c.hasta;
@@ -383,10 +383,11 @@ void Enlazar(GrafoAerovias& g, const ListaTemporal<TramoCrudo>& crudos)
         }
     }
 
-    const std::vector<uint32_t> inicioLlegan = Inicios(n, m, [&](size_t i) { return g.Hasta[i]; });
-    std::vector<uint32_t> llegan(m);
+    const auto inicioLlegan =
+        Inicios<VectorBloques<uint32_t>>(n, m, [&](size_t i) { return g.Hasta[i]; });
+    VectorBloques<uint32_t> llegan(m);
     {
-        std::vector<uint32_t> siguiente(inicioLlegan.begin(), inicioLlegan.end() - 1);
+        VectorBloques<uint32_t> siguiente(inicioLlegan.begin(), inicioLlegan.end() - 1);
         for (uint32_t i = 0; i < m; ++i) llegan[siguiente[g.Hasta[i]]++] = i;
     }
     g.PuntoEstado.reserve(m);
@@ -492,8 +493,8 @@ GrafoAerovias ConstruirGrafoAerovias(const Estado& e)
 
     // 2. The rows, each half of the table on a thread of its own, and the
     // points that have one and some leg.
-    std::vector<int32_t> filas, filasMitad;
-    std::vector<Coordenadas> lugares, lugaresMitad;
+    VectorBloques<int32_t> filas, filasMitad;
+    VectorBloques<Coordenadas> lugares, lugaresMitad;
     const int32_t mitad = ra.Cuenta() / 2;
     EnDosHilos(
         dosHilos, [&] { nombrados.BuscarFilas(ra, 1, mitad, filas, lugares); },
@@ -507,7 +508,7 @@ GrafoAerovias ConstruirGrafoAerovias(const Estado& e)
             lugares[p] = lugaresMitad[p];
         }
     }
-    std::vector<uint32_t> nuevo(filas.size(), kNinguno);
+    VectorBloques<uint32_t> nuevo(filas.size(), kNinguno);
     for (const TramoCrudo& c : crudos)
         if (filas[c.desde] != 0 && filas[c.hasta] != 0) nuevo[c.desde] = nuevo[c.hasta] = 0;
     const size_t conTramos =

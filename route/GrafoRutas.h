@@ -6,12 +6,14 @@
 // Radioayudas, so two points of the same name in different places are two
 // points.
 #include "core/Estado.h"
+#include "core/Memoria.h"
 #include "route/TextoRuta.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <optional>
+#include <span>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -35,7 +37,7 @@ class Rejilla {
 public:
     Rejilla() = default;
     // `latitudes` and `longitudes` in degrees, one pair per point.
-    Rejilla(const std::vector<double>& latitudes, const std::vector<double>& longitudes);
+    Rejilla(std::span<const double> latitudes, std::span<const double> longitudes);
 
     // Calls f(point) for every point whose cell may lie within `millas` of
     // the place; the caller measures the exact distance.
@@ -65,8 +67,8 @@ private:
         for (; i != celdas_.end() && *i < hasta; ++i)
             f(puntos_[static_cast<size_t>(i - celdas_.begin())]);
     }
-    std::vector<uint32_t> celdas_;  // cell of each point, in ascending order
-    std::vector<uint32_t> puntos_;  // the points in that order
+    VectorBloques<uint32_t> celdas_;  // cell of each point, in ascending order
+    VectorBloques<uint32_t> puntos_;  // the points in that order
 };
 
 // A level band in hundreds of feet, both ends included.
@@ -86,21 +88,23 @@ inline constexpr uint32_t kNinguno = std::numeric_limits<uint32_t>::max();
 // reached directly from the departure.
 struct GrafoAerovias {
     // Points.
-    std::vector<int32_t> Fila;  // row of Radioayudas
-    std::vector<double> Latitud, Longitud;
-    std::vector<Esfera> Lugar;
+    // Its arrays are large on a world of airways and made in one go: in
+    // blocks, which cost few page faults (see core/Memoria.h).
+    VectorBloques<int32_t> Fila;  // row of Radioayudas
+    VectorBloques<double> Latitud, Longitud;
+    VectorBloques<Esfera> Lugar;
     Rejilla Cerca;
 
     // Legs in the order of their start point: those of point p are
     // InicioTramos[p] to InicioTramos[p + 1] - 1. A search measures their
     // length when it needs it (measuring them all here costs more than most
     // searches).
-    std::vector<uint32_t> InicioTramos;
-    std::vector<uint32_t> Hasta, Aerovia, EstadoLlegada;
-    std::vector<BandaNiveles> Banda;
+    VectorBloques<uint32_t> InicioTramos;
+    VectorBloques<uint32_t> Hasta, Aerovia, EstadoLlegada;
+    VectorBloques<BandaNiveles> Banda;
 
     // States reached by an airway leg: point and airway.
-    std::vector<uint32_t> PuntoEstado, AeroviaEstado;
+    VectorBloques<uint32_t> PuntoEstado, AeroviaEstado;
 
     // Airways by name: the whole name as a text writes it, the name as the
     // route's "ATS" column holds it, and the table rows of that name in

@@ -8,6 +8,7 @@
 #include "route/TextoRuta.h"
 
 #include <algorithm>
+#include <span>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -208,7 +209,7 @@ std::optional<std::pair<std::vector<uint32_t>, double>> BuscarCamino(Red& red, M
 // last leg (infinite when the destination is too far).
 struct Destino {
     Memoria& m;
-    const std::vector<Esfera>& lugares;
+    std::span<const Esfera> lugares;
     Esfera destino;
     double factorEstimado;
 

@@ -2,12 +2,15 @@
 // run in the Linux build and, under Wine, in the Windows build.
 #include "core/Archivos.h"
 #include "core/CargaDatos.h"
+#include "core/Memoria.h"
 #include "core/Plataforma.h"
 #include "tests/CarpetaPrueba.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -158,4 +161,29 @@ TEST(Plataforma, CarpetaEscribibleYEjecutable)
     // The test program's own folder holds the test program.
     const fs::path exe = RutaSistema(CarpetaEjecutable(nullptr));
     EXPECT_TRUE(fs::exists(exe / "test_core") || fs::exists(exe / "test_core.exe")) << exe;
+}
+
+// Blocks on both sides of the size from which they come in huge pages: whole,
+// zero-filled where scratch, and a vector that grows across it keeps its values.
+TEST(Plataforma, BloquesYMemoriaTemporal)
+{
+    for (const size_t bytes : {size_t{0}, size_t{1}, (size_t{1} << 20) - 1, size_t{1} << 20,
+                               (size_t{5} << 20) + 3}) {
+        MemoriaTemporal m(bytes);
+        auto* p = static_cast<unsigned char*>(m.Datos());
+        ASSERT_NE(p, nullptr);
+        EXPECT_EQ(std::count(p, p + bytes, 0), static_cast<std::ptrdiff_t>(bytes)) << bytes;
+        std::fill(p, p + bytes, 0xA5);
+        void* b = ReservarBloque(bytes);
+        std::memset(b, 0x5A, bytes);
+        LiberarBloque(b, bytes);
+    }
+    VectorBloques<uint32_t> v;
+    for (uint32_t i = 0; i < 600000; ++i) v.push_back(i * 7);
+    bool iguales = true;
+    for (uint32_t i = 0; i < v.size(); ++i) iguales = iguales && v[i] == i * 7;
+    EXPECT_TRUE(iguales);
+    v.clear();
+    v.shrink_to_fit();
+    EXPECT_EQ(v.capacity(), 0u);
 }
