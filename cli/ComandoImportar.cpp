@@ -69,7 +69,7 @@ bool StderrEsTerminal()
 
 }  // namespace
 
-int ComandoImportar(const LineaOrden& linea, const std::string&)
+int ComandoImportar(const LineaOrden& linea, const std::string& carpetaExe)
 {
     // Without --salida the database goes to the user's data folder, which
     // the program reads at its next start.
@@ -87,7 +87,8 @@ int ComandoImportar(const LineaOrden& linea, const std::string&)
     try {
         const ResultadoImportacion r = Importar(a.Rutas, a.Opciones, progreso);
         EscribirCarpeta(a.Salida, r);
-        std::cout << Utf8DeCp1252(TextoResumen(r));
+        std::cout << Utf8DeCp1252(TextoResumen(r))
+                  << Utf8DeCp1252(TextoCarpetaEscrita(a.Salida, CarpetaDatosUsuario(), carpetaExe));
     } catch (const ErrorArchivo& e) {
         // The file or folder the message is about goes in front of it.
         std::cerr << (e.Ruta().empty() ? "" : TextoVisible(e.Ruta()) + ": ") << TextoError(e)

@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <utility>
 
 ErrorConversion::ErrorConversion(const std::string& texto)
     : ErrorNavirox("'" + TextoVisible(texto) + "' is not a valid integer value"), texto_(texto)
@@ -137,28 +138,50 @@ std::string Utf8DeCp1252(std::string_view t)
     return s;
 }
 
+namespace {
+// The character of the UTF-8 sequence at t[i] and its length in bytes; a
+// length of 0 where no valid sequence starts there.
+std::pair<char32_t, size_t> CaracterUtf8(std::string_view t, size_t i)
+{
+    const auto b = static_cast<unsigned char>(t[i]);
+    if (b < 0x80) return {b, 1};
+    // Lead byte and continuation bytes of one sequence.
+    const size_t n = b >= 0xC2 && b <= 0xDF   ? 2
+                     : b >= 0xE0 && b <= 0xEF ? 3
+                     : b >= 0xF0 && b <= 0xF4 ? 4
+                                              : 0;
+    if (n == 0 || i + n > t.size()) return {0, 0};
+    char32_t c = b & (n == 2 ? 0x1F : n == 3 ? 0x0F : 0x07);
+    for (size_t k = 1; k < n; ++k) {
+        const auto s = static_cast<unsigned char>(t[i + k]);
+        if ((s & 0xC0) != 0x80) return {0, 0};
+        c = (c << 6) | (s & 0x3F);
+    }
+    return {c, n};
+}
+}  // namespace
+
+bool EsUtf8(std::string_view t)
+{
+    for (size_t i = 0; i < t.size();) {
+        const size_t n = CaracterUtf8(t, i).second;
+        if (n == 0) return false;
+        i += n;
+    }
+    return true;
+}
+
 std::string Cp1252DeUtf8(std::string_view t)
 {
     std::string r;
     for (size_t i = 0; i < t.size();) {
-        const auto b = static_cast<unsigned char>(t[i]);
-        if (b < 0x80) {
-            r += t[i++];
+        const auto [c, n] = CaracterUtf8(t, i);
+        if (n == 0) return std::string(t);
+        i += n;
+        if (c < 0x80) {
+            r += static_cast<char>(c);
             continue;
         }
-        // Lead byte and continuation bytes of one sequence.
-        const size_t n = b >= 0xC2 && b <= 0xDF   ? 2
-                         : b >= 0xE0 && b <= 0xEF ? 3
-                         : b >= 0xF0 && b <= 0xF4 ? 4
-                                                  : 0;
-        if (n == 0 || i + n > t.size()) return std::string(t);
-        char32_t c = b & (n == 2 ? 0x1F : n == 3 ? 0x0F : 0x07);
-        for (size_t k = 1; k < n; ++k) {
-            const auto s = static_cast<unsigned char>(t[i + k]);
-            if ((s & 0xC0) != 0x80) return std::string(t);
-            c = (c << 6) | (s & 0x3F);
-        }
-        i += n;
         const int byte = Cp1252DeUnicode(c);
         r += byte < 0 ? '?' : static_cast<char>(byte);
     }

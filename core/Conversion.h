@@ -75,3 +75,6 @@ int Cp1252DeUnicode(char32_t c);
 // arguments in that code page) and returned unchanged; characters the code
 // page lacks become "?".
 std::string Cp1252DeUtf8(std::string_view texto);
+
+// Whether the text is valid UTF-8 (plain ASCII is).
+bool EsUtf8(std::string_view texto);

@@ -1,6 +1,7 @@
 #include "import/AvisoFuentes.h"
 
 #include "core/CargaDatos.h"
+#include "core/Conversion.h"
 
 #include <algorithm>
 #include <string_view>
@@ -8,8 +9,10 @@
 
 namespace {
 
+// The notice is UTF-8.
 // clang-format off
-constexpr std::string_view kTitulo = "Datos de navegaci\xF3n importados con navirox-cli importar";
+constexpr std::string_view kTitulo =
+    "Datos de navegaci\xC3\xB3n importados con navirox-cli importar";
 constexpr std::string_view kFuentes = "Cada archivo conserva la licencia de su fuente:";
 constexpr std::string_view kCambios = "Cambios:";
 constexpr std::string_view kAnterior = "Aviso anterior, que sigue valiendo para ";
@@ -91,7 +94,8 @@ std::string MezclarAviso(const std::string& nuevo, const std::string& viejo,
 {
     if (quedan.empty()) return nuevo;
     const Partes n = Partir(nuevo);
-    const Partes v = Partir(viejo);
+    // Notices written before they were UTF-8 are Windows-1252.
+    const Partes v = Partir(EsUtf8(viejo) ? viejo : Utf8DeCp1252(viejo));
     if (!n.Propio) return nuevo;
     // The entries in the files' loading order, as the importer writes them.
     std::vector<std::string> orden;

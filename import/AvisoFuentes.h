@@ -11,7 +11,8 @@
 // folder that the import leaves as they were. Each of those keeps its
 // entries of an earlier import's notice; a notice of another form is kept
 // whole at the end for them; a file nothing tells of is listed as of an
-// unknown source.
+// unknown source. `nuevo` and the result are UTF-8; `viejo` may be
+// Windows-1252 (notices written before they were UTF-8).
 std::string MezclarAviso(const std::string& nuevo, const std::string& viejo,
                          const std::vector<std::string>& importados,
                          const std::vector<std::string>& quedan);

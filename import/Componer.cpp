@@ -652,7 +652,8 @@ private:
         for (const auto& [archivo, fuentes] : origen_) {
             Anexar(aviso, {""});
             for (const FuenteUsada& f : fuentes) {
-                Anexar(aviso, {archivo + " <- " + f.Archivo});
+                // A name from the system may be UTF-8 already (not on Windows).
+                Anexar(aviso, {archivo + " <- " + Cp1252DeUtf8(f.Archivo)});
                 if (!f.Licencia.empty()) Anexar(aviso, {"    " + f.Licencia});
             }
         }
@@ -663,7 +664,7 @@ private:
                        "aerov\355as."});
         // clang-format on
         Anexar(aviso, {"Estos datos no sirven para la navegaci\xF3n real."});
-        return aviso;
+        return Utf8DeCp1252(aviso);  // read by people, in any editor
     }
 
     const Importacion::Datos& d_;

@@ -12,6 +12,7 @@
 #include "core/Conversion.h"
 #include "core/Errores.h"
 #include "core/Plataforma.h"
+#include "core/Ubicacion.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -71,11 +72,53 @@ void ComprobarCarpeta(const std::string& carpeta)
 
 }  // namespace
 
-ResultadoImportacion Importar(const RutasImportacion& rutas, const OpcionesImportacion& opciones,
-                              const AvisoProgreso& progreso)
+ImportacionCancelada::ImportacionCancelada()
+    : ErrorNavirox("Importaci\xF3n cancelada: la carpeta de datos no ha cambiado.")
 {
+}
+
+void Cancelacion::Comprobar() const
+{
+    if (pedida_) throw ImportacionCancelada();
+}
+
+ArchivosXPlane BuscarArchivosXPlane(const std::vector<std::string>& carpetas)
+{
+    std::vector<fs::path> c;
+    for (const std::string& carpeta : carpetas) {
+        const fs::path raiz(carpeta);
+        for (const char* sub : {"", "Airports", "Navaids", "Earth nav data"})
+            c.push_back(*sub ? raiz / sub : raiz);
+    }
+    ArchivosXPlane a;
+    a.Apt = Buscar(c, {"apt.dat"});
+    a.Nav = Buscar(c, {"earth_nav.dat", "nav.dat"});
+    a.Fix = Buscar(c, {"earth_fix.dat", "fix.dat"});
+    a.Awy = Buscar(c, {"earth_awy.dat", "awy.dat"});
+    a.Poi = Buscar(c, {"poi.dat"});
+    return a;
+}
+
+ResultadoImportacion Importar(const RutasImportacion& rutas, const OpcionesImportacion& opciones,
+                              const AvisoProgreso& progreso, const Cancelacion* cancelacion)
+{
+    // A cancellation is looked at with every progress report, which the
+    // readers make every few thousand lines, and between the files.
+    auto mirar = [cancelacion] {
+        if (cancelacion) cancelacion->Comprobar();
+    };
+    AvisoProgreso aviso = progreso;
+    if (cancelacion)
+        aviso = [&progreso, &mirar](const std::string& archivo, int porcentaje) {
+            mirar();
+            if (progreso) progreso(archivo, porcentaje);
+        };
     Importacion imp(opciones);
-    imp.Progreso = progreso;
+    imp.Progreso = aviso;
+    auto leer = [&](const std::string& ruta, void (Importacion::*lector)(FuenteLineas&)) {
+        mirar();
+        Leer(imp, ruta, lector, aviso);
+    };
     if (!rutas.OurAirports.empty()) {
         ComprobarCarpeta(rutas.OurAirports);
         const std::vector<fs::path> c{fs::path(rutas.OurAirports)};
@@ -83,36 +126,27 @@ ResultadoImportacion Importar(const RutasImportacion& rutas, const OpcionesImpor
         const std::string radioayudas = Buscar(c, {"navaids.csv"});
         if (aeropuertos.empty() && radioayudas.empty())
             throw ErrorArchivo("no hay airports.csv ni navaids.csv", rutas.OurAirports);
-        if (!aeropuertos.empty())
-            Leer(imp, aeropuertos, &Importacion::LeerAeropuertosCsv, progreso);
-        if (!radioayudas.empty())
-            Leer(imp, radioayudas, &Importacion::LeerRadioayudasCsv, progreso);
+        if (!aeropuertos.empty()) leer(aeropuertos, &Importacion::LeerAeropuertosCsv);
+        if (!radioayudas.empty()) leer(radioayudas, &Importacion::LeerRadioayudasCsv);
     }
     if (!rutas.XPlane.empty()) {
-        std::vector<fs::path> c;
         std::string nombres;
         for (const std::string& carpeta : rutas.XPlane) {
             ComprobarCarpeta(carpeta);
-            const fs::path raiz(carpeta);
-            for (const char* sub : {"", "Airports", "Navaids", "Earth nav data"})
-                c.push_back(*sub ? raiz / sub : raiz);
             nombres += (nombres.empty() ? "" : ", ") + carpeta;
         }
-        const std::string apt = Buscar(c, {"apt.dat"});
-        const std::string nav = Buscar(c, {"earth_nav.dat", "nav.dat"});
-        const std::string fix = Buscar(c, {"earth_fix.dat", "fix.dat"});
-        const std::string awy = Buscar(c, {"earth_awy.dat", "awy.dat"});
-        if (apt.empty() && nav.empty() && fix.empty() && awy.empty())
+        const ArchivosXPlane a = BuscarArchivosXPlane(rutas.XPlane);
+        if (a.Vacio())
             throw ErrorArchivo("no hay apt.dat, nav.dat, fix.dat ni awy.dat", nombres);
         // The airway files name their points by the fixes and beacons, so
         // those are read first. OurAirports' airports make apt.dat needless.
-        if (!fix.empty()) Leer(imp, fix, &Importacion::LeerFixDat, progreso);
-        if (!nav.empty()) Leer(imp, nav, &Importacion::LeerNavDat, progreso);
-        if (!awy.empty()) Leer(imp, awy, &Importacion::LeerAwyDat, progreso);
-        if (!apt.empty() && !imp.TieneAeropuertosCsv())
-            Leer(imp, apt, &Importacion::LeerAptDat, progreso);
+        if (!a.Fix.empty()) leer(a.Fix, &Importacion::LeerFixDat);
+        if (!a.Nav.empty()) leer(a.Nav, &Importacion::LeerNavDat);
+        if (!a.Awy.empty()) leer(a.Awy, &Importacion::LeerAwyDat);
+        if (!a.Apt.empty() && !imp.TieneAeropuertosCsv()) leer(a.Apt, &Importacion::LeerAptDat);
     }
-    if (!rutas.Pueblos.empty()) Leer(imp, rutas.Pueblos, &Importacion::LeerPueblos, progreso);
+    if (!rutas.Pueblos.empty()) leer(rutas.Pueblos, &Importacion::LeerPueblos);
+    mirar();
     return imp.Componer();
 }
 
@@ -146,6 +180,34 @@ void EscribirCarpeta(const std::string& carpeta, const ResultadoImportacion& r, 
     for (auto& [nombre, texto] : archivos)
         if (nombre == "NOTICE.txt") texto = MezclarAviso(texto, viejo, importados, quedan);
     escritura.Reemplazar(archivos);
+}
+
+namespace {
+fs::path Absoluta(const std::string& carpeta)
+{
+    std::error_code ec;
+    fs::path p = fs::weakly_canonical(fs::absolute(RutaSistema(carpeta), ec), ec);
+    if (!p.has_filename()) p = p.parent_path();  // "dir/" names the folder
+    return p;
+}
+}  // namespace
+
+std::string TextoCarpetaEscrita(const std::string& carpeta, const std::string& carpetaUsuario,
+                                const std::string& carpetaPrograma)
+{
+    const fs::path escrita = Absoluta(carpeta);
+    std::string t = "Carpeta escrita: " + TextoRuta(escrita) + '\n';
+    const bool usuario = !carpetaUsuario.empty() && escrita == Absoluta(carpetaUsuario);
+    const bool programa = !carpetaPrograma.empty() && escrita == Absoluta(carpetaPrograma);
+    if (!usuario && !programa)
+        return t + "La ventana no lee esta carpeta: d\xE9sela con --datos a las \xF3rdenes de "
+                   "navirox-cli, o importe sin --salida para que la lea la ventana.\n";
+    const std::vector<std::string> faltan = ArchivosQueFaltan(TextoRuta(escrita));
+    if (faltan.empty()) return t + "La ventana leer\xE1 esta carpeta al arrancar.\n";
+    std::string lista;
+    for (const std::string& f : faltan) lista += (lista.empty() ? "" : ", ") + f;
+    return t + "La ventana leer\xE1 esta carpeta al arrancar cuando tenga los cinco archivos; " +
+           (faltan.size() == 1 ? "le falta " : "le faltan ") + lista + ".\n";
 }
 
 std::string TextoResumen(const ResultadoImportacion& r)

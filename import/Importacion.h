@@ -8,6 +8,9 @@
 #include "import/Fuente.h"
 #include "import/TextoImportado.h"
 
+#include "core/Errores.h"
+
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -41,7 +44,8 @@ struct CuentaArchivo {
 
 struct ResultadoImportacion {
     // Bare file name and its whole text (Windows-1252, CR LF), NOTICE.txt
-    // last. Files without a source are absent.
+    // last (UTF-8, CR LF: it is for people, not for the program). Files
+    // without a source are absent.
     std::vector<std::pair<std::string, std::string>> Archivos;
     std::vector<CuentaArchivo> Cuentas;
 };
@@ -97,20 +101,51 @@ struct RutasImportacion {
     std::string OurAirports, Pueblos;  // empty when not given
 };
 
-// Finds the source files under the folders given (for X-Plane-style data each
-// folder itself and its Airports/, Navaids/ and "Earth nav data/" subfolders,
-// the first folder given first; each file plain or with ".gz"), reads them
-// all and composes the result.
-// Throws ErrorImportacion (its message names the file and line) or
-// ErrorArchivo (the file or folder is its Ruta()).
+// The X-Plane-style files found under the folders of RutasImportacion::XPlane
+// (each folder itself and its Airports/, Navaids/ and "Earth nav data/"
+// subfolders, the first folder given first; each file plain or with ".gz"),
+// full paths, empty where none was found. A FlightGear data folder also
+// holds its towns as poi.dat. Folders that do not exist are passed over.
+struct ArchivosXPlane {
+    std::string Apt, Nav, Fix, Awy, Poi;
+    bool Vacio() const { return Apt.empty() && Nav.empty() && Fix.empty() && Awy.empty(); }
+};
+ArchivosXPlane BuscarArchivosXPlane(const std::vector<std::string>& carpetas);
+
+// A request to stop an import, made from any thread: the import stops at its
+// next look (at every progress report and between files) by throwing
+// ImportacionCancelada, before anything is written.
+class Cancelacion {
+public:
+    void Pedir() { pedida_ = true; }
+    bool Pedida() const { return pedida_; }
+    // Throws ImportacionCancelada when it was asked for.
+    void Comprobar() const;
+
+private:
+    std::atomic<bool> pedida_{false};
+};
+
+class ImportacionCancelada : public ErrorNavirox {
+public:
+    ImportacionCancelada();
+};
+
+// Finds the source files (for X-Plane-style data as BuscarArchivosXPlane),
+// reads them all and composes the result. `cancelacion`, when given, can
+// stop it.
+// Throws ErrorImportacion (its message names the file and line), ErrorArchivo
+// (the file or folder is its Ruta()) or ImportacionCancelada.
 ResultadoImportacion Importar(const RutasImportacion& rutas, const OpcionesImportacion& opciones,
-                              const AvisoProgreso& progreso);
+                              const AvisoProgreso& progreso,
+                              const Cancelacion* cancelacion = nullptr);
 
 // Writes the files of the result into `carpeta` all at once (see
 // core/CambioCarpeta.h): whenever the process dies the folder holds wholly
 // the old files or wholly the new ones, and the next one to open it resolves
 // what was left. Other files there (aeronaves.pln) stay; NOTICE.txt keeps
-// what it said of the navigation files the result has not. Another process
+// what it said of the navigation files the result has not (an older notice
+// in Windows-1252 is read as such; the new one is UTF-8). Another process
 // writing the folder at the same time is refused with ErrorArchivo; on a
 // failure the folder is left as it was and ErrorArchivo is thrown.
 void EscribirCarpeta(const std::string& carpeta, const ResultadoImportacion& r,
@@ -118,6 +153,14 @@ void EscribirCarpeta(const std::string& carpeta, const ResultadoImportacion& r,
 
 // The summary shown after an import, in Windows-1252, lines ended by LF.
 std::string TextoResumen(const ResultadoImportacion& r);
+
+// The lines that end the summary: the folder written (absolute) and whether
+// the window reads it at its start: it does when it is the user's data
+// folder `carpetaUsuario` or the program's own folder `carpetaPrograma` and
+// holds the five files; any other folder must be given with --datos.
+// Windows-1252, lines ended by LF.
+std::string TextoCarpetaEscrita(const std::string& carpeta, const std::string& carpetaUsuario,
+                                const std::string& carpetaPrograma);
 
 // The AIRAC fields of a cycle text: "1310" -> "SEP 2013" (Spanish month of
 // the cycle's effective date); empty for a text that is not a cycle.

@@ -1,5 +1,6 @@
 # navirox-cli importar on OurAirports files, into a folder given and into the
-# user's data folder when none is given. Included by CMakeLists.txt it adds the tests; run with -P it is the
+# user's data folder when none is given. The summary ends with the folder
+# written and whether the window reads it. Included by CMakeLists.txt it adds the tests; run with -P it is the
 # check itself.
 if(NOT CMAKE_SCRIPT_MODE_FILE)
   add_test(NAME cli_importar_ourairports
@@ -8,6 +9,8 @@ if(NOT CMAKE_SCRIPT_MODE_FILE)
                    -DFUENTE=${PROJECT_SOURCE_DIR}/tests/import/fixtures/ourairports
                    -DDIR=${CMAKE_CURRENT_BINARY_DIR}/importado -DCODIGO=0
                    "-DSALIDA=airports.txt: 2 filas\n    omitidos cerrados: 1\nnavaids.txt: 2 filas\n    omitidos de otro tipo: 1\n"
+                   -DCARPETA=importado
+                   "-DFINAL=importe sin --salida para que la lea la ventana[.]"
                    -DERRORES= -P ${CMAKE_CURRENT_LIST_FILE})
   add_test(NAME cli_importar_carpeta_usuario
            COMMAND ${CMAKE_COMMAND} -DEXE=$<TARGET_FILE:navirox-cli>
@@ -15,6 +18,8 @@ if(NOT CMAKE_SCRIPT_MODE_FILE)
                    -DFUENTE=${PROJECT_SOURCE_DIR}/tests/import/fixtures/ourairports
                    -DUSUARIO=${CMAKE_CURRENT_BINARY_DIR}/usuario -DCODIGO=0
                    "-DSALIDA=airports.txt: 2 filas\n    omitidos cerrados: 1\nnavaids.txt: 2 filas\n    omitidos de otro tipo: 1\n"
+                   -DCARPETA=Navirox
+                   "-DFINAL=esta carpeta al arrancar cuando tenga los cinco archivos; le faltan waypoints[.]txt, pueblos[.]txt, ats[.]txt[.]"
                    -DERRORES= -P ${CMAKE_CURRENT_LIST_FILE})
   # The per-user folder lives under %APPDATA% on Windows, under
   # $XDG_DATA_HOME elsewhere.
@@ -52,7 +57,18 @@ if(EMULADOR)
 endif()
 string(REPLACE "\\n" "\n" SALIDA "${SALIDA}")
 string(FIND "${errores}" "${ERRORES}" pos)
-if(NOT codigo STREQUAL CODIGO OR NOT salida STREQUAL SALIDA OR pos EQUAL -1)
+# The summary, then the folder written and whether the window reads it.
+string(LENGTH "${SALIDA}" largo)
+string(LENGTH "${salida}" largoSalida)
+if(largoSalida LESS largo)
+  set(largo ${largoSalida})
+endif()
+string(SUBSTRING "${salida}" 0 ${largo} resumen)
+string(SUBSTRING "${salida}" ${largo} -1 cola)
+if(NOT cola MATCHES "^Carpeta escrita: [^\n]*${CARPETA}\n[^\n]*${FINAL}\n$")
+  message(FATAL_ERROR "sin la carpeta escrita al final:\n${cola}")
+endif()
+if(NOT codigo STREQUAL CODIGO OR NOT resumen STREQUAL SALIDA OR pos EQUAL -1)
   message(FATAL_ERROR "codigo ${codigo} (esperado ${CODIGO})\n"
                       "salida:\n${salida}\nesperada:\n${SALIDA}\n"
                       "errores:\n${errores}\nesperados:\n${ERRORES}")

@@ -206,7 +206,7 @@ TEST(EscrituraImportacion, ElAvisoConservaLoQueDeciaDeLosArchivosQueQuedan)
 TEST(EscrituraImportacion, MezclaDeAvisos)
 {
     const std::string cabeza =
-        "Datos de navegaci\xF3n importados con navirox-cli importar\r\n===\r\n\r\n"
+        "Datos de navegaci\xC3\xB3n importados con navirox-cli importar\r\n===\r\n\r\n"
         "Cada archivo conserva la licencia de su fuente:\r\n";
     const std::string pie = "\r\nCambios: los de siempre.\r\nEstos datos no sirven.\r\n";
     auto aviso = [&](const std::string& entradas) { return cabeza + entradas + pie; };

@@ -513,7 +513,9 @@ TEST(Importar, DatosXPlane1100YOurAirportsSeLeenYOfrecenAerovias)
     const std::string aviso = Archivo(r, "NOTICE.txt");
     EXPECT_NE(aviso.find("ats.txt <- fuente\r\n    1100 Version - data cycle 1710"),
               std::string::npos);
-    EXPECT_NE(aviso.find("OurAirports (ourairports.com): dominio p\372blico."), std::string::npos);
+    // The notice is UTF-8.
+    EXPECT_NE(aviso.find("OurAirports (ourairports.com): dominio p\xC3\xBA" "blico."),
+              std::string::npos);
     EXPECT_NE(aviso.find("GeoNames (geonames.org): Creative Commons Attribution 4.0"),
               std::string::npos);
 
