@@ -23,6 +23,7 @@ public:
     {
         return {};
     }
+    QString ElegirCarpeta(QWidget*, const QString&) override { return {}; }
     void Mensaje(QWidget*, const QString&) override {}
     bool Preguntar(QWidget*, const QString&) override { return false; }
     void Error(QWidget*, const QString& t) override { std::fprintf(stderr, "%s\n", qPrintable(t)); }

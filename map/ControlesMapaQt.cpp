@@ -171,7 +171,9 @@ void ControlesMapa::EnviarAlVisor()
 {
     // Before the first drawing there is no picture: nothing is written,
     // and the desktop still shows whatever earlier export is there.
-    if (!imagen_.isNull())
+    if (!imagen_.isNull()) {
         GuardarImagenBmp(imagen_, QString::fromLatin1(kArchivoImagenMapa), servicios_.Disco());
+        ventana_.ArchivoEscrito(QString::fromLatin1(kArchivoImagenMapa));
+    }
     MostrarDocumento(servicios_, ventana_.Widget(), QString::fromLatin1(kArchivoImagenMapa));
 }

@@ -51,6 +51,7 @@ void ControlesPlan::VisualizarPlan()
     // The whole report is computed before the file is touched; a failure
     // leaves an earlier report as it was.
     EscribirPlanDeVuelo(estado_, ventana_.LeerCabecera(), kArchivoPlanDeVuelo, servicios_.Disco());
+    ventana_.ArchivoEscrito(QString::fromLatin1(kArchivoPlanDeVuelo));
     MostrarDocumento(servicios_, ventana_.Widget(), QString::fromLatin1(kArchivoPlanDeVuelo));
 }
 
@@ -68,6 +69,7 @@ void ControlesPlan::GuardarComo(const QString& filtro, const char* extension, Es
         DeCp1252(NombrePropuesto(estado_, c, extension)));
     if (nombre.isEmpty()) return;
     escribir(estado_, c, RutaLocal(nombre), servicios_.Disco());
+    ventana_.ArchivoEscrito(nombre);
 }
 
 // The old GPS plan or the plans of today's simulators; the dialog opens on
@@ -100,6 +102,7 @@ void ControlesPlan::ExportarPlan()
     tipo = std::clamp(tipo, 0, ultimo);
     EscribirExportacion(estado_, c, formatos.at(static_cast<size_t>(tipo)), RutaLocal(nombre),
                         servicios_.Disco());
+    ventana_.ArchivoEscrito(nombre);
     servicios_.GuardarNumeroAjuste(kAjusteFormato, tipo);
 }
 
@@ -140,4 +143,5 @@ void ControlesPlan::GuardarBriefingPdf()
         QStringLiteral("pdf"), DeCp1252(NombrePropuesto(estado_, c, "pdf")));
     if (nombre.isEmpty()) return;
     EscribirBriefingPdf(b, ventana_.ImagenMapa(), RutaLocal(nombre), servicios_.Disco());
+    ventana_.ArchivoEscrito(nombre);
 }

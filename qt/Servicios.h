@@ -26,6 +26,8 @@ public:
                                           int& tipo) = 0;
     virtual QString NombreParaAbrir(QWidget* padre, const QString& titulo, const QString& filtro,
                                     const QString& extension) = 0;
+    // A folder picker; an empty result means the user cancelled.
+    virtual QString ElegirCarpeta(QWidget* padre, const QString& titulo) = 0;
 
     // A plain message box with an OK button.
     virtual void Mensaje(QWidget* padre, const QString& texto) = 0;
@@ -71,6 +73,7 @@ public:
                                   int& tipo) override;
     QString NombreParaAbrir(QWidget* padre, const QString& titulo, const QString& filtro,
                             const QString& extension) override;
+    QString ElegirCarpeta(QWidget* padre, const QString& titulo) override;
     void Mensaje(QWidget* padre, const QString& texto) override;
     bool Preguntar(QWidget* padre, const QString& texto) override;
     void Error(QWidget* padre, const QString& texto) override;

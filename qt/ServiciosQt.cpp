@@ -76,6 +76,11 @@ QString ServiciosQt::NombreParaAbrir(QWidget* padre, const QString& titulo, cons
     return ConExtension(d.selectedFiles().constFirst(), extension);
 }
 
+QString ServiciosQt::ElegirCarpeta(QWidget* padre, const QString& titulo)
+{
+    return QFileDialog::getExistingDirectory(padre, titulo);
+}
+
 void ServiciosQt::Mensaje(QWidget* padre, const QString& texto)
 {
     QMessageBox::information(padre, QStringLiteral("Navirox"), texto);

@@ -5,6 +5,7 @@
 #include "core/Estado.h"
 
 #include <QImage>
+#include <QString>
 
 class QWidget;
 
@@ -41,4 +42,8 @@ public:
     virtual QImage ImagenMapa() const = 0;
     // Enables the action buttons (or disables them).
     virtual void HabilitarAcciones(bool si = true) = 0;
+    // The program has just written the file `ruta` (relative to the working
+    // folder or absolute): the window's message bar names it in full, so
+    // that the pilot knows where it is.
+    virtual void ArchivoEscrito(const QString& ruta) = 0;
 };

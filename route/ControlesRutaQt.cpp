@@ -248,3 +248,5 @@ void ControlesRuta::BuscarRutaAutomatica()
     });
     Redibujar(seleccion);
 }
+
+void ControlesRuta::DatosCambiados() { buscador_.reset(); }

@@ -41,6 +41,9 @@ public:
     void BuscarRutaAutomatica();
     void PegarRuta();   // "Pegar ruta": the clipboard's route text appended
     void CopiarRuta();  // "Copiar ruta": the route as the flight plan message writes it
+    // The navigation tables were replaced: the automatic route's networks
+    // are made again at its next use.
+    void DatosCambiados();
 
 private:
     // The automatic route's options as the pilot last left them, and kept.

@@ -16,6 +16,7 @@
 class FakeServicios : public Servicios {
 public:
     std::deque<QString> nombresGuardar, nombresAbrir;  // next answers; empty = cancel
+    std::deque<QString> carpetasElegir;                // next folders chosen; empty = cancel
     QStringList mensajes, errores, documentos, carpetasGuardadas;
     QStringList titulosPedidos, filtrosPedidos, propuestos;
     // Plays the user's part in a modal dialog; the dialog is open and visible
@@ -57,6 +58,14 @@ public:
         QString n = nombresAbrir.front();
         nombresAbrir.pop_front();
         return n;
+    }
+    QString ElegirCarpeta(QWidget*, const QString& t) override
+    {
+        titulosPedidos << t;
+        if (carpetasElegir.empty()) return {};
+        QString c = carpetasElegir.front();
+        carpetasElegir.pop_front();
+        return c;
     }
     void Mensaje(QWidget*, const QString& t) override { mensajes << t; }
     QStringList preguntas;

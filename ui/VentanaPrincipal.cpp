@@ -16,12 +16,15 @@
 #include "route/ControlesCabeceraQt.h"
 #include "route/ControlesRutaQt.h"
 #include "route/ModeloRutaQt.h"
+#include "route/PuntosPerdidos.h"
+#include "ui/DialogoImportarDatos.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QEvent>
 #include <QFile>
 #include <QFrame>
@@ -135,6 +138,8 @@ void VentanaPrincipal::CrearControladores()
     aeronaves_ = std::make_unique<ControlesAeronaves>(
         estado_, servicios_, *this,
         ControlesAeronaves::Controles{botonEditarAeronave, botonNuevaAeronave, listaAeronaves});
+    ConectarProtegido(botonImportarDatos, &QAbstractButton::clicked, this, servicios_, this,
+                      [this] { ImportarDatos(); });
     ruta_ = std::make_unique<ControlesRuta>(
         estado_, servicios_, *this,
         ControlesRuta::Botones{botonAnadirPunto, botonAerovia, botonPorCoordenadas, botonSubirPunto,
@@ -396,9 +401,11 @@ void VentanaPrincipal::CrearControles()
          QStringLiteral("Exportar Plan de Vuelo al GPS de Flight Simulator"),
          ColoresVentana::kOliva, 27, 773, 467, Qt::Key_X},
         {botonGuardar, "botonGuardar", QStringLiteral("Guardar"), ColoresVentana::kMarron, 27, 802,
-         230, Qt::Key_G},
-        {botonCargar, "botonCargar", QStringLiteral("Cargar"), ColoresVentana::kMarron, 266, 802,
-         228, Qt::Key_R},
+         151, Qt::Key_G},
+        {botonCargar, "botonCargar", QStringLiteral("Cargar"), ColoresVentana::kMarron, 185, 802,
+         151, Qt::Key_R},
+        {botonImportarDatos, "botonImportarDatos", QStringLiteral("Importar datos\u2026"),
+         ColoresVentana::kMarron, 342, 802, 152, Qt::Key_D},
         {botonRutaAutomatica, "botonRutaAutomatica", QStringLiteral("Ruta autom\u00e1tica\u2026"),
          ColoresVentana::kVerde, 27, 831, 467, Qt::Key_U},
         {botonImprimirBriefing, "botonImprimirBriefing", QStringLiteral("Imprimir briefing\u2026"),
@@ -411,6 +418,20 @@ void VentanaPrincipal::CrearControles()
         AtajoDeTeclado(
             boton(a.boton, a.nombre, panelVuelo, a.titulo, a.color, a.x, a.y, a.ancho, 21), this,
             QKeySequence(Qt::ALT | a.atajo));
+
+    botonImportarDatos->setToolTip(
+        QStringLiteral("Importar datos de navegaci\u00f3n de X-Plane, FlightGear u OurAirports"));
+
+    // The message bar, in the room under the map.
+    barraMensajes = new QLabel(this);
+    barraMensajes->setObjectName(QStringLiteral("barraMensajes"));
+    barraMensajes->setTextFormat(Qt::PlainText);
+    barraMensajes->setWordWrap(true);
+    barraMensajes->setFont(fuente(13, false));
+    barraMensajes->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    barraMensajes->setAccessibleName(QStringLiteral("Mensajes"));
+    PonerColorTexto(*barraMensajes, QPalette::WindowText, ColoresVentana::kMarino);
+    sitio(barraMensajes, 532, 846, 808, 50);
 
     // Keyboard order inside the panel; only the chosen radio button is a stop.
     QWidget* orden[] = {campoSalida, campoDestino, campoNivel,      listaAeronaves,
@@ -535,7 +556,62 @@ std::vector<QToolButton*> VentanaPrincipal::BotonesDeVuelo() const
 
 std::vector<QToolButton*> VentanaPrincipal::BotonesSiempreActivos() const
 {
-    return {botonCargar, botonEditarAeronave, botonNuevaAeronave};
+    return {botonCargar, botonImportarDatos, botonEditarAeronave, botonNuevaAeronave};
+}
+
+void VentanaPrincipal::ArchivoEscrito(const QString& ruta)
+{
+    const QString completa = QDir::toNativeSeparators(QFileInfo(ruta).absoluteFilePath());
+    barraMensajes->setText(QStringLiteral("Guardado en ") + completa);
+    barraMensajes->setToolTip(completa);
+}
+
+void VentanaPrincipal::FijarCarpetaImportacion(const QString& carpeta)
+{
+    carpetaImportacion_ = carpeta;
+}
+
+QString VentanaPrincipal::CarpetaImportacion() const
+{
+    return carpetaImportacion_.isEmpty() ? carpetaDatos_ : carpetaImportacion_;
+}
+
+void VentanaPrincipal::ImportarDatos()
+{
+    DialogoImportarDatos dialogo(estado_, CarpetaImportacion(), servicios_, this);
+    servicios_.MostrarModal(dialogo);
+    // Whichever way it was closed, a folder written is the one now in use.
+    if (std::unique_ptr<Estado> nuevos = dialogo.TomarDatos())
+        TomarDatosImportados(*nuevos, dialogo.Avisos());
+}
+
+void VentanaPrincipal::TomarDatosImportados(Estado& nuevos,
+                                            const std::vector<AvisoCapacidad>& avisos)
+{
+    const std::vector<std::string> perdidos = PuntosPerdidos(estado_, nuevos);
+    estado_.Aeropuertos = std::move(nuevos.Aeropuertos);
+    estado_.Radioayudas = std::move(nuevos.Radioayudas);
+    estado_.Poblaciones = std::move(nuevos.Poblaciones);
+    estado_.Aerovias = std::move(nuevos.Aerovias);
+    estado_.Airac = nuevos.Airac;
+    estado_.AiracDetalle = nuevos.AiracDetalle;
+    estado_.CarpetaDatos = nuevos.CarpetaDatos;
+    carpetaDatos_ = RutaQt(estado_.CarpetaDatos);
+    ruta_->DatosCambiados();
+    setWindowTitle(DeCp1252(TituloVentana(estado_)));
+    RutaCambiada();
+    if (!ImagenMapa().isNull()) DibujarMapa();
+    barraMensajes->setText(QStringLiteral("Datos de navegaci\u00f3n importados en ") +
+                           QDir::toNativeSeparators(carpetaDatos_));
+    if (!perdidos.empty()) {
+        std::string lista;
+        for (const std::string& p : perdidos) lista += (lista.empty() ? "" : ", ") + p;
+        servicios_.Mensaje(
+            this, DeCp1252("Estos puntos del vuelo no est\xE1n en los datos nuevos: " + lista +
+                           ". El vuelo los conserva con su posici\xF3n; c\xE1mbielos si ya no "
+                           "sirven."));
+    }
+    if (!avisos.empty()) servicios_.Mensaje(this, DeCp1252(TextoAvisosCapacidad(avisos)));
 }
 
 void VentanaPrincipal::FijarCarpetaDatos(const QString& carpeta) { carpetaDatos_ = carpeta; }

@@ -89,6 +89,10 @@ public:
     // "Guardar briefing PDF...".
     QToolButton* botonRutaAutomatica = nullptr;
     QToolButton *botonImprimirBriefing = nullptr, *botonGuardarBriefingPdf = nullptr;
+    // Beside "Cargar": "Importar datos...", the import of navigation data.
+    QToolButton* botonImportarDatos = nullptr;
+    // Under the map: the message bar, which names the files the program writes.
+    QLabel* barraMensajes = nullptr;
 
     // The buttons by what they need. The map's and the route's, and the
     // outputs of a flight (report, export, save), need a complete header:
@@ -116,6 +120,7 @@ public:
     QImage ImagenMapa() const override;
     // Turns BotonesDeVuelo on or off.
     void HabilitarAcciones(bool si = true) override;
+    void ArchivoEscrito(const QString& ruta) override;
 
     // Puts a header into the fields (no check runs).
     void PonerCabecera(const Cabecera& c);
@@ -140,6 +145,21 @@ public:
     // separator; the executable's folder unless set before the first activation.
     void FijarCarpetaDatos(const QString& carpeta);
     QString CarpetaDatos() const { return carpetaDatos_; }
+
+    // Folder "Importar datos..." writes: the one the window reads unless
+    // set (the program sets the user's data folder when it reads the
+    // installed sample, which cannot be written).
+    void FijarCarpetaImportacion(const QString& carpeta);
+    QString CarpetaImportacion() const;
+
+    // "Importar datos...": the import dialog; a database it wrote is put in
+    // place of the one in use (TomarDatosImportados).
+    void ImportarDatos();
+    // The database an import read back, in place of the one in use: the
+    // tables, AIRAC and folder change, the title, the route list and the map
+    // show them; the flight and the aircraft stay. The points of the flight
+    // the new data lack are told.
+    void TomarDatosImportados(Estado& nuevos, const std::vector<AvisoCapacidad>& avisos);
 
     // The file of the world under the map (mundo.bin beside the executable,
     // or else the installed one, unless set here before the map first
@@ -167,6 +187,7 @@ private:
     int dpi_ = 120;                        // logical pixels per inch of the screen
     bool activada_ = false;
     QString carpetaDatos_;
+    QString carpetaImportacion_;
     ModeloRuta* modeloRuta_ = nullptr;
     // Destroyed before the controls, so no handler runs on a half-destroyed window.
     std::unique_ptr<ControlesCabecera> cabecera_;

@@ -34,12 +34,17 @@ public:
 // keeps everything there. Installed, the database is the user's own or the
 // installed sample, and the aircraft file is the user's own copy. Answers
 // the data folder; `aviso` names a folder passed over for lack of files.
-QString ElegirCarpetas(Estado& estado, QString& aviso)
+// `importacion` answers the folder "Importar datos..." writes: the program's
+// own folder when everything lives there, else the user's data folder, which
+// the next start reads (the installed sample cannot be written).
+QString ElegirCarpetas(Estado& estado, QString& aviso, QString& importacion)
 {
     const UbicacionDatos u = UbicacionPrograma(RutaCore(QCoreApplication::applicationDirPath()));
     estado.ArchivoAeronaves = u.ArchivoAeronaves;
     estado.TituloConCarpeta = !u.Portable;
     aviso = DeCp1252(u.Aviso);
+    const std::string usuario = CarpetaDatosUsuario();
+    importacion = RutaQt(u.Portable || usuario.empty() ? u.CarpetaDatos : ConSeparador(usuario));
     return RutaQt(u.CarpetaDatos);
 }
 
@@ -74,14 +79,15 @@ int main(int argc, char** argv)
 
     ServiciosQt servicios;
     Estado estado;
-    QString aviso;
-    const QString carpetaDatos = ElegirCarpetas(estado, aviso);
+    QString aviso, carpetaImportacion;
+    const QString carpetaDatos = ElegirCarpetas(estado, aviso, carpetaImportacion);
     // The data are read on threads of their own while the window is built;
     // its first activation takes them in.
     auto carga =
         std::make_unique<CargaDatosAparte>(estado, RutaCore(carpetaDatos), estado.ArchivoAeronaves);
     VentanaPrincipal fMain(estado, servicios);
     fMain.FijarCarpetaDatos(carpetaDatos);
+    fMain.FijarCarpetaImportacion(carpetaImportacion);
     fMain.AdelantarCarga(std::move(carga));
     ElegirCarpetaTrabajo(servicios);
     if (!aviso.isEmpty()) servicios.Mensaje(nullptr, aviso);

@@ -379,7 +379,7 @@ TEST_F(Principal, ControlesDeDiseno)
         EXPECT_EQ(c.campo->maxLength(), c.largo) << c.campo->objectName().toStdString();
     std::vector<QToolButton*> botones = ventana->BotonesDeVuelo();
     for (QToolButton* b : ventana->BotonesSiempreActivos()) botones.push_back(b);
-    EXPECT_EQ(botones.size(), 29u);  // every button of the window
+    EXPECT_EQ(botones.size(), 30u);  // every button of the window, "Importar datos..." included
     for (QToolButton* b : botones)
         EXPECT_EQ(b->focusPolicy(), Qt::NoFocus) << b->objectName().toStdString();
     EXPECT_EQ(ventana->botonVisualizarPlan->text(),
