@@ -170,7 +170,7 @@ DialogoImportarDatos::DialogoImportarDatos(const Estado& estado, const QString& 
     textoResumen->setObjectName(QStringLiteral("textoResumen"));
     textoResumen->setReadOnly(true);
     textoResumen->setAccessibleName(QStringLiteral("Resumen de la importaci\u00f3n"));
-    textoResumen->setMinimumHeight(PxDialogo(this, 110));
+    textoResumen->setMinimumHeight(PxDialogo(this, 150));
 
     botonImportar = Boton(QStringLiteral("&Importar"), QStringLiteral("botonImportar"),
                           QStringLiteral("Importar"), this);
