@@ -8,6 +8,7 @@
 
 #include "core/CambioCarpeta.h"
 #include "core/CargaDatos.h"
+#include "core/Conversion.h"
 #include "core/Plataforma.h"
 #include "tests/CarpetaPrueba.h"
 #include "tests/DiscoPrueba.h"
@@ -201,6 +202,31 @@ TEST(EscrituraImportacion, ElAvisoConservaLoQueDeciaDeLosArchivosQueQuedan)
     // A whole import needs nothing of it.
     EscribirCarpeta(datos.string(), f.Entera);
     EXPECT_EQ(BytesDe(datos / "NOTICE.txt"), f.Entera.Archivos.back().second);
+}
+
+TEST(EscrituraImportacion, ElAvisoEsUtf8YLeeLosViejosEnWindows1252)
+{
+    CarpetaPrueba t("navirox-escritura");
+    const Fuentes f(t.ruta / "fuentes");
+    const fs::path datos = t.ruta / "datos";
+    EscribirCarpeta(datos.string(), f.Entera);
+    const std::string aviso = BytesDe(datos / "NOTICE.txt");
+    EXPECT_TRUE(EsUtf8(aviso));
+    EXPECT_EQ(aviso.rfind("Datos de navegaci\xC3\xB3n importados con navirox-cli importar\r\n", 0),
+              0u)
+        << aviso;
+    // A folder imported before the notice was UTF-8: its notice in
+    // Windows-1252 is read as such and its entries kept, in UTF-8.
+    PonerArchivo(datos / "NOTICE.txt", Cp1252DeUtf8(aviso));
+    ASSERT_FALSE(EsUtf8(BytesDe(datos / "NOTICE.txt")));
+    EscribirCarpeta(datos.string(), f.Pueblos);
+    const std::string mezcla = BytesDe(datos / "NOTICE.txt");
+    EXPECT_TRUE(EsUtf8(mezcla));
+    for (const char* n : {"airports.txt <- apt.dat", "navaids.txt <- nav.dat",
+                          "waypoints.txt <- fix.dat", "ats.txt <- awy.dat",
+                          "pueblos.txt <- ciudades.dat"})
+        EXPECT_NE(mezcla.find(n), std::string::npos) << n << "\n" << mezcla;
+    EXPECT_EQ(mezcla.find("Aviso anterior"), std::string::npos) << mezcla;
 }
 
 TEST(EscrituraImportacion, MezclaDeAvisos)

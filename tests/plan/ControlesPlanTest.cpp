@@ -91,10 +91,18 @@ TEST_F(BotonesPlan, CargarRestauraYElInformeSaleComoElEjemplo)
     ASSERT_TRUE(servicios.errores.isEmpty()) << servicios.errores.join('\n').toStdString();
     EXPECT_EQ(Leer(QStringLiteral("plan_de_vuelo.txt")), Leer(kPlanes + "plan_de_vuelo_ifr.txt"));
     EXPECT_EQ(servicios.documentos, QStringList{QStringLiteral("plan_de_vuelo.txt")});
+    // The message bar says where the report is.
+    EXPECT_EQ(ventana->barraMensajes->text(),
+              QStringLiteral("Guardado en ") +
+                  QDir::toNativeSeparators(QDir::current().absoluteFilePath(
+                      QStringLiteral("plan_de_vuelo.txt"))));
 
     // Saved again, the plan is the same file, text for text.
     servicios.nombresGuardar.push_back(carpeta.filePath(QStringLiteral("copia.PLA")));
     QTest::mouseClick(ventana->botonGuardar, Qt::LeftButton);
+    EXPECT_EQ(ventana->barraMensajes->text(),
+              QStringLiteral("Guardado en ") +
+                  QDir::toNativeSeparators(carpeta.filePath(QStringLiteral("copia.PLA"))));
     EXPECT_EQ(servicios.propuestos.value(0),
               QStringLiteral("ECABC IFR MADRID BARAJAS to BARCELONA EL PRAT.PLA"));
     EXPECT_EQ(servicios.titulosPedidos.value(0),
