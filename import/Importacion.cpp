@@ -136,8 +136,7 @@ ResultadoImportacion Importar(const RutasImportacion& rutas, const OpcionesImpor
             nombres += (nombres.empty() ? "" : ", ") + carpeta;
         }
         const ArchivosXPlane a = BuscarArchivosXPlane(rutas.XPlane);
-        if (a.Vacio())
-            throw ErrorArchivo("no hay apt.dat, nav.dat, fix.dat ni awy.dat", nombres);
+        if (a.Vacio()) throw ErrorArchivo("no hay apt.dat, nav.dat, fix.dat ni awy.dat", nombres);
         // The airway files name their points by the fixes and beacons, so
         // those are read first. OurAirports' airports make apt.dat needless.
         if (!a.Fix.empty()) leer(a.Fix, &Importacion::LeerFixDat);
@@ -200,8 +199,9 @@ std::string TextoCarpetaEscrita(const std::string& carpeta, const std::string& c
     const bool usuario = !carpetaUsuario.empty() && escrita == Absoluta(carpetaUsuario);
     const bool programa = !carpetaPrograma.empty() && escrita == Absoluta(carpetaPrograma);
     if (!usuario && !programa)
-        return t + "La ventana no lee esta carpeta: d\xE9sela con --datos a las \xF3rdenes de "
-                   "navirox-cli, o importe sin --salida para que la lea la ventana.\n";
+        return t +
+               "La ventana no lee esta carpeta: d\xE9sela con --datos a las \xF3rdenes de "
+               "navirox-cli, o importe sin --salida para que la lea la ventana.\n";
     const std::vector<std::string> faltan = ArchivosQueFaltan(TextoRuta(escrita));
     if (faltan.empty()) return t + "La ventana leer\xE1 esta carpeta al arrancar.\n";
     std::string lista;

@@ -62,8 +62,10 @@ void ComprobarCompleta(const ResultadoImportacion& r, const std::string& carpeta
     }
     if (!lista.empty())
         throw ErrorNavirox("Estas fuentes no dan " + lista + ", que la carpeta " + carpeta +
-                           " tampoco tiene: a\xF1" "ada la fuente que falta (datos de X-Plane "
-                           "para los fijos y las aerov\xED" "as, un archivo de poblaciones para los "
+                           " tampoco tiene: a\xF1"
+                           "ada la fuente que falta (datos de X-Plane "
+                           "para los fijos y las aerov\xED"
+                           "as, un archivo de poblaciones para los "
                            "pueblos). La carpeta no ha cambiado.");
 }
 
@@ -113,9 +115,9 @@ DialogoImportarDatos::DialogoImportarDatos(const Estado& estado, const QString& 
 
     campoXPlane = Campo(QStringLiteral("campoXPlane"),
                         rotulo(QStringLiteral("Datos &X-Plane o FlightGear:")), this);
-    campoXPlane->setToolTip(QStringLiteral(
-        "Carpeta con apt.dat, nav.dat, fix.dat y awy.dat (o .gz): la de X-Plane, su "
-        "Custom Data o la carpeta de datos de FlightGear"));
+    campoXPlane->setToolTip(
+        QStringLiteral("Carpeta con apt.dat, nav.dat, fix.dat y awy.dat (o .gz): la de X-Plane, su "
+                       "Custom Data o la carpeta de datos de FlightGear"));
     botonElegirXPlane = Boton(QStringLiteral("Elegir\u2026"), QStringLiteral("botonElegirXPlane"),
                               QStringLiteral("Elegir carpeta de X-Plane o FlightGear"), this);
     conBoton(campoXPlane, botonElegirXPlane);
@@ -141,8 +143,8 @@ DialogoImportarDatos::DialogoImportarDatos(const Estado& estado, const QString& 
                                QStringLiteral("Elegir archivo de poblaciones"), this);
     conBoton(campoPueblos, botonElegirPueblos);
 
-    campoZona = Campo(QStringLiteral("campoZona"),
-                      rotulo(QStringLiteral("&Zona (opcional):")), this);
+    campoZona =
+        Campo(QStringLiteral("campoZona"), rotulo(QStringLiteral("&Zona (opcional):")), this);
     campoZona->setPlaceholderText(QStringLiteral("sur norte oeste este, en grados: 35 44 -10 5"));
     rejilla->addWidget(campoZona, fila++, 1, 1, 2);
     campoPoblacionMinima = Campo(QStringLiteral("campoPoblacionMinima"),
@@ -151,9 +153,8 @@ DialogoImportarDatos::DialogoImportarDatos(const Estado& estado, const QString& 
     rejilla->addWidget(campoPoblacionMinima, fila++, 1, 1, 2);
     rejilla->setColumnStretch(1, 1);
 
-    rotuloDestino = new QLabel(QStringLiteral("Se escribir\u00e1 en: ") +
-                                   QDir::toNativeSeparators(carpetaDestino_),
-                               this);
+    rotuloDestino = new QLabel(
+        QStringLiteral("Se escribir\u00e1 en: ") + QDir::toNativeSeparators(carpetaDestino_), this);
     rotuloDestino->setObjectName(QStringLiteral("rotuloDestino"));
     rotuloDestino->setTextFormat(Qt::PlainText);
     rotuloDestino->setWordWrap(true);
@@ -290,8 +291,9 @@ void DialogoImportarDatos::Importar()
     MarcarCampo(*campoPoblacionMinima, poblacionMal);
     if (zonaMal) {
         campoZona->setFocus();
-        throw ErrorNavirox("La zona son cuatro n\xFAmeros en grados: sur, norte, oeste y este "
-                           "(sur no mayor que norte), o nada para todo el mundo.");
+        throw ErrorNavirox(
+            "La zona son cuatro n\xFAmeros en grados: sur, norte, oeste y este "
+            "(sur no mayor que norte), o nada para todo el mundo.");
     }
     if (poblacionMal) {
         campoPoblacionMinima->setFocus();
@@ -300,8 +302,9 @@ void DialogoImportarDatos::Importar()
     p.Opciones.PoblacionMinima = minima;
     if (p.Rutas.XPlane.empty() && p.Rutas.OurAirports.empty() && p.Rutas.Pueblos.empty()) {
         campoXPlane->setFocus();
-        throw ErrorNavirox("Elija al menos una fuente: datos de X-Plane o FlightGear, "
-                           "OurAirports o un archivo de poblaciones.");
+        throw ErrorNavirox(
+            "Elija al menos una fuente: datos de X-Plane o FlightGear, "
+            "OurAirports o un archivo de poblaciones.");
     }
 
     // A new import starts afresh.
@@ -343,7 +346,8 @@ void DialogoImportarDatos::Importar()
             const ResultadoImportacion r = ::Importar(p.Rutas, p.Opciones, progreso, c.get());
             ComprobarCompleta(r, carpeta);
             c->Comprobar();  // the last moment a cancellation can stop it
-            QMetaObject::invokeMethod(this, [this] { MostrarEscritura(); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this, [this] { MostrarEscritura(); }, Qt::QueuedConnection);
             EscribirCarpeta(carpeta, r, *disco);
             fin->Resumen =
                 TextoResumen(r) + TextoCarpetaEscrita(carpeta, CarpetaDatosUsuario(), programa);
@@ -364,7 +368,8 @@ void DialogoImportarDatos::Importar()
             fin->Error = QStringLiteral("Unexpected failure");
         }
         if (!fin->Error.isEmpty()) fin->Datos.reset();
-        QMetaObject::invokeMethod(this, [this, fin] { Terminar(fin); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, fin] { Terminar(fin); }, Qt::QueuedConnection);
     };
     try {
         hilo_ = std::thread(trabajo);

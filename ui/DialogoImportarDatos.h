@@ -30,17 +30,17 @@ class DialogoImportarDatos : public QDialog {
 public:
     // The import writes into `carpetaDestino` (created when missing); the
     // database read back keeps the aircraft file of `estado`.
-    DialogoImportarDatos(const Estado& estado, const QString& carpetaDestino,
-                         Servicios& servicios, QWidget* padre);
+    DialogoImportarDatos(const Estado& estado, const QString& carpetaDestino, Servicios& servicios,
+                         QWidget* padre);
     // An import still running is cancelled and waited for.
     ~DialogoImportarDatos() override;
 
-    QLineEdit* campoXPlane = nullptr;           // X-Plane-style, Custom Data or FlightGear folder
-    QPushButton* botonElegirXPlane = nullptr;   // its folder picker
-    QLabel* rotuloEncontrados = nullptr;        // the files found in that folder
-    QLineEdit* campoOurAirports = nullptr;      // folder of airports.csv and navaids.csv
+    QLineEdit* campoXPlane = nullptr;          // X-Plane-style, Custom Data or FlightGear folder
+    QPushButton* botonElegirXPlane = nullptr;  // its folder picker
+    QLabel* rotuloEncontrados = nullptr;       // the files found in that folder
+    QLineEdit* campoOurAirports = nullptr;     // folder of airports.csv and navaids.csv
     QPushButton* botonElegirOurAirports = nullptr;
-    QLineEdit* campoPueblos = nullptr;          // GeoNames file or poi.dat
+    QLineEdit* campoPueblos = nullptr;  // GeoNames file or poi.dat
     QPushButton* botonElegirPueblos = nullptr;
     QLineEdit* campoZona = nullptr;             // "south north west east" in degrees, or empty
     QLineEdit* campoPoblacionMinima = nullptr;  // smallest town kept

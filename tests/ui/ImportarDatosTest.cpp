@@ -128,9 +128,8 @@ TEST_F(ImportarDatos, LosDatosNuevosSustituyenALosViejosSinReiniciar)
     const int32_t aeropuertos = estado.Aeropuertos.Cuenta();
     servicios.carpetasElegir = {kFlightGear};
     Importar([&](DialogoImportarDatos& d) {
-        EXPECT_EQ(d.rotuloDestino->text(),
-                  QStringLiteral("Se escribir\u00e1 en: ") +
-                      QDir::toNativeSeparators(datos.path() + '/'));
+        EXPECT_EQ(d.rotuloDestino->text(), QStringLiteral("Se escribir\u00e1 en: ") +
+                                               QDir::toNativeSeparators(datos.path() + '/'));
         Clic(d.botonElegirXPlane);
         // Found by its files; FlightGear's towns fill the towns file.
         EXPECT_EQ(d.rotuloEncontrados->text(),
@@ -148,7 +147,8 @@ TEST_F(ImportarDatos, LosDatosNuevosSustituyenALosViejosSinReiniciar)
             EXPECT_EQ(d.Barras()[i]->value(), 100);
         }
         const QString resumen = d.textoResumen->toPlainText();
-        EXPECT_TRUE(resumen.startsWith(QStringLiteral("airports.txt: 3 filas\nnavaids.txt: 2 filas")))
+        EXPECT_TRUE(
+            resumen.startsWith(QStringLiteral("airports.txt: 3 filas\nnavaids.txt: 2 filas")))
             << resumen.toStdString();
         EXPECT_TRUE(resumen.contains(QStringLiteral("Carpeta escrita: ") +
                                      QDir::toNativeSeparators(QDir(datos.path()).canonicalPath())))
@@ -161,7 +161,8 @@ TEST_F(ImportarDatos, LosDatosNuevosSustituyenALosViejosSinReiniciar)
     // The folder holds the new files; the window shows them at once.
     const Contenido despues = Leer(datos.path());
     EXPECT_NE(despues.at(QStringLiteral("airports.txt")), antes.at(QStringLiteral("airports.txt")));
-    EXPECT_EQ(despues.at(QStringLiteral("aeronaves.pln")), antes.at(QStringLiteral("aeronaves.pln")));
+    EXPECT_EQ(despues.at(QStringLiteral("aeronaves.pln")),
+              antes.at(QStringLiteral("aeronaves.pln")));
     EXPECT_TRUE(despues.count(QStringLiteral("NOTICE.txt")));
     EXPECT_NE(ventana->windowTitle(), tituloAntes);
     EXPECT_TRUE(ventana->windowTitle().contains(QStringLiteral("< Airac: 1710 \u00b7 SEP 2017 >")))
@@ -228,8 +229,8 @@ TEST_F(ImportarDatos, CancelarDejaLaCarpetaComoEstaba)
         Clic(d.botonImportar);
         int escritor = -1;
         ASSERT_TRUE(Esperar([&] {
-            if (escritor < 0) escritor = open(QFile::encodeName(tubo).constData(),
-                                             O_WRONLY | O_NONBLOCK);
+            if (escritor < 0)
+                escritor = open(QFile::encodeName(tubo).constData(), O_WRONLY | O_NONBLOCK);
             return escritor >= 0 && !d.Barras().empty() &&
                    d.Barras().back()->accessibleName() == QStringLiteral("pueblos.dat");
         }));
@@ -243,8 +244,8 @@ TEST_F(ImportarDatos, CancelarDejaLaCarpetaComoEstaba)
                   static_cast<ssize_t>(sizeof lineas - 1));
         close(escritor);
         ASSERT_TRUE(Esperar([&] { return !d.Importando(); }));
-        EXPECT_TRUE(d.textoResumen->toPlainText().startsWith(
-            QStringLiteral("Importaci\u00f3n cancelada")))
+        EXPECT_TRUE(
+            d.textoResumen->toPlainText().startsWith(QStringLiteral("Importaci\u00f3n cancelada")))
             << d.textoResumen->toPlainText().toStdString();
         EXPECT_TRUE(d.TomarDatos() == nullptr);
         Clic(d.botonCerrar);
