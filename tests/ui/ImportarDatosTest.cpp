@@ -89,11 +89,7 @@ protected:
                               "ats.txt", "aeronaves.pln"})
             ASSERT_TRUE(QFile::copy(kFixtures + f, datos.filePath(QString::fromLatin1(f))));
         ventana = std::make_unique<VentanaPrincipal>(estado, servicios);
-        ventana->FijarCarpetaDatos(datos.path() + '/');
-        ventana->show();
-        ventana->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(ventana.get()));
-        ASSERT_TRUE(EsperarArranque(*ventana));
+        ASSERT_TRUE(ArrancarEn(*ventana, datos.path() + '/'));
         for (const char* ident : {"ABC", "XYZ"}) {
             const std::vector<PuntoRuta> p = BuscarRadioayudas(estado.Radioayudas, ident);
             ASSERT_EQ(p.size(), 1u) << ident;

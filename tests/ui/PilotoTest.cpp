@@ -55,11 +55,7 @@ protected:
         fijos.close();
 
         ventana = std::make_unique<VentanaPrincipal>(estado, servicios);
-        ventana->FijarCarpetaDatos(datos.path() + '/');
-        ventana->show();
-        ventana->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(ventana.get()));
-        ASSERT_TRUE(EsperarArranque(*ventana));
+        ASSERT_TRUE(ArrancarEn(*ventana, datos.path() + '/'));
         // The header by keyboard: departure, destination, level, aircraft.
         for (const char* t : {"lemd", "lebl", "350"}) {
             QTest::keyClicks(QApplication::focusWidget(), t);
