@@ -168,6 +168,10 @@ TEST_F(BotonesMapa, EnviarAlVisor)
     EXPECT_EQ(Imagen(), Esperada(estado));  // with the world under the map, as shown
     ASSERT_TRUE(estado.CapaMapa);
     EXPECT_EQ(servicios.documentos, (QStringList{bmp, bmp}));
+    // The message bar says where the picture is.
+    EXPECT_EQ(ventana->barraMensajes->text(),
+              QStringLiteral("Guardado en ") +
+                  QDir::toNativeSeparators(QDir::current().absoluteFilePath(bmp)));
 
     // Cannot be written: the error is shown and nothing is opened.
     ASSERT_TRUE(QDir().remove(bmp));
