@@ -3,6 +3,8 @@
 #include "route/BuscaPuntos.h"
 #include "route/CabeceraVuelo.h"
 
+#include "core/Errores.h"
+
 #include <algorithm>
 
 namespace {
@@ -12,7 +14,7 @@ bool TieneAeropuerto(const Estado& e, const std::string& ident)
     return !ident.empty() && BuscarAeropuerto(e.Aeropuertos, ident) > 0;
 }
 
-bool TieneRadioayuda(const Estado& e, const FilaRuta& f)
+bool EnRadioayudas(const Estado& e, const FilaRuta& f)
 {
     for (const int32_t fila : FilasRadioayuda(e.Radioayudas, f[ColRuta::Ident])) {
         const PuntoRuta p = PuntoDeRadioayuda(e.Radioayudas, fila);
@@ -23,7 +25,7 @@ bool TieneRadioayuda(const Estado& e, const FilaRuta& f)
     return false;
 }
 
-bool TienePoblacion(const Estado& e, const FilaRuta& f)
+bool EnPoblaciones(const Estado& e, const FilaRuta& f)
 {
     for (const int32_t fila : FilasPoblacion(e.Poblaciones, f[ColRuta::Nombre])) {
         const EntradaPoblacion p = EntradaDePoblacion(e.Poblaciones, fila);
@@ -32,6 +34,28 @@ bool TienePoblacion(const Estado& e, const FilaRuta& f)
             return true;
     }
     return false;
+}
+
+// A table whose coordinates cannot be read has not the point there: the
+// check says what it can and never stops the new data from coming in.
+template <typename F>
+bool SinFallo(F&& buscar)
+{
+    try {
+        return buscar();
+    } catch (const ErrorNavirox&) {
+        return false;
+    }
+}
+
+bool TieneRadioayuda(const Estado& e, const FilaRuta& f)
+{
+    return SinFallo([&] { return EnRadioayudas(e, f); });
+}
+
+bool TienePoblacion(const Estado& e, const FilaRuta& f)
+{
+    return SinFallo([&] { return EnPoblaciones(e, f); });
 }
 
 }  // namespace
