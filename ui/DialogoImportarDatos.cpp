@@ -340,14 +340,18 @@ void DialogoImportarDatos::Importar()
                 pct = porcentaje;
                 const QString a = RutaQt(archivo);
                 QMetaObject::invokeMethod(
-                    this, [this, a, porcentaje] { MostrarProgreso(a, porcentaje); },
+                    this,
+                    [this, a, porcentaje] {
+                        Protegido(servicios_, this, [&] { MostrarProgreso(a, porcentaje); });
+                    },
                     Qt::QueuedConnection);
             };
             const ResultadoImportacion r = ::Importar(p.Rutas, p.Opciones, progreso, c.get());
             ComprobarCompleta(r, carpeta);
             c->Comprobar();  // the last moment a cancellation can stop it
             QMetaObject::invokeMethod(
-                this, [this] { MostrarEscritura(); }, Qt::QueuedConnection);
+                this, [this] { Protegido(servicios_, this, [this] { MostrarEscritura(); }); },
+                Qt::QueuedConnection);
             EscribirCarpeta(carpeta, r, *disco);
             fin->Resumen =
                 TextoResumen(r) + TextoCarpetaEscrita(carpeta, CarpetaDatosUsuario(), programa);
@@ -369,7 +373,8 @@ void DialogoImportarDatos::Importar()
         }
         if (!fin->Error.isEmpty()) fin->Datos.reset();
         QMetaObject::invokeMethod(
-            this, [this, fin] { Terminar(fin); }, Qt::QueuedConnection);
+            this, [this, fin] { Protegido(servicios_, this, [&] { Terminar(fin); }); },
+            Qt::QueuedConnection);
     };
     try {
         hilo_ = std::thread(trabajo);

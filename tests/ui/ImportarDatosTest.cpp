@@ -1,7 +1,7 @@
 // "Importar datos..." from the main window, played with clicks and keys on a
 // small FlightGear-style folder: the files found, a progress bar per file,
 // the database put in place (title, tables) with the flight's lost points
-// told, and a cancelled import that leaves the folder as it was.
+// told, and a failed or cancelled import that leaves the folder as it was.
 #include "route/BuscaPuntos.h"
 #include "route/CabeceraVuelo.h"
 #include "tests/EsperaArranque.h"
@@ -204,6 +204,26 @@ TEST_F(ImportarDatos, UnCampoMalNoEmpiezaNada)
         Clic(d.botonCerrar);
     });
     EXPECT_EQ(Leer(datos.path()), antes);
+}
+
+TEST_F(ImportarDatos, UnaFuenteQueFallaDejaLaCarpetaComoEstaba)
+{
+    const Contenido antes = Leer(datos.path());
+    const QString tituloAntes = ventana->windowTitle();
+    const QString falta = QDir(datos.path()).filePath(QStringLiteral("no_esta.txt"));
+    servicios.carpetasElegir = {kFlightGear};
+    Importar([&](DialogoImportarDatos& d) {
+        Clic(d.botonElegirXPlane);
+        Escribir(d.campoPueblos, falta);
+        Clic(d.botonImportar);
+        ASSERT_TRUE(Esperar([&] { return !d.Importando(); }));
+        EXPECT_EQ(d.rotuloProgreso->text(), QStringLiteral("La importaci\u00f3n ha fallado."));
+        Clic(d.botonCerrar);
+    });
+    ASSERT_EQ(servicios.errores.size(), 1);
+    EXPECT_EQ(servicios.errores[0], falta + QStringLiteral(": no se encuentra el archivo"));
+    EXPECT_EQ(Leer(datos.path()), antes);
+    EXPECT_EQ(ventana->windowTitle(), tituloAntes);
 }
 
 #ifndef _WIN32
