@@ -559,11 +559,17 @@ std::vector<QToolButton*> VentanaPrincipal::BotonesSiempreActivos() const
     return {botonCargar, botonImportarDatos, botonEditarAeronave, botonNuevaAeronave};
 }
 
+void VentanaPrincipal::MostrarEnBarra(const QString& texto)
+{
+    barraMensajes->setText(texto);
+    barraMensajes->setToolTip(texto);  // a long path may not fit
+    barraMensajes->setAccessibleDescription(texto);
+}
+
 void VentanaPrincipal::ArchivoEscrito(const QString& ruta)
 {
     const QString completa = QDir::toNativeSeparators(QFileInfo(ruta).absoluteFilePath());
-    barraMensajes->setText(QStringLiteral("Guardado en ") + completa);
-    barraMensajes->setToolTip(completa);
+    MostrarEnBarra(QStringLiteral("Guardado en ") + completa);
 }
 
 void VentanaPrincipal::FijarCarpetaImportacion(const QString& carpeta)
@@ -601,8 +607,8 @@ void VentanaPrincipal::TomarDatosImportados(Estado& nuevos,
     setWindowTitle(DeCp1252(TituloVentana(estado_)));
     RutaCambiada();
     if (!ImagenMapa().isNull()) DibujarMapa();
-    barraMensajes->setText(QStringLiteral("Datos de navegaci\u00f3n importados en ") +
-                           QDir::toNativeSeparators(carpetaDatos_));
+    MostrarEnBarra(QStringLiteral("Datos de navegaci\u00f3n importados en ") +
+                   QDir::toNativeSeparators(carpetaDatos_));
     if (!perdidos.empty()) {
         std::string lista;
         for (const std::string& p : perdidos) lista += (lista.empty() ? "" : ", ") + p;

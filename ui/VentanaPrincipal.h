@@ -177,6 +177,8 @@ protected:
 
 private:
     void TerminarArranque();
+    // Shows `texto` in the message bar, where a screen reader reads it too.
+    void MostrarEnBarra(const QString& texto);
     void CrearControles();
     void CrearControladores();
 
