@@ -99,6 +99,20 @@ ArchivosXPlane BuscarArchivosXPlane(const std::vector<std::string>& carpetas)
     return a;
 }
 
+std::vector<std::string> CarpetasXPlane(const std::string& carpeta)
+{
+    std::vector<std::string> r{carpeta};
+    const fs::path raiz = RutaSistema(carpeta);
+    for (const char* sub :
+         {"Custom Data", "Resources/default data", "Global Scenery/Global Airports",
+          "Resources/default scenery/default apt dat"}) {
+        const fs::path p = raiz / fs::path(sub).make_preferred();
+        std::error_code ec;
+        if (fs::is_directory(p, ec)) r.push_back(TextoRuta(p));
+    }
+    return r;
+}
+
 ResultadoImportacion Importar(const RutasImportacion& rutas, const OpcionesImportacion& opciones,
                               const AvisoProgreso& progreso, const Cancelacion* cancelacion)
 {

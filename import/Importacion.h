@@ -112,6 +112,13 @@ struct ArchivosXPlane {
 };
 ArchivosXPlane BuscarArchivosXPlane(const std::vector<std::string>& carpetas);
 
+// The folders of X-Plane-style data under one folder the user chose: the
+// folder itself, and when it is an X-Plane installation its "Custom Data"
+// (updated data, first), "Resources/default data" and the airports of
+// "Global Scenery/Global Airports" (X-Plane 12) or "Resources/default
+// scenery/default apt dat" (X-Plane 11), those that exist.
+std::vector<std::string> CarpetasXPlane(const std::string& carpeta);
+
 // A request to stop an import, made from any thread: the import stops at its
 // next look (at every progress report and between files) by throwing
 // ImportacionCancelada, before anything is written.

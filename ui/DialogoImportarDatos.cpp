@@ -251,7 +251,7 @@ void DialogoImportarDatos::MostrarEncontrados()
         rotuloEncontrados->clear();
         return;
     }
-    const ArchivosXPlane a = BuscarArchivosXPlane({RutaCore(carpeta)});
+    const ArchivosXPlane a = BuscarArchivosXPlane(CarpetasXPlane(RutaCore(carpeta)));
     QStringList nombres;
     for (const std::string* r : {&a.Apt, &a.Nav, &a.Fix, &a.Awy, &a.Poi})
         if (!r->empty()) nombres << QFileInfo(RutaQt(*r)).fileName();
@@ -268,7 +268,7 @@ void DialogoImportarDatos::Importar()
     if (importando_) return;
     Peticion p;
     if (const QString x = campoXPlane->text().trimmed(); !x.isEmpty())
-        p.Rutas.XPlane.push_back(RutaCore(x));
+        p.Rutas.XPlane = CarpetasXPlane(RutaCore(x));
     p.Rutas.OurAirports = RutaCore(campoOurAirports->text().trimmed());
     p.Rutas.Pueblos = RutaCore(campoPueblos->text().trimmed());
 

@@ -619,6 +619,32 @@ TEST(Importar, VariasCarpetasXPlaneLaPrimeraManda)
     EXPECT_EQ(Cargar(r).Radioayudas.Cuenta(), 5);  // CJN, BJ and the three new fixes
 }
 
+TEST(Importar, UnaInstalacionDeXPlaneDaSusCarpetasDeDatos)
+{
+    // The installation's own folder chosen: its updated data first, then the
+    // default data and the airports of the world scenery.
+    Carpeta c("xp12");
+    const fs::path raiz = c.Ruta();
+    EscribirArchivo(raiz / "Custom Data" / "earth_fix.dat", kFix1101);
+    EscribirArchivo(raiz / "Resources" / "default data" / "earth_fix.dat",
+                    "I\n600 Version\n 1.0 1.0 VIEJO\n99\n");
+    EscribirArchivo(raiz / "Resources" / "default data" / "earth_nav.dat", kNav1150);
+    EscribirArchivo(raiz / "Global Scenery" / "Global Airports" / "Earth nav data" / "apt.dat",
+                    kApt1100);
+    const std::vector<std::string> carpetas = CarpetasXPlane(raiz.string());
+    ASSERT_EQ(carpetas.size(), 4u);
+    EXPECT_EQ(carpetas[1], (raiz / "Custom Data").string());
+    const ArchivosXPlane a = BuscarArchivosXPlane(carpetas);
+    EXPECT_EQ(a.Fix, (raiz / "Custom Data" / "earth_fix.dat").string());
+    EXPECT_EQ(fs::path(a.Nav).filename(), "earth_nav.dat");
+    EXPECT_EQ(fs::path(a.Apt).filename(), "apt.dat");
+    EXPECT_TRUE(a.Awy.empty());
+    EXPECT_TRUE(a.Poi.empty());
+    // A folder of data itself stays alone.
+    EXPECT_EQ(CarpetasXPlane((raiz / "Custom Data").string()),
+              std::vector<std::string>{(raiz / "Custom Data").string()});
+}
+
 // The level band of every segment goes into field 1 of its leg; a two-way
 // segment is written both ways, a one-way one only its way, so that one
 // airway may become several rows; the same segment listed low and high
