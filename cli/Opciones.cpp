@@ -222,6 +222,8 @@ std::string AyudaGeneral(const std::vector<Orden>& ordenes)
     r += "\n";
     r += kPrograma;
     r += " ORDEN --ayuda explica los argumentos y las opciones de cada orden.\n";
+    r += kPrograma;
+    r += " --version muestra la versi\xF3n.\n";
     return r;
 }
 

@@ -38,6 +38,7 @@ struct Orden {
 
 inline constexpr const char* kPrograma = "navirox-cli";
 inline constexpr const char* kOpcionAyuda = "--ayuda";
+inline constexpr const char* kOpcionVersion = "--version";
 
 // A mistake on the command line; the message names the option or argument.
 // It ends the program with code 2, after the command's usage.
