@@ -42,13 +42,6 @@ std::string SinRellenar(std::string_view texto)
     return r + ".fi\n";
 }
 
-std::string OpcionConValor(const Opcion& o)
-{
-    std::string s(o.Nombre);
-    if (!o.Valor.empty()) s.append(" ").append(o.Valor);
-    return s;
-}
-
 const char* const kArchivos =
     ".SH ARCHIVOS\n"
     ".TP\n.I ~/.local/share/Celestrovia/Navirox/\n"
@@ -68,12 +61,9 @@ std::string TextoRoff(std::string_view texto)
 {
     std::string r;
     for (const char c : texto) {
-        if (c == '\\')
-            r += "\\e";
-        else if (c == '-')
-            r += "\\-";
-        else
-            r += c;
+        if (c == '\\') r += "\\e";
+        else if (c == '-') r += "\\-";
+        else r += c;
     }
     if (!r.empty() && (r[0] == '.' || r[0] == '\'')) r.insert(0, "\\&");
     return Utf8DeCp1252(r);
@@ -82,9 +72,9 @@ std::string TextoRoff(std::string_view texto)
 std::string ManualCli(const std::vector<Orden>& ordenes, std::string_view version)
 {
     std::string r = Cabecera(kPrograma, version);
-    r += Seccion("NOMBRE") + TextoRoff(std::string(kPrograma) +
-                                    " - planificador de vuelos Navirox desde la l\xEDnea de "
-                                    "\xF3rdenes") +
+    r += Seccion("NOMBRE") +
+         TextoRoff(std::string(kPrograma) +
+                   " - planificador de vuelos Navirox desde la l\xEDnea de \xF3rdenes") +
          "\n";
     r += Seccion("SINOPSIS") + SinRellenar(ListaOrdenes(ordenes));
     r += SinRellenar(std::string(kPrograma) + " " + kOpcionAyuda + "\n" + kPrograma + " " +
@@ -93,18 +83,19 @@ std::string ManualCli(const std::vector<Orden>& ordenes, std::string_view versio
     r += Parrafo(std::string(kPrograma) +
                  " hace sin ventana el trabajo de navirox(1): carga la base de datos de "
                  "navegaci\xF3n, escribe el plan de vuelo, el briefing y los planes de los "
-                 "simuladores, dibuja el mapa, guarda rutas e importa datos p\xFA" "blicos. Los "
-                 "textos de la terminal est\xE1n en UTF-8; los archivos de datos, en "
+                 "simuladores, dibuja el mapa, guarda rutas e importa datos p\372blicos. "
+                 "Los textos de la terminal est\xE1n en UTF-8; los archivos de datos, en "
                  "Windows-1252.");
-    r += Parrafo("Un fallo se explica en dos l\xEDneas: la primera es el mensaje del programa; "
-                 "la segunda dice qu\xE9 archivo o qu\xE9 campo est\xE1 mal y qu\xE9 hacer.");
+    r += Parrafo(
+        "Un fallo se explica en dos l\xEDneas: la primera es el mensaje del programa; "
+        "la segunda dice qu\xE9 archivo o qu\xE9 campo est\xE1 mal y qu\xE9 hacer.");
     r += Seccion("\xD3RDENES");
     for (const Orden& o : ordenes) {
         r += ".SS " + TextoRoff(o.Nombre) + "\n";
         r += SinRellenar(Sinopsis(o));
         r += Parrafo(o.Resumen);
         for (const Argumento& a : o.Argumentos) r += Entrada(a.Nombre, a.Ayuda);
-        for (const Opcion& op : o.Opciones) r += Entrada(OpcionConValor(op), op.Ayuda);
+        for (const Opcion& op : o.Opciones) r += Entrada(ConValor(op), op.Ayuda);
     }
     r += Seccion("OPCIONES GENERALES");
     r += Entrada(kOpcionAyuda,
@@ -116,26 +107,28 @@ std::string ManualCli(const std::vector<Orden>& ordenes, std::string_view versio
     r += Entrada("1", "La orden fall\xF3; el mensaje est\xE1 en la salida de errores.");
     r += Entrada("2", "La l\xEDnea de \xF3rdenes tiene un error; se muestra el uso de la orden.");
     r += Utf8DeCp1252(kArchivos);  // requests and text without dashes or backslashes
-    r += Seccion("V\xC9" "ASE TAMBI\xC9N") + ".BR navirox (1)\n";
+    r += Seccion("V\311ASE TAMBI\xC9N") + ".BR navirox (1)\n";
     return r;
 }
 
 std::string ManualVentana(const std::vector<Orden>& ordenes, std::string_view version)
 {
     std::string r = Cabecera("navirox", version);
-    r += Seccion("NOMBRE") + TextoRoff("navirox - planificador de vuelos VFR e IFR para el simulador") +
-         "\n";
+    r += Seccion("NOMBRE") +
+         TextoRoff("navirox - planificador de vuelos VFR e IFR para el simulador") + "\n";
     r += Seccion("SINOPSIS") + ".B navirox\n";
     r += Seccion("DESCRIPCI\xD3N");
-    r += Parrafo("Navirox es un planificador de vuelos de escritorio para pilotos de simulador. "
-                 "Con una base de datos de navegaci\xF3n y un archivo de prestaciones de "
-                 "aeronaves rellena la cabecera del vuelo, construye la ruta (a mano, pegada "
-                 "como texto o autom\xE1tica), la muestra en un mapa, escribe el plan de vuelo "
-                 "con combustible, tiempos, pesos y el mensaje OACI, el briefing en PDF y los "
-                 "planes de los simuladores, y guarda y carga planes propios (.PLA).");
-    r += Parrafo("Un fallo se muestra en un cuadro de error: la primera l\xEDnea es el mensaje "
-                 "del programa; la segunda dice qu\xE9 archivo o qu\xE9 campo est\xE1 mal y qu\xE9 "
-                 "hacer.");
+    r += Parrafo(
+        "Navirox es un planificador de vuelos de escritorio para pilotos de simulador. "
+        "Con una base de datos de navegaci\xF3n y un archivo de prestaciones de "
+        "aeronaves rellena la cabecera del vuelo, construye la ruta (a mano, pegada "
+        "como texto o autom\xE1tica), la muestra en un mapa, escribe el plan de vuelo "
+        "con combustible, tiempos, pesos y el mensaje OACI, el briefing en PDF y los "
+        "planes de los simuladores, y guarda y carga planes propios (.PLA).");
+    r += Parrafo(
+        "Un fallo se muestra en un cuadro de error: la primera l\xEDnea es el mensaje "
+        "del programa; la segunda dice qu\xE9 archivo o qu\xE9 campo est\xE1 mal y qu\xE9 "
+        "hacer.");
     std::string lista;
     for (const Orden& o : ordenes) {
         if (!lista.empty()) lista += ", ";
@@ -144,6 +137,6 @@ std::string ManualVentana(const std::vector<Orden>& ordenes, std::string_view ve
     r += Parrafo("Sin ventana, navirox-cli(1) hace el mismo trabajo con sus \xF3rdenes " + lista +
                  ".");
     r += Utf8DeCp1252(kArchivos);  // requests and text without dashes or backslashes
-    r += Seccion("V\xC9" "ASE TAMBI\xC9N") + ".BR navirox\\-cli (1)\n";
+    r += Seccion("V\311ASE TAMBI\xC9N") + ".BR navirox\\-cli (1)\n";
     return r;
 }

@@ -79,6 +79,9 @@ private:
     std::vector<std::string> argumentos_;
 };
 
+// The option with the placeholder of its value: "--datos DIR".
+std::string ConValor(const Opcion& o);
+
 // "valor no valido para --zoom: abc", for a command's own checks of a value.
 ErrorUso ValorNoValido(std::string_view opcion, std::string_view valor);
 

@@ -59,13 +59,13 @@ int64_t Nivel(const Cabecera& c)
 
 int64_t AltitudFix(const Cabecera& c)
 {
-    return EnteroDeCampo(c.AltitudFix, "el campo \xAB" "Altitud \xFAltimo Fix\xBB",
+    return EnteroDeCampo(c.AltitudFix, "el campo \253Altitud \xFAltimo Fix\xBB",
                          "la altitud del \xFAltimo punto de la ruta en pies (por ejemplo 3000)");
 }
 
 int64_t Carga(const Cabecera& c)
 {
-    return EnteroDeCampo(c.Carga, "el campo \xAB" "Carga de Pago\xBB",
+    return EnteroDeCampo(c.Carga, "el campo \253Carga de Pago\xBB",
                          "la carga en libras (0 si no lleva)");
 }
 
@@ -79,7 +79,7 @@ int32_t ValorAeronave(const Estado& e, const Aeronave& a, const std::string& val
     return EnteroDeCampo(valor,
                          "el valor " + std::string(clave) + " de la aeronave \xAB" +
                              a.Identificacion + "\xBB en " + archivo,
-                         "un n\xFAmero entero con \xAB" "Editar datos de aeronave\xBB");
+                         "un n\xFAmero entero con \253Editar datos de aeronave\xBB");
 }
 
 }  // namespace
@@ -134,15 +134,19 @@ CalculoPlan CalcularPlan(const Estado& e, const Cabecera& c)
     if (c.Nivel.empty()) throw ErrorNavirox(" No se introdujo nivel de vuelo");
     const int64_t nivelPies = 100 * Nivel(c);
     const int64_t alturaAscenso = nivelPies - TextoAEntero(e.Salida.Elevacion);
-    p.MinAscenso = R(Dividir(static_cast<double>(alturaAscenso), valor(a.Fpm_Ascenso, "Fpm_Ascenso")));
+    p.MinAscenso =
+        R(Dividir(static_cast<double>(alturaAscenso), valor(a.Fpm_Ascenso, "Fpm_Ascenso")));
     p.NmAscenso = R(static_cast<double>(p.MinAscenso) * porMinuto(a.Tas_Ascenso, "Tas_Ascenso"));
     p.LbAscenso = R(static_cast<double>(p.MinAscenso) * porMinuto(a.Flw_Ascenso, "Flw_Ascenso"));
 
     // 3. Descent: from the flight level down to the last fix's altitude (ft).
     const int64_t alturaDescenso = nivelPies - AltitudFix(c);
-    p.MinDescenso = R(Dividir(static_cast<double>(alturaDescenso), valor(a.Fpm_Descenso, "Fpm_Descenso")));
-    p.NmDescenso = R(static_cast<double>(p.MinDescenso) * porMinuto(a.Tas_Descenso, "Tas_Descenso"));
-    p.LbDescenso = R(static_cast<double>(p.MinDescenso) * porMinuto(a.Flw_Descenso, "Flw_Descenso"));
+    p.MinDescenso =
+        R(Dividir(static_cast<double>(alturaDescenso), valor(a.Fpm_Descenso, "Fpm_Descenso")));
+    p.NmDescenso =
+        R(static_cast<double>(p.MinDescenso) * porMinuto(a.Tas_Descenso, "Tas_Descenso"));
+    p.LbDescenso =
+        R(static_cast<double>(p.MinDescenso) * porMinuto(a.Flw_Descenso, "Flw_Descenso"));
 
     // 4. Route texts.
     TextosRuta textos = TextosDeRuta(e.Ruta);
@@ -169,7 +173,8 @@ CalculoPlan CalcularPlan(const Estado& e, const Cabecera& c)
 
     // 6. Cruise: the distance left.
     p.NmCrucero = Restar(Restar(Restar(p.NmTotal, p.NmAscenso), p.NmDescenso), p.NmApp);
-    p.MinCrucero = R(Dividir(static_cast<double>(p.NmCrucero), porMinuto(a.Tas_Crucero, "Tas_Crucero")));
+    p.MinCrucero =
+        R(Dividir(static_cast<double>(p.NmCrucero), porMinuto(a.Tas_Crucero, "Tas_Crucero")));
     p.LbCrucero = R(static_cast<double>(p.MinCrucero) * porMinuto(a.Flw_Crucero, "Flw_Crucero"));
 
     // 7. Approach: the last leg.

@@ -247,11 +247,11 @@ TEST_F(Principal, ArranqueFallido)
     estado.Ruta.push_back({});  // whatever was there, the route ends empty
     Arrancar(kFixtures + QStringLiteral("no_existe/"));
     // The fixed message, then the file with its path and what to do.
-    EXPECT_EQ(servicios.errores,
-              QStringList{QStringLiteral("File not found\nNo se encuentra el archivo ") +
-                          kFixtures +
-                          QStringLiteral("no_existe/airports.txt: compruebe que existe y que su "
-                                         "nombre y su carpeta est\u00e1n bien escritos.")});
+    EXPECT_EQ(
+        servicios.errores,
+        QStringList{QStringLiteral("File not found\nNo se encuentra el archivo ") + kFixtures +
+                    QStringLiteral("no_existe/airports.txt: compruebe que existe y que su "
+                                   "nombre y su carpeta est\u00e1n bien escritos.")});
     EXPECT_TRUE(AccionesHabilitadas(false));
     for (QToolButton* b : ventana->BotonesSiempreActivos())
         EXPECT_TRUE(b->isEnabled()) << b->objectName().toStdString();
