@@ -3,6 +3,8 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 ./setup-deps.sh
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF >/dev/null
+# Configured as test.sh does, but only the program is built: a later
+# ./test.sh builds the rest and recompiles nothing of it.
+cmake/configurar.sh
 cmake --build build -j"$(nproc)" --target navirox
 exec ./build/navirox "$@"

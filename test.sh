@@ -5,8 +5,6 @@ cd "$(dirname "$0")"
 ./setup-deps.sh
 export QT_QPA_PLATFORM=offscreen
 # CI (CI=true) treats every compiler warning as an error.
-werror=OFF
-[ "${CI:-}" = true ] && werror=ON
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON -DNAVIROX_WERROR=$werror >/dev/null
+cmake/configurar.sh
 cmake --build build -j"$(nproc)"
 ctest --test-dir build --output-on-failure -j"$(nproc)"

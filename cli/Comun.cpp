@@ -1,5 +1,6 @@
 #include "cli/Comun.h"
 
+#include "core/Errores.h"
 #include "plan/ArchivoPlan.h"
 
 #include <iostream>
@@ -9,7 +10,7 @@ std::string TextoError(const std::exception& e)
 {
     if (dynamic_cast<const std::bad_alloc*>(&e))
         return "No hay memoria suficiente para terminar la orden.";
-    return Utf8DeCp1252(TextoVisible(e.what(), true));
+    return Utf8DeCp1252(TextoVisible(TextoCompleto(e), true));
 }
 
 void MostrarAvisos(const std::vector<AvisoCapacidad>& avisos)

@@ -14,7 +14,8 @@
 
 // Texts reach the terminal through Utf8DeCp1252 of core/Conversion.h.
 
-// An error as the terminal shows it: UTF-8, the control characters of the
+// An error as the terminal shows it, with the line under it that names what
+// is wrong: UTF-8, the control characters of the
 // input it quotes escaped (line feeds stay), and running out of memory said
 // in Spanish.
 std::string TextoError(const std::exception& e);

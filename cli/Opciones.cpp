@@ -25,13 +25,6 @@ std::vector<std::string_view> PalabrasDe(std::string_view valor)
 // The user's word inside a message: the terminal's UTF-8 or the code page.
 std::string Palabra(std::string_view p) { return Cp1252DeUtf8(p); }
 
-std::string ConValor(const Opcion& o)
-{
-    std::string s(o.Nombre);
-    if (!o.Valor.empty()) s.append(" ").append(o.Valor);
-    return s;
-}
-
 // The words of a synopsis after the command's name.
 std::vector<std::string> Elementos(const Orden& orden)
 {
@@ -171,6 +164,13 @@ std::optional<std::string> LineaOrden::Argumento(std::string_view nombre) const
                            std::string(nombre));
 }
 
+std::string ConValor(const Opcion& o)
+{
+    std::string s(o.Nombre);
+    if (!o.Valor.empty()) s.append(" ").append(o.Valor);
+    return s;
+}
+
 ErrorUso ValorNoValido(std::string_view opcion, std::string_view valor)
 {
     return ErrorUso("valor no v\xE1lido para " + std::string(opcion) + ": " + Palabra(valor));
@@ -222,6 +222,8 @@ std::string AyudaGeneral(const std::vector<Orden>& ordenes)
     r += "\n";
     r += kPrograma;
     r += " ORDEN --ayuda explica los argumentos y las opciones de cada orden.\n";
+    r += kPrograma;
+    r += " --version muestra la versi\xF3n.\n";
     return r;
 }
 

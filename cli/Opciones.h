@@ -38,6 +38,7 @@ struct Orden {
 
 inline constexpr const char* kPrograma = "navirox-cli";
 inline constexpr const char* kOpcionAyuda = "--ayuda";
+inline constexpr const char* kOpcionVersion = "--version";
 
 // A mistake on the command line; the message names the option or argument.
 // It ends the program with code 2, after the command's usage.
@@ -77,6 +78,9 @@ private:
     std::vector<int> veces_;                         // per option: occurrences
     std::vector<std::string> argumentos_;
 };
+
+// The option with the placeholder of its value: "--datos DIR".
+std::string ConValor(const Opcion& o);
 
 // "valor no valido para --zoom: abc", for a command's own checks of a value.
 ErrorUso ValorNoValido(std::string_view opcion, std::string_view valor);

@@ -6,6 +6,7 @@
 #include "cli/Ordenes.h"
 
 #include "core/Plataforma.h"
+#include "core/Version.h"
 
 #include <filesystem>
 #include <iostream>
@@ -91,6 +92,10 @@ int main(int argc, char** argv)
     }
     if (args.front() == kOpcionAyuda) {
         std::cout << Utf8DeCp1252(AyudaGeneral(Ordenes()));
+        return 0;
+    }
+    if (args.front() == kOpcionVersion) {
+        std::cout << kPrograma << ' ' << kVersion << '\n';
         return 0;
     }
     const Orden* orden = BuscarOrden(args.front());

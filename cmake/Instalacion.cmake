@@ -5,6 +5,7 @@
 include(GNUInstallDirs)
 
 set(NAVIROX_ID es.celestrovia.Navirox)
+set(CPACK_PACKAGE_CONTACT "Celestrovia <navirox@celestrovia.es>")
 
 # The installed program finds the sample database from its own folder, so
 # the install can be moved to any prefix.
@@ -42,6 +43,23 @@ if(UNIX AND NOT APPLE)
             DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${_lado}x${_lado}/apps
             RENAME ${NAVIROX_ID}.png)
   endforeach()
+  # The manual pages, made by the build from navirox-cli's own help.
+  if(NAVIROX_MANUALES)
+    install(FILES ${NAVIROX_MANUALES} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+  endif()
+  # The package's documentation, where Debian keeps it: the README, the
+  # licences of the program and of the data (Debian's machine-readable
+  # copyright file) and the changelog of this native package, dated by SOURCE_DATE_EPOCH
+  # when that is set, so that the same sources give the same package.
+  set(_doc ${CMAKE_INSTALL_DATAROOTDIR}/doc/navirox)
+  string(TIMESTAMP NAVIROX_FECHA_PAQUETE "%a, %d %b %Y %H:%M:%S +0000" UTC)
+  configure_file(${_dist}/changelog.in ${PROJECT_BINARY_DIR}/doc/changelog @ONLY)
+  find_program(NAVIROX_GZIP gzip REQUIRED)
+  execute_process(COMMAND ${NAVIROX_GZIP} -9nf ${PROJECT_BINARY_DIR}/doc/changelog
+                  COMMAND_ERROR_IS_FATAL ANY)
+  install(FILES ${PROJECT_SOURCE_DIR}/README.md ${_dist}/copyright
+                ${PROJECT_BINARY_DIR}/doc/changelog.gz
+          DESTINATION ${_doc})
 endif()
 
 # Windows with Qt: windeployqt copies the Qt libraries and plugins beside
@@ -59,7 +77,6 @@ endif()
 
 set(CPACK_PACKAGE_NAME navirox)
 set(CPACK_PACKAGE_VENDOR Celestrovia)
-set(CPACK_PACKAGE_CONTACT "Celestrovia <navirox@celestrovia.es>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Planificador de vuelos VFR e IFR para el simulador")
 set(CPACK_PACKAGE_DESCRIPTION_FILE ${PROJECT_SOURCE_DIR}/dist/descripcion.txt)
 set(CPACK_PACKAGE_INSTALL_DIRECTORY Navirox)

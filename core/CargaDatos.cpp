@@ -613,7 +613,20 @@ void CargarDatos(Estado& e, const std::string& carpetaDatos, std::vector<AvisoCa
     }
     e.ArchivoAeronaves =
         archivoAeronaves.empty() ? e.CarpetaDatos + "aeronaves.pln" : archivoAeronaves;
-    LeerAeronavesArchivo(e.ArchivoAeronaves, e.Aeronaves, avisos);
+    try {
+        LeerAeronavesArchivo(e.ArchivoAeronaves, e.Aeronaves, avisos);
+    } catch (ErrorArchivo& x) {
+        // A data folder without its aircraft file: where one comes from.
+        if (std::string_view(x.what()) == "File not found") {
+            const std::filesystem::path carpeta =
+                std::filesystem::path(RutaSistema(e.ArchivoAeronaves)).parent_path();
+            x.Detallar("La carpeta " + RutaEnTexto(TextoRuta(carpeta)) +
+                       " no tiene aeronaves.pln, el archivo de las aeronaves: copie en ella el "
+                       "de ejemplo que trae Navirox (en share/navirox de la instalaci\xF3n o en "
+                       "data/ de las fuentes) o el de otra carpeta de datos.");
+        }
+        throw;
+    }
 }
 
 std::string TituloVentana(const Estado& e)

@@ -57,6 +57,21 @@ int32_t TextoAEntero(std::string_view texto)
     throw ErrorConversion(std::string(texto));
 }
 
+int32_t EnteroDeCampo(std::string_view texto, std::string_view campo, std::string_view que)
+{
+    if (auto v = LeerEntero(texto)) return *v;
+    ErrorConversion error{std::string(texto)};
+    std::string detalle(campo);
+    if (!detalle.empty() && detalle[0] >= 'a' && detalle[0] <= 'z')
+        detalle[0] = static_cast<char>(detalle[0] - 'a' + 'A');
+    detalle += Recortar(texto).empty() ? " est\xE1 vac\xEDo" : " no es un n\xFAmero entero";
+    detalle += ": escriba ";
+    detalle += que;
+    detalle += " y vuelva a intentarlo.";
+    error.Detallar(std::move(detalle));
+    throw error;
+}
+
 int64_t RedondearPar(double x)
 {
     return static_cast<int64_t>(std::nearbyint(x));  // default rounding mode: half to even

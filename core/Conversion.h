@@ -17,6 +17,12 @@ std::optional<int32_t> LeerEntero(std::string_view texto);
 // As LeerEntero, but a failure throws ErrorConversion with the text.
 int32_t TextoAEntero(std::string_view texto);
 
+// TextoAEntero of a value the user wrote somewhere he can mend: a failure
+// also names it. `campo` is what holds it ("el campo \xABAltitud \xFAltimo
+// Fix\xBB"), `que` what to write there ("la altitud en pies"); the message's
+// second line says that it is empty or not a whole number, and what to do.
+int32_t EnteroDeCampo(std::string_view texto, std::string_view campo, std::string_view que);
+
 // TextoAEntero, with a quick way for the plain decimal texts the tables
 // hold (an optional minus and up to nine digits): the same values and the
 // same failures, for readings over hundreds of thousands of rows (inline,

@@ -1,12 +1,31 @@
 #pragma once
-// Failures that stop a handler. what() is the exact text the user is shown.
+// Failures that stop a handler. what() is the exact text the user is shown;
+// Detalle(), when not empty, is a second line under it that names the file
+// or the field that is wrong and says what to do.
+#include <exception>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 class ErrorNavirox : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
+    ErrorNavirox(const std::string& mensaje, std::string detalle)
+        : std::runtime_error(mensaje), detalle_(std::move(detalle))
+    {
+    }
+    const std::string& Detalle() const { return detalle_; }
+    // Names what is wrong when the code that threw could not know it (the
+    // field a number came from); rethrown with `throw;` it keeps its type.
+    void Detallar(std::string detalle) { detalle_ = std::move(detalle); }
+
+private:
+    std::string detalle_;
 };
+
+// The text of a failure as the error box and the terminal show it: the
+// message and, on a line of its own, its detail when it has one.
+std::string TextoCompleto(const std::exception& e);
 
 // A text that is not a whole number: "'%s' is not a valid integer value".
 class ErrorConversion : public ErrorNavirox {
@@ -19,11 +38,14 @@ private:
 };
 
 // A file that cannot be opened, read or written. The message is the user's
-// text ("File not found"); the path is kept apart for tests and the CLI.
+// text ("File not found"); the path is kept apart for tests and the CLI. The
+// detail of the fixed messages (not found, access denied, read error, disk
+// full, cannot create) names the file and what to do.
 class ErrorArchivo : public ErrorNavirox {
 public:
-    ErrorArchivo(const std::string& mensaje, std::string ruta)
-        : ErrorNavirox(mensaje), ruta_(std::move(ruta))
+    ErrorArchivo(const std::string& mensaje, std::string ruta);
+    ErrorArchivo(const std::string& mensaje, std::string ruta, std::string detalle)
+        : ErrorNavirox(mensaje, std::move(detalle)), ruta_(std::move(ruta))
     {
     }
     const std::string& Ruta() const { return ruta_; }
@@ -31,6 +53,10 @@ public:
 private:
     std::string ruta_;
 };
+
+// A file name as a message quotes it: Windows-1252, as every text of the
+// core (the system's UTF-8 names elsewhere are converted).
+std::string RutaEnTexto(std::string_view ruta);
 
 // A division whose divisor is zero: "Floating point division by zero".
 class ErrorDivisionCero : public ErrorNavirox {

@@ -441,7 +441,7 @@ QImage PintarMapa(const Estado& e, QSize tamano, QString& error, const FondoMapa
         } catch (const std::bad_alloc&) {
             error = QStringLiteral("Out of memory");
         } catch (const std::exception& ex) {
-            error = DeCp1252(ex.what());
+            error = DeCp1252(TextoCompleto(ex));
         }
     }
     return imagen;

@@ -49,6 +49,39 @@ int64_t MillasDeTexto(const std::string& distancia)
     return TextoAEntero(t.substr(0, t.size() >= 2 ? t.size() - 2 : 0));
 }
 
+// The header's fields and the chosen aircraft's values, each named when it
+// is not a whole number.
+int64_t Nivel(const Cabecera& c)
+{
+    return EnteroDeCampo(c.Nivel, "el campo \xABNivel de vuelo\xBB",
+                         "el nivel de crucero en cientos de pies (por ejemplo 350)");
+}
+
+int64_t AltitudFix(const Cabecera& c)
+{
+    return EnteroDeCampo(c.AltitudFix, "el campo \253Altitud \xFAltimo Fix\xBB",
+                         "la altitud del \xFAltimo punto de la ruta en pies (por ejemplo 3000)");
+}
+
+int64_t Carga(const Cabecera& c)
+{
+    return EnteroDeCampo(c.Carga, "el campo \253Carga de Pago\xBB",
+                         "la carga en libras (0 si no lleva)");
+}
+
+// A value of the aircraft's section in aeronaves.pln.
+int32_t ValorAeronave(const Estado& e, const Aeronave& a, const std::string& valor,
+                      std::string_view clave)
+{
+    if (const auto v = LeerEntero(valor)) return *v;
+    const std::string archivo = RutaEnTexto(
+        e.ArchivoAeronaves.empty() ? e.CarpetaDatos + "aeronaves.pln" : e.ArchivoAeronaves);
+    return EnteroDeCampo(valor,
+                         "el valor " + std::string(clave) + " de la aeronave \xAB" +
+                             a.Identificacion + "\xBB en " + archivo,
+                         "un n\xFAmero entero con \253Editar datos de aeronave\xBB");
+}
+
 }  // namespace
 
 float TasaPorMinuto(int32_t porHora) { return static_cast<float>(porHora / 60.0); }
@@ -88,25 +121,32 @@ CalculoPlan CalcularPlan(const Estado& e, const Cabecera& c)
 
     // Rates are single-precision per-minute values; products and quotients
     // are taken in double from them and the whole operands, then made whole.
-    auto porMinuto = [](const std::string& v) {
-        return static_cast<double>(TasaPorMinuto(TextoAEntero(v)));
+    auto valor = [&](const std::string& v, std::string_view clave) {
+        return ValorAeronave(e, a, v, clave);
+    };
+    auto porMinuto = [&](const std::string& v, std::string_view clave) {
+        return static_cast<double>(TasaPorMinuto(valor(v, clave)));
     };
 
     // 2. Climb: from the departure elevation up to the flight level (ft). A
     // plan read from a route text or another planner may have no level: the
     // user is told which field is missing rather than of a failed number.
     if (c.Nivel.empty()) throw ErrorNavirox(" No se introdujo nivel de vuelo");
-    const int64_t nivelPies = 100 * static_cast<int64_t>(TextoAEntero(c.Nivel));
+    const int64_t nivelPies = 100 * Nivel(c);
     const int64_t alturaAscenso = nivelPies - TextoAEntero(e.Salida.Elevacion);
-    p.MinAscenso = R(Dividir(static_cast<double>(alturaAscenso), TextoAEntero(a.Fpm_Ascenso)));
-    p.NmAscenso = R(static_cast<double>(p.MinAscenso) * porMinuto(a.Tas_Ascenso));
-    p.LbAscenso = R(static_cast<double>(p.MinAscenso) * porMinuto(a.Flw_Ascenso));
+    p.MinAscenso =
+        R(Dividir(static_cast<double>(alturaAscenso), valor(a.Fpm_Ascenso, "Fpm_Ascenso")));
+    p.NmAscenso = R(static_cast<double>(p.MinAscenso) * porMinuto(a.Tas_Ascenso, "Tas_Ascenso"));
+    p.LbAscenso = R(static_cast<double>(p.MinAscenso) * porMinuto(a.Flw_Ascenso, "Flw_Ascenso"));
 
     // 3. Descent: from the flight level down to the last fix's altitude (ft).
-    const int64_t alturaDescenso = nivelPies - TextoAEntero(c.AltitudFix);
-    p.MinDescenso = R(Dividir(static_cast<double>(alturaDescenso), TextoAEntero(a.Fpm_Descenso)));
-    p.NmDescenso = R(static_cast<double>(p.MinDescenso) * porMinuto(a.Tas_Descenso));
-    p.LbDescenso = R(static_cast<double>(p.MinDescenso) * porMinuto(a.Flw_Descenso));
+    const int64_t alturaDescenso = nivelPies - AltitudFix(c);
+    p.MinDescenso =
+        R(Dividir(static_cast<double>(alturaDescenso), valor(a.Fpm_Descenso, "Fpm_Descenso")));
+    p.NmDescenso =
+        R(static_cast<double>(p.MinDescenso) * porMinuto(a.Tas_Descenso, "Tas_Descenso"));
+    p.LbDescenso =
+        R(static_cast<double>(p.MinDescenso) * porMinuto(a.Flw_Descenso, "Flw_Descenso"));
 
     // 4. Route texts.
     TextosRuta textos = TextosDeRuta(e.Ruta);
@@ -133,21 +173,22 @@ CalculoPlan CalcularPlan(const Estado& e, const Cabecera& c)
 
     // 6. Cruise: the distance left.
     p.NmCrucero = Restar(Restar(Restar(p.NmTotal, p.NmAscenso), p.NmDescenso), p.NmApp);
-    p.MinCrucero = R(Dividir(static_cast<double>(p.NmCrucero), porMinuto(a.Tas_Crucero)));
-    p.LbCrucero = R(static_cast<double>(p.MinCrucero) * porMinuto(a.Flw_Crucero));
+    p.MinCrucero =
+        R(Dividir(static_cast<double>(p.NmCrucero), porMinuto(a.Tas_Crucero, "Tas_Crucero")));
+    p.LbCrucero = R(static_cast<double>(p.MinCrucero) * porMinuto(a.Flw_Crucero, "Flw_Crucero"));
 
     // 7. Approach: the last leg.
-    p.MinApp = R(Dividir(static_cast<double>(p.NmApp), porMinuto(a.Tas_App)));
-    p.LbApp = R(static_cast<double>(p.MinApp) * porMinuto(a.Flw_App));
+    p.MinApp = R(Dividir(static_cast<double>(p.NmApp), porMinuto(a.Tas_App, "Tas_App")));
+    p.LbApp = R(static_cast<double>(p.MinApp) * porMinuto(a.Flw_App, "Flw_App"));
 
     // 8. Totals.
     p.MinTotal = Sumar(Sumar(Sumar(p.MinAscenso, p.MinCrucero), p.MinDescenso), p.MinApp);
     p.LbViaje = Sumar(Sumar(Sumar(p.LbAscenso, p.LbCrucero), p.LbDescenso), p.LbApp);
-    p.LbTotal = Sumar(TextoAEntero(a.Reserva), p.LbViaje);
+    p.LbTotal = Sumar(valor(a.Reserva, "Reserva"), p.LbViaje);
 
     // 9. Weights; no limit is checked.
-    const int64_t dow = TextoAEntero(a.Dow);
-    const int64_t carga = TextoAEntero(c.Carga);
+    const int64_t dow = valor(a.Dow, "Dow");
+    const int64_t carga = Carga(c);
     p.Zfw = dow + carga;
     p.Tow = Sumar(p.Zfw, p.LbTotal);
     p.Lw = Restar(p.Tow, p.LbViaje);

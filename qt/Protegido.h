@@ -1,6 +1,8 @@
 #pragma once
 // Every handler runs inside Protegido: a failure stops the handler and is
-// shown in the error box with its own text; nothing crosses the event loop.
+// shown in the error box with its own text (and the line under it that names
+// what is wrong); nothing crosses the event loop.
+#include "core/Errores.h"
 #include "qt/Servicios.h"
 #include "qt/Texto.h"
 
@@ -21,7 +23,7 @@ bool Protegido(Servicios& servicios, QWidget* padre, F&& accion)
     } catch (const std::bad_alloc&) {
         servicios.Error(padre, QStringLiteral("Out of memory"));
     } catch (const std::exception& e) {
-        servicios.Error(padre, DeCp1252(e.what()));
+        servicios.Error(padre, DeCp1252(TextoCompleto(e)));
     } catch (...) {
         servicios.Error(padre, QStringLiteral("Unexpected failure"));
     }

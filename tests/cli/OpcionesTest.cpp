@@ -1,5 +1,6 @@
 // The command line's declarations, parser and texts: every mistake named,
 // values taken as declared, and the usage the README lists.
+#include "cli/Manual.h"
 #include "cli/Opciones.h"
 #include "cli/Ordenes.h"
 
@@ -160,6 +161,49 @@ TEST(Opciones, NingunaLineaDeLaAyudaPasaDe100Columnas)
         EXPECT_NE(ayuda.find("navirox-cli " + std::string(o.Nombre)), std::string::npos);
         for (const Opcion& op : o.Opciones)
             EXPECT_NE(Ayuda(o).find("  " + std::string(op.Nombre)), std::string::npos) << op.Nombre;
+    }
+}
+
+TEST(Manual, TextoRoffEscapaLoQueRoffLeeraComoOrden)
+{
+    EXPECT_EQ(TextoRoff("--datos DIR"), "\\-\\-datos DIR");
+    EXPECT_EQ(TextoRoff(".PLA y 'x'"), "\\&.PLA y 'x'");
+    EXPECT_EQ(TextoRoff("'x'"), "\\&'x'");
+    EXPECT_EQ(TextoRoff("C:\\Navirox"), "C:\\eNavirox");
+    EXPECT_EQ(TextoRoff("navegaci\xF3n"), "navegaci\xC3\xB3n");
+}
+
+// The pages are made from the declarations: every command, argument and
+// option is in navirox-cli's, every command in navirox's; every line that
+// starts with a dot is a request of man(7).
+TEST(Manual, LasPaginasNombranCadaOrdenYCadaOpcion)
+{
+    const std::string cli = ManualCli(Ordenes(), "5.01");
+    const std::string ventana = ManualVentana(Ordenes(), "5.01");
+    EXPECT_EQ(cli.rfind(".TH NAVIROX\\-CLI 1 \"\" \"Navirox 5.01\"", 0), 0u) << cli.substr(0, 80);
+    EXPECT_EQ(ventana.rfind(".TH NAVIROX 1 \"\" \"Navirox 5.01\"", 0), 0u);
+    for (const Orden& o : Ordenes()) {
+        EXPECT_NE(cli.find(".SS " + std::string(o.Nombre) + "\n"), std::string::npos) << o.Nombre;
+        EXPECT_NE(ventana.find(std::string(o.Nombre)), std::string::npos) << o.Nombre;
+        for (const Argumento& a : o.Argumentos)
+            EXPECT_NE(cli.find(TextoRoff(a.Nombre)), std::string::npos) << a.Nombre;
+        for (const Opcion& op : o.Opciones)
+            EXPECT_NE(cli.find(".B \"" + TextoRoff(op.Nombre)), std::string::npos) << op.Nombre;
+    }
+    for (const char* general : {kOpcionAyuda, kOpcionVersion})
+        EXPECT_NE(cli.find(".B \"" + TextoRoff(general) + "\""), std::string::npos) << general;
+    for (const std::string& pagina : {cli, ventana}) {
+        std::istringstream in(pagina);
+        std::string linea;
+        while (std::getline(in, linea)) {
+            if (linea.empty() || linea[0] != '.') continue;
+            const std::string peticion = linea.substr(1, linea.find(' ') - 1);
+            EXPECT_TRUE(peticion == "TH" || peticion == "SH" || peticion == "SS" ||
+                        peticion == "PP" || peticion == "TP" || peticion == "B" ||
+                        peticion == "BR" || peticion == "I" || peticion == "nf" ||
+                        peticion == "fi" || peticion == "nh" || peticion == "ad")
+                << linea;
+        }
     }
 }
 

@@ -7,12 +7,30 @@ if(NOT CMAKE_SCRIPT_MODE_FILE)
                    -DDIR=${PROJECT_SOURCE_DIR}/tests/core/fixtures/basico -DCODIGO=0
                    "-DSALIDA=Aeropuertos: 3\nRadioayudas: 5\nPoblaciones: 2\nAerovias: 2\nAeronaves: 2\nAirac: 1310 · SEP 2013\n"
                    -DERRORES= -P ${CMAKE_CURRENT_LIST_FILE})
+  # A fixed message keeps its first line; the second names the file and what to do.
+  set(_no_existe ${CMAKE_CURRENT_BINARY_DIR}/no-existe)
   add_test(NAME cli_datos_sin_carpeta
            COMMAND ${CMAKE_COMMAND} -DEXE=$<TARGET_FILE:navirox-cli>
                    "-DEMULADOR=${CMAKE_CROSSCOMPILING_EMULATOR}"
-                   -DDIR=${CMAKE_CURRENT_BINARY_DIR}/no-existe -DCODIGO=1
-                   -DSALIDA= "-DERRORES=File not found\n" -P ${CMAKE_CURRENT_LIST_FILE})
+                   -DDIR=${_no_existe} -DCODIGO=1 -DSALIDA=
+                   "-DERRORES=File not found\nNo se encuentra el archivo ${_no_existe}/airports.txt: compruebe que existe y que su nombre y su carpeta están bien escritos.\n"
+                   -P ${CMAKE_CURRENT_LIST_FILE})
+  # A data folder without its aircraft file says where one comes from.
+  set(_sin_aeronaves ${CMAKE_CURRENT_BINARY_DIR}/sin-aeronaves)
+  add_test(NAME cli_datos_sin_aeronaves
+           COMMAND ${CMAKE_COMMAND} -DEXE=$<TARGET_FILE:navirox-cli>
+                   "-DEMULADOR=${CMAKE_CROSSCOMPILING_EMULATOR}"
+                   -DDIR=${_sin_aeronaves} -DCODIGO=1 -DSALIDA=
+                   -DCOPIA=${PROJECT_SOURCE_DIR}/tests/core/fixtures/basico
+                   "-DERRORES=File not found\nLa carpeta ${_sin_aeronaves} no tiene aeronaves.pln, el archivo de las aeronaves: copie en ella el de ejemplo que trae Navirox (en share/navirox de la instalación o en data/ de las fuentes) o el de otra carpeta de datos.\n"
+                   -P ${CMAKE_CURRENT_LIST_FILE})
   return()
+endif()
+
+# COPIA: DIR is made as a copy of that folder without its aeronaves.pln.
+if(COPIA)
+  file(REMOVE_RECURSE ${DIR})
+  file(COPY ${COPIA}/ DESTINATION ${DIR} PATTERN aeronaves.pln EXCLUDE)
 endif()
 
 execute_process(COMMAND ${EMULADOR} ${EXE} datos --datos ${DIR}
@@ -21,6 +39,7 @@ if(EMULADOR)
   # The Windows console's line end.
   string(REPLACE "\r\n" "\n" salida "${salida}")
   string(REPLACE "\r\n" "\n" errores "${errores}")
+  string(REPLACE "\\" "/" errores "${errores}")  # the separator the program adds
 endif()
 string(REPLACE "\\n" "\n" SALIDA "${SALIDA}")
 string(REPLACE "\\n" "\n" ERRORES "${ERRORES}")

@@ -31,6 +31,7 @@ if(CMAKE_SCRIPT_MODE_FILE)
     if(rc EQUAL 0)
       message(FATAL_ERROR "debia fallar")
     endif()
+    string(REPLACE "@" "\n" MENSAJE "${MENSAJE}")  # a line end of the message
     if(NOT err STREQUAL "${MENSAJE}\n")
       message(FATAL_ERROR "mensaje: [${err}]")
     endif()
@@ -66,9 +67,10 @@ navirox_prueba_cli_plan(cli_exportar_comprobacion -DORDEN=exportar -DPLAN=sin_al
 # A failure leaves an earlier report as it was.
 navirox_prueba_cli_plan(cli_informe_division -DORDEN=informe -DPLAN=division.PLA -DANTERIOR=1
                         "-DMENSAJE=Floating point division by zero")
+# A fixed message keeps its first line; the second names the field and what to do.
 navirox_prueba_cli_plan(cli_informe_conversion -DORDEN=informe -DPLAN=sin_altitud.PLA -DANTERIOR=1
-                        "-DMENSAJE='' is not a valid integer value")
+                        "-DMENSAJE='' is not a valid integer value@El campo «Altitud último Fix» está vacío: escriba la altitud del último punto de la ruta en pies (por ejemplo 3000) y vuelva a intentarlo.")
 navirox_prueba_cli_plan(cli_informe_plan_malo -DORDEN=informe -DPLAN=linea5_mala.PLA -DANTERIOR=1
                         "-DMENSAJE='uno' is not a valid integer value")
 navirox_prueba_cli_plan(cli_exportar_sin_plan -DORDEN=exportar -DPLAN=no_existe.PLA
-                        "-DMENSAJE=File not found")
+                        "-DMENSAJE=File not found@No se encuentra el archivo ${_fixtures_plan}/no_existe.PLA: compruebe que existe y que su nombre y su carpeta están bien escritos.")

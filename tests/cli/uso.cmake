@@ -12,6 +12,7 @@ if(NOT CMAKE_SCRIPT_MODE_FILE)
   endfunction()
   navirox_prueba_cli_uso(cli_sin_orden "" 2 "-DERRORES=uso: navirox-cli datos [--datos DIR]@")
   navirox_prueba_cli_uso(cli_ayuda "--ayuda" 0 "-DSALIDA=uso: navirox-cli datos [--datos DIR]@")
+  navirox_prueba_cli_uso(cli_version "--version" 0 "-DSALIDA=navirox-cli ${PROJECT_VERSION}@")
   navirox_prueba_cli_uso(cli_orden_desconocida "dato" 2
                          "-DERRORES=orden desconocida: dato@uso: navirox-cli datos")
   navirox_prueba_cli_uso(cli_ayuda_informe "informe|--ayuda" 0

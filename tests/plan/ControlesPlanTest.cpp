@@ -111,6 +111,25 @@ TEST_F(BotonesPlan, CargarRestauraYElInformeSaleComoElEjemplo)
               Leer(kPlanes + "ejemplo_informe.PLA"));
 }
 
+// An empty field stops the report with the fixed message, and a second line
+// names the field and what to write in it.
+TEST_F(BotonesPlan, CampoVacioSeNombra)
+{
+    Cargar(QStringLiteral("ejemplo_informe.PLA"));
+    ASSERT_TRUE(servicios.errores.isEmpty()) << servicios.errores.join('\n').toStdString();
+    QTest::mouseClick(ventana->campoAltitudFix, Qt::LeftButton);
+    QTest::keyClick(ventana->campoAltitudFix, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(ventana->campoAltitudFix, Qt::Key_Delete);
+    ASSERT_TRUE(ventana->campoAltitudFix->text().isEmpty());
+    QTest::mouseClick(ventana->botonVisualizarPlan, Qt::LeftButton);
+    EXPECT_EQ(servicios.errores,
+              QStringList{QStringLiteral(
+                  "'' is not a valid integer value\nEl campo \u00abAltitud \u00faltimo "
+                  "Fix\u00bb est\u00e1 vac\u00edo: escriba la altitud del \u00faltimo punto de "
+                  "la ruta en pies (por ejemplo 3000) y vuelva a intentarlo.")});
+    EXPECT_FALSE(QFile::exists(QStringLiteral("plan_de_vuelo.txt")));
+}
+
 // Without a program for text files the user is told where the report is.
 TEST_F(BotonesPlan, InformeSinVisor)
 {
@@ -147,7 +166,10 @@ TEST_F(BotonesPlan, UnPlanIlegibleNoTocaElActual)
     EXPECT_EQ(ventana->campoSalida->text(), QStringLiteral("LEMD"));
 
     Cargar(QStringLiteral("no_existe.PLA"));
-    EXPECT_EQ(servicios.errores.value(1), QStringLiteral("File not found"));
+    EXPECT_EQ(servicios.errores.value(1),
+              QStringLiteral("File not found\nNo se encuentra el archivo ") + kPlanes +
+                  QStringLiteral("no_existe.PLA: compruebe que existe y que su nombre y su "
+                                 "carpeta est\u00e1n bien escritos."));
     EXPECT_EQ(estado.Ruta, ruta);
 }
 

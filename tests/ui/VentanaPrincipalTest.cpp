@@ -246,7 +246,12 @@ TEST_F(Principal, ArranqueFallido)
 {
     estado.Ruta.push_back({});  // whatever was there, the route ends empty
     Arrancar(kFixtures + QStringLiteral("no_existe/"));
-    EXPECT_EQ(servicios.errores, QStringList{QStringLiteral("File not found")});
+    // The fixed message, then the file with its path and what to do.
+    EXPECT_EQ(
+        servicios.errores,
+        QStringList{QStringLiteral("File not found\nNo se encuentra el archivo ") + kFixtures +
+                    QStringLiteral("no_existe/airports.txt: compruebe que existe y que su "
+                                   "nombre y su carpeta est\u00e1n bien escritos.")});
     EXPECT_TRUE(AccionesHabilitadas(false));
     for (QToolButton* b : ventana->BotonesSiempreActivos())
         EXPECT_TRUE(b->isEnabled()) << b->objectName().toStdString();
@@ -274,6 +279,23 @@ TEST_F(Principal, AeroviaConCuentaMala)
     EXPECT_EQ(servicios.errores, QStringList{QStringLiteral("'ZZ' is not a valid integer value")});
     EXPECT_TRUE(AccionesHabilitadas(false));
     EXPECT_EQ(estado.UltimaFila(), -1);
+    EXPECT_EQ(ventana->listaAeronaves->count(), 0);
+}
+
+// A data folder without its aircraft file says so and where one comes from.
+TEST_F(Principal, ArranqueSinAeronaves)
+{
+    QTemporaryDir dir;
+    const QString carpeta = CopiaConArchivo(dir, "aeronaves.pln", "");
+    ASSERT_TRUE(QFile::remove(carpeta + QStringLiteral("aeronaves.pln")));
+    Arrancar(carpeta);
+    EXPECT_EQ(servicios.errores,
+              QStringList{QStringLiteral("File not found\nLa carpeta ") + dir.path() +
+                          QStringLiteral(" no tiene aeronaves.pln, el archivo de las aeronaves: "
+                                         "copie en ella el de ejemplo que trae Navirox (en "
+                                         "share/navirox de la instalaci\u00f3n o en data/ de "
+                                         "las fuentes) o el de otra carpeta de datos.")});
+    EXPECT_TRUE(AccionesHabilitadas(false));
     EXPECT_EQ(ventana->listaAeronaves->count(), 0);
 }
 

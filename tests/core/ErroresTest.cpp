@@ -1,0 +1,66 @@
+// The second line of a failure: the fixed message stays as it is, and the
+// line under it names the file or the field and says what to do.
+#include "core/Conversion.h"
+#include "core/Errores.h"
+
+#include <gtest/gtest.h>
+
+#include <new>
+
+TEST(Errores, LosMensajesFijosDeArchivoNombranElArchivo)
+{
+    struct Caso {
+        const char* mensaje;
+        const char* detalle;
+    };
+    const Caso casos[] = {
+        {"File not found",
+         "No se encuentra el archivo d/a.txt: compruebe que existe y que su nombre y su carpeta "
+         "est\xE1n bien escritos."},
+        {"Access denied",
+         "No se puede abrir d/a.txt: compruebe que es un archivo, no una carpeta, y que tiene "
+         "permiso para leerlo."},
+        {"Read error",
+         "No se ha podido leer entero d/a.txt: compruebe el disco o vuelva a copiar el archivo."},
+        {"Disk full", "No cabe d/a.txt en el disco: libere espacio o gu\xE1rdelo en otra carpeta."},
+        {"Cannot create file \"d/a.txt\"",
+         "No se puede escribir d/a.txt: compruebe que la carpeta existe y que tiene permiso para "
+         "escribir en ella."},
+        {"no se encuentra la carpeta", ""},  // a message of its own says it all
+    };
+    for (const Caso& c : casos) {
+        const ErrorArchivo e(c.mensaje, "d/a.txt");
+        EXPECT_STREQ(e.what(), c.mensaje);
+        EXPECT_EQ(e.Detalle(), c.detalle) << c.mensaje;
+        EXPECT_EQ(TextoCompleto(e),
+                  std::string(c.mensaje) + (*c.detalle ? "\n" + std::string(c.detalle) : ""));
+    }
+    // Without a file there is nothing to name.
+    EXPECT_EQ(TextoCompleto(ErrorArchivo("Read error", "")), "Read error");
+    EXPECT_EQ(TextoCompleto(std::bad_alloc()), std::bad_alloc().what());
+}
+
+TEST(Errores, UnCampoQueNoEsEnteroSeNombra)
+{
+    struct Caso {
+        const char* texto;
+        const char* detalle;
+    };
+    const Caso casos[] = {
+        {"", "El campo \xABX\xBB est\xE1 vac\xEDo: escriba la altitud y vuelva a intentarlo."},
+        {"  ", "El campo \xABX\xBB est\xE1 vac\xEDo: escriba la altitud y vuelva a intentarlo."},
+        {"3 000",
+         "El campo \xABX\xBB no es un n\xFAmero entero: escriba la altitud y vuelva a intentarlo."},
+    };
+    for (const Caso& c : casos) {
+        try {
+            EnteroDeCampo(c.texto, "el campo \xABX\xBB", "la altitud");
+            ADD_FAILURE() << c.texto;
+        } catch (const ErrorConversion& e) {
+            EXPECT_EQ(std::string(e.what()),
+                      "'" + std::string(c.texto) + "' is not a valid integer value");
+            EXPECT_EQ(e.Detalle(), c.detalle);
+        }
+    }
+    EXPECT_EQ(EnteroDeCampo("3000", "el campo \xABX\xBB", "la altitud"), 3000);
+}
