@@ -200,6 +200,8 @@ void DialogoRutaAutomatica::Buscar()
                                        QStringLiteral(" rutas encontradas."));
     listaRutas->setCurrentRow(0);
     botonAceptar->setEnabled(true);
+    // Enter now takes the route marked, and the arrows choose another.
+    listaRutas->setFocus();
 }
 
 void DialogoRutaAutomatica::ElegirRuta()

@@ -87,7 +87,9 @@ TEST_F(RutaAutomaticaVentana, ConElTecladoLaPrimeraRutaLlenaLaLista)
         EXPECT_EQ(d.campoNivel->text(), QStringLiteral("300"));
         ASSERT_EQ(d.listaRutas->count(), 1);
         linea = d.listaRutas->item(0)->text();
-        Tecla(d.listaRutas, Qt::Key_Return);
+        // The keys go where the dialog has its focus: the routes found.
+        ASSERT_EQ(d.focusWidget(), d.listaRutas);
+        Tecla(d.focusWidget(), Qt::Key_Return);
     });
     const std::vector<RutaAutomatica> rutas = Rutas(1);
     ASSERT_EQ(rutas.size(), 1u);
