@@ -46,11 +46,9 @@ ArgumentosImportar LeerArgumentos(const LineaOrden& linea, const std::string& sa
     }
     const std::vector<std::string> zona = linea.Valores("--zona");
     if (!zona.empty()) {
-        const auto sur = LeerMicrogrados(zona[0], 90), norte = LeerMicrogrados(zona[1], 90);
-        const auto oeste = LeerMicrogrados(zona[2], 180), este = LeerMicrogrados(zona[3], 180);
-        if (!sur || !norte || !oeste || !este || *sur > *norte)
+        a.Opciones.Caja = ZonaDeTextos(zona);
+        if (!a.Opciones.Caja)
             throw ValorNoValido("--zona", zona[0] + " " + zona[1] + " " + zona[2] + " " + zona[3]);
-        a.Opciones.Caja = Zona{*sur, *norte, *oeste, *este};
     }
     if (a.Salida.empty()) throw ErrorUso("falta --salida DIR: no hay carpeta de datos del usuario");
     if (a.Rutas.XPlane.empty() && a.Rutas.OurAirports.empty() && a.Rutas.Pueblos.empty())

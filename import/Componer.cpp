@@ -251,6 +251,15 @@ bool Zona::Contiene(int32_t lat, int32_t lon) const
     return Oeste <= Este ? lon >= Oeste && lon <= Este : lon >= Oeste || lon <= Este;
 }
 
+std::optional<Zona> ZonaDeTextos(const std::vector<std::string>& textos)
+{
+    if (textos.size() != 4) return std::nullopt;
+    const auto sur = LeerMicrogrados(textos[0], 90), norte = LeerMicrogrados(textos[1], 90);
+    const auto oeste = LeerMicrogrados(textos[2], 180), este = LeerMicrogrados(textos[3], 180);
+    if (!sur || !norte || !oeste || !este || *sur > *norte) return std::nullopt;
+    return Zona{*sur, *norte, *oeste, *este};
+}
+
 std::string DetalleAirac(std::string_view ciclo)
 {
     if (ciclo.size() != 4 || ciclo.find_first_not_of("0123456789") != std::string_view::npos)

@@ -26,6 +26,10 @@ struct Zona {
     int32_t Sur = 0, Norte = 0, Oeste = 0, Este = 0;
     bool Contiene(int32_t lat, int32_t lon) const;
 };
+// The box of four texts in degrees, as the user gives it: south, north,
+// west, east. Nothing unless there are four numbers within their limits and
+// south is not north of north.
+std::optional<Zona> ZonaDeTextos(const std::vector<std::string>& textos);
 
 struct OpcionesImportacion {
     std::optional<Zona> Caja;

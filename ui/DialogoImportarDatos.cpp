@@ -277,11 +277,10 @@ void DialogoImportarDatos::Importar()
     const QStringList partes = zona.split(QLatin1Char(' '), Qt::SkipEmptyParts);
     bool zonaMal = false;
     if (!partes.isEmpty()) {
-        std::optional<int32_t> v[4];
-        for (int i = 0; i < 4 && i < partes.size(); ++i)
-            v[i] = LeerMicrogrados(ACp1252(partes[i]), i < 2 ? 90 : 180);
-        zonaMal = partes.size() != 4 || !v[0] || !v[1] || !v[2] || !v[3] || *v[0] > *v[1];
-        if (!zonaMal) p.Opciones.Caja = Zona{*v[0], *v[1], *v[2], *v[3]};
+        std::vector<std::string> textos;
+        for (const QString& parte : partes) textos.push_back(ACp1252(parte));
+        p.Opciones.Caja = ZonaDeTextos(textos);
+        zonaMal = !p.Opciones.Caja;
     }
     bool ok = false;
     const QString poblacion = campoPoblacionMinima->text().trimmed();
