@@ -108,7 +108,7 @@ void LeerAeronavesArchivo(const std::string& ruta, std::vector<Aeronave>& tabla,
                           std::vector<AvisoCapacidad>& avisos)
 {
     const auto in = AbrirLectura(ruta);
-    LeerAeronaves(*in, tabla, avisos);
+    LeyendoArchivo(ruta, [&] { LeerAeronaves(*in, tabla, avisos); });
 }
 
 void EscribirAeronaves(std::ostream& out, const std::vector<Aeronave>& tabla)

@@ -1,6 +1,8 @@
 #pragma once
 // Sequential text files: reading line by line (CR LF or a lone LF ends a
 // line) and writing a whole file so that a failure never leaves it half done.
+#include "core/Errores.h"
+
 #include <cstdint>
 #include <cstdio>
 #include <functional>
@@ -17,6 +19,20 @@ std::unique_ptr<std::istream> AbrirLectura(const std::string& ruta);
 // Reads the next line into `linea` without its end; false at the end of the
 // stream. A final line without a line end is still a line.
 bool LeerLinea(std::istream& in, std::string& linea);
+
+// Runs `leer`, which reads the file at `ruta` from a stream: a read error
+// raised without a path (the stream knows none) is raised again with this
+// one, so that its message says which file could not be read.
+template <class F>
+decltype(auto) LeyendoArchivo(const std::string& ruta, F&& leer)
+{
+    try {
+        return leer();
+    } catch (const ErrorArchivo& x) {
+        if (!x.Ruta().empty() || std::string_view(x.what()) != "Read error") throw;
+        throw ErrorArchivo(x.what(), ruta);
+    }
+}
 
 // A file open for writing on a Disco.
 struct ArchivoAbierto {

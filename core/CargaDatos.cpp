@@ -485,7 +485,7 @@ void LeerArchivo(const std::string& ruta, F&& leer)
     }
     const auto in = AbrirLectura(ruta);
     LineasFlujo lineas(*in);
-    leer(lineas);
+    LeyendoArchivo(ruta, [&] { leer(lineas); });
 }
 
 // The five files in the order they are read (that of kArchivosNavegacion),

@@ -149,7 +149,7 @@ PlanArchivo LeerPlan(std::istream& in)
 PlanArchivo LeerPlanArchivo(const std::string& ruta)
 {
     auto in = AbrirLectura(ruta);
-    return LeerPlan(*in);
+    return LeyendoArchivo(ruta, [&] { return LeerPlan(*in); });
 }
 
 int ElegirAeronave(const std::vector<Aeronave>& aeronaves, const std::string& nombre)

@@ -1,11 +1,15 @@
 // The second line of a failure: the fixed message stays as it is, and the
 // line under it names the file or the field and says what to do.
+#include "core/Archivos.h"
 #include "core/Conversion.h"
 #include "core/Errores.h"
 
 #include <gtest/gtest.h>
 
+#include <istream>
 #include <new>
+#include <stdexcept>
+#include <streambuf>
 
 TEST(Errores, LosMensajesFijosDeArchivoNombranElArchivo)
 {
@@ -38,6 +42,37 @@ TEST(Errores, LosMensajesFijosDeArchivoNombranElArchivo)
     // Without a file there is nothing to name.
     EXPECT_EQ(TextoCompleto(ErrorArchivo("Read error", "")), "Read error");
     EXPECT_EQ(TextoCompleto(std::bad_alloc()), std::bad_alloc().what());
+}
+
+// A stream that fails while read, as a disk that gives way does: the line
+// reader knows no path, the reader of the file adds it.
+TEST(Errores, UnErrorDeLecturaNombraElArchivoLeido)
+{
+    struct Rota : std::streambuf {
+        int_type underflow() override { throw std::runtime_error("sector"); }
+    } rota;
+    std::istream in(&rota);
+    std::string linea;
+    try {
+        LeyendoArchivo("d/ats.txt", [&] { return LeerLinea(in, linea); });
+        ADD_FAILURE() << "no error";
+    } catch (const ErrorArchivo& e) {
+        EXPECT_STREQ(e.what(), "Read error");
+        EXPECT_EQ(e.Ruta(), "d/ats.txt");
+        EXPECT_EQ(TextoCompleto(e), "Read error\nNo se ha podido leer entero d/ats.txt: compruebe "
+                                    "el disco o vuelva a copiar el archivo.");
+    }
+    // A failure that already names its file, or is of another kind, passes as it is.
+    const ErrorArchivo pasan[] = {{"Read error", "x.txt"}, {"Disk full", ""}};
+    for (const ErrorArchivo& p : pasan) {
+        try {
+            LeyendoArchivo("d/ats.txt", [&]() -> int { throw p; });
+        } catch (const ErrorArchivo& e) {
+            EXPECT_STREQ(e.what(), p.what());
+            EXPECT_EQ(e.Ruta(), p.Ruta());
+        }
+    }
+    EXPECT_EQ(LeyendoArchivo("d/ats.txt", [] { return 7; }), 7);
 }
 
 TEST(Errores, UnCampoQueNoEsEnteroSeNombra)
