@@ -69,6 +69,16 @@ int64_t Carga(const Cabecera& c)
                          "la carga en libras (0 si no lleva)");
 }
 
+// The departure's elevation in feet, as its row of the airports or the
+// saved plan gave it.
+int64_t ElevacionSalida(const Estado& e)
+{
+    return EnteroDeCampo(e.Salida.Elevacion,
+                         "la elevaci\xF3n del aeropuerto de salida \xAB" + e.Salida.Ident + "\xBB",
+                         "su elevaci\xF3n en pies en la fila de " + e.Salida.Ident +
+                             " de airports.txt, elija de nuevo el aeropuerto");
+}
+
 // A value of the aircraft's section in aeronaves.pln.
 int32_t ValorAeronave(const Estado& e, const Aeronave& a, const std::string& valor,
                       std::string_view clave)
@@ -133,7 +143,7 @@ CalculoPlan CalcularPlan(const Estado& e, const Cabecera& c)
     // user is told which field is missing rather than of a failed number.
     if (c.Nivel.empty()) throw ErrorNavirox(" No se introdujo nivel de vuelo");
     const int64_t nivelPies = 100 * Nivel(c);
-    const int64_t alturaAscenso = nivelPies - TextoAEntero(e.Salida.Elevacion);
+    const int64_t alturaAscenso = nivelPies - ElevacionSalida(e);
     p.MinAscenso =
         R(Dividir(static_cast<double>(alturaAscenso), valor(a.Fpm_Ascenso, "Fpm_Ascenso")));
     p.NmAscenso = R(static_cast<double>(p.MinAscenso) * porMinuto(a.Tas_Ascenso, "Tas_Ascenso"));

@@ -70,6 +70,8 @@ navirox_prueba_cli_plan(cli_informe_division -DORDEN=informe -DPLAN=division.PLA
 # A fixed message keeps its first line; the second names the field and what to do.
 navirox_prueba_cli_plan(cli_informe_conversion -DORDEN=informe -DPLAN=sin_altitud.PLA -DANTERIOR=1
                         "-DMENSAJE='' is not a valid integer value@El campo «Altitud último Fix» está vacío: escriba la altitud del último punto de la ruta en pies (por ejemplo 3000) y vuelva a intentarlo.")
+navirox_prueba_cli_plan(cli_informe_elevacion -DORDEN=informe -DPLAN=elevacion_mala.PLA -DANTERIOR=1
+                        "-DMENSAJE='1 998' is not a valid integer value@La elevación del aeropuerto de salida «LEMD» no es un número entero: escriba su elevación en pies en la fila de LEMD de airports.txt, elija de nuevo el aeropuerto y vuelva a intentarlo.")
 navirox_prueba_cli_plan(cli_informe_plan_malo -DORDEN=informe -DPLAN=linea5_mala.PLA -DANTERIOR=1
                         "-DMENSAJE='uno' is not a valid integer value")
 navirox_prueba_cli_plan(cli_exportar_sin_plan -DORDEN=exportar -DPLAN=no_existe.PLA
