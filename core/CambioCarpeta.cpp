@@ -171,7 +171,16 @@ void EscrituraCarpeta::Reemplazar(const std::vector<std::pair<std::string, std::
 {
     const Cambio c(carpeta_);
     std::vector<Entrada> lista;
-    for (const auto& a : archivos) lista.push_back({a.first, Existe(c.Actual(a.first))});
+    for (const auto& a : archivos) {
+        // What is replaced is a file: a folder of that name may hold anything.
+        const std::string actual = c.Actual(a.first);
+        std::error_code ec;
+        if (fs::is_directory(fs::symlink_status(RutaSistema(actual), ec)))
+            throw ErrorArchivo(actual + " es una carpeta: no se escribe en su lugar. "
+                                        "C\xE1mbiele el nombre o elija otra carpeta de datos.",
+                               actual);
+        lista.push_back({a.first, Existe(actual)});
+    }
 
     // The new files, whole and on the disk, then the list that decides.
     CrearCarpeta(c.Raiz, disco_);

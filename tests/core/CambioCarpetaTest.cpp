@@ -292,6 +292,28 @@ TEST(CambioCarpeta, UnSegundoEscritorEsRechazado)
     EXPECT_EQ(ContenidoCarpeta(t.ruta), Con(kNuevos, kTerceros));
 }
 
+// A folder where a file of the set goes is no old file: it is not moved or
+// emptied, and nothing of the set is written.
+TEST(CambioCarpeta, UnaCarpetaConElNombreDeUnArchivoSeRespeta)
+{
+    CarpetaPrueba t("navirox-cambio");
+    Dejar(t.ruta, Con(kViejos, {}));
+    fs::create_directories(t.ruta / "pueblos.txt");
+    PonerArchivo(t.ruta / "pueblos.txt" / "nota", "mia\r\n");
+    try {
+        Reemplazar(t.ruta, kNuevos);
+        ADD_FAILURE();
+    } catch (const ErrorArchivo& e) {
+        const std::string carpeta = t.Texto() + "pueblos.txt";
+        EXPECT_EQ(std::string(e.what()), carpeta + " es una carpeta: no se escribe en su lugar. "
+                                                    "C\xE1mbiele el nombre o elija otra carpeta de datos.");
+    }
+    ArchivosCarpeta esperado = Con(kViejos, {});
+    esperado["pueblos.txt/"] = "";
+    esperado["pueblos.txt/nota"] = "mia\r\n";
+    EXPECT_EQ(ContenidoCarpeta(t.ruta), esperado);
+}
+
 TEST(CambioCarpeta, LeerUnaCarpetaSinEscritorNoCreaNada)
 {
     CarpetaPrueba t("navirox-cambio");
