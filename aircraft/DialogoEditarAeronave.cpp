@@ -1,11 +1,9 @@
 #include "aircraft/DialogoEditarAeronave.h"
 
 #include "core/Aeronaves.h"
-#include "aircraft/ListaAeronavesQt.h"
-#include "qt/Protegido.h"
+#include "qt/Servicios.h"
 
 #include <QComboBox>
-#include <QPushButton>
 
 namespace {
 
@@ -32,7 +30,6 @@ DialogoEditarAeronave::DialogoEditarAeronave(Estado& estado, Servicios& servicio
     : FichaAeronave(DisenoEdicion(), estado, servicios, lista, padre)
 {
     setObjectName(QStringLiteral("dialogoEditarAeronave"));
-    connect(botonAceptar, &QPushButton::clicked, this, &DialogoEditarAeronave::Aceptar);
 }
 
 int DialogoEditarAeronave::FilaElegida() const
@@ -63,10 +60,7 @@ void DialogoEditarAeronave::Aceptar()
         servicios_.Mensaje(this, TextoSinAeronave());
         return;
     }
-    const bool hecho = Protegido(servicios_, this, [&] {
+    GuardarYCerrar(fila - 1, [&] {
         ModificarAeronave(estado_, fila, LeerCampos(), servicios_.Disco());  // Mlw from its field
-        LlenarListaAeronaves(lista_, estado_);
-        lista_.setCurrentIndex(fila - 1);
     });
-    if (hecho) accept();
 }

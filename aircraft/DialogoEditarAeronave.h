@@ -13,7 +13,7 @@ public:
     void LlenarCampos();
     // "Aceptar". If the file cannot be written the row gets its old texts
     // back, the failure is shown and the dialog stays open with what was typed.
-    void Aceptar();
+    void Aceptar() override;
 
 protected:
     void showEvent(QShowEvent* e) override;

@@ -1,11 +1,9 @@
 #include "aircraft/DialogoNuevaAeronave.h"
 
 #include "core/Aeronaves.h"
-#include "aircraft/ListaAeronavesQt.h"
-#include "qt/Protegido.h"
+#include "qt/Servicios.h"
 
 #include <QComboBox>
-#include <QPushButton>
 
 namespace {
 
@@ -32,7 +30,6 @@ DialogoNuevaAeronave::DialogoNuevaAeronave(Estado& estado, Servicios& servicios,
     : FichaAeronave(DisenoNuevo(), estado, servicios, lista, padre)
 {
     setObjectName(QStringLiteral("dialogoNuevaAeronave"));
-    connect(botonAceptar, &QPushButton::clicked, this, &DialogoNuevaAeronave::Aceptar);
 }
 
 void DialogoNuevaAeronave::Aceptar()
@@ -43,11 +40,8 @@ void DialogoNuevaAeronave::Aceptar()
         servicios_.Mensaje(this, TextoTablaLlena());
         return;
     }
-    const bool hecho = Protegido(servicios_, this, [&] {
-        const int posicion = lista_.currentIndex();
+    // The list keeps its choice.
+    GuardarYCerrar(lista_.currentIndex(), [&] {
         AgregarAeronave(estado_, LeerCampos(), servicios_.Disco());  // Mlw stays empty
-        LlenarListaAeronaves(lista_, estado_);
-        lista_.setCurrentIndex(posicion);
     });
-    if (hecho) accept();
 }

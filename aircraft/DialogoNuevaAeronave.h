@@ -10,5 +10,5 @@ public:
 
     // "Aceptar". If the file cannot be written the row is taken back out, the
     // failure is shown and the dialog stays open with what was typed.
-    void Aceptar();
+    void Aceptar() override;
 };

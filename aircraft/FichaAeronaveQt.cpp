@@ -5,7 +5,9 @@
 #include "core/Aeronaves.h"
 #include "core/Conversion.h"
 
+#include "aircraft/ListaAeronavesQt.h"
 #include "qt/EstiloQt.h"
+#include "qt/Protegido.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -149,6 +151,17 @@ FichaAeronave::FichaAeronave(const DisenoFicha& diseno, Estado& estado, Servicio
     , lista_(lista)
 {
     Construir(diseno);
+    connect(botonAceptar, &QPushButton::clicked, this, &FichaAeronave::Aceptar);
+}
+
+void FichaAeronave::GuardarYCerrar(int posicion, const std::function<void()>& cambio)
+{
+    const bool hecho = Protegido(servicios_, this, [&] {
+        cambio();
+        LlenarListaAeronaves(lista_, estado_);
+        lista_.setCurrentIndex(posicion);
+    });
+    if (hecho) accept();
 }
 
 void FichaAeronave::Construir(const DisenoFicha& d)

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 
 #include <array>
+#include <functional>
 #include <vector>
 
 class QComboBox;
@@ -88,6 +89,9 @@ public:
 
     double Escala() const { return escala_; }
 
+    // "Aceptar", which the button runs.
+    virtual void Aceptar() = 0;
+
 protected:
     FichaAeronave(const DisenoFicha& diseno, Estado& estado, Servicios& servicios, QComboBox& lista,
                   QWidget* padre);
@@ -98,6 +102,10 @@ protected:
     Aeronave LeerCampos() const;
     // Shows a row's texts whole, as they are held.
     void PonerCampos(const Aeronave& a);
+    // Runs `cambio` (which stores the table), refills the aircraft list with
+    // its row `posicion` chosen and closes the dialog. A failure is shown and
+    // the dialog stays open with what was typed.
+    void GuardarYCerrar(int posicion, const std::function<void()>& cambio);
 
     Estado& estado_;
     Servicios& servicios_;
