@@ -111,23 +111,48 @@ constexpr const char* kLicenciaOurAirports =
     "OurAirports (ourairports.com): dominio p\372blico.";
 // clang-format on
 
+// An OurAirports CSV file: its header line read for the columns, and its name
+// and licence noted among the sources of the rows it fills.
+class ArchivoOurAirports {
+public:
+    template <class Fila>
+    ArchivoOurAirports(FuenteLineas& f, Leidos<Fila>& l) : f_(f), lector_(f), columnas_(f, lector_)
+    {
+        l.Hay = true;
+        l.Fuentes.push_back({NombreArchivo(f.Nombre()), kLicenciaOurAirports});
+    }
+
+    size_t Indice(std::string_view nombre) const { return columnas_.Indice(nombre); }
+
+    // The next record, which must have every column of the header; `avanzar`
+    // runs as each is read. False at the end of the file.
+    template <class Avance>
+    bool Siguiente(std::vector<std::string>& campos, Avance&& avanzar)
+    {
+        if (!lector_.Siguiente(campos)) return false;
+        avanzar();
+        if (campos.size() < columnas_.Cuenta()) FalloLinea(f_, "faltan campos");
+        return true;
+    }
+
+private:
+    FuenteLineas& f_;
+    LectorCsv lector_;
+    Columnas columnas_;
+};
+
 }  // namespace
 
 void Importacion::LeerAeropuertosCsv(FuenteLineas& f)
 {
-    LectorCsv lector(f);
-    const Columnas col(f, lector);
-    const size_t cIdent = col.Indice("ident"), cTipo = col.Indice("type"),
-                 cNombre = col.Indice("name"), cLat = col.Indice("latitude_deg"),
-                 cLon = col.Indice("longitude_deg"), cElev = col.Indice("elevation_ft");
     Leidos<AeropuertoLeido>& l = d_->AeropuertosCsv;
-    l.Hay = true;
-    l.Fuentes.push_back({NombreArchivo(f.Nombre()), kLicenciaOurAirports});
+    ArchivoOurAirports archivo(f, l);
+    const size_t cIdent = archivo.Indice("ident"), cTipo = archivo.Indice("type"),
+                 cNombre = archivo.Indice("name"), cLat = archivo.Indice("latitude_deg"),
+                 cLon = archivo.Indice("longitude_deg"), cElev = archivo.Indice("elevation_ft");
     std::vector<std::string> c;
     int64_t contador = 0;
-    while (lector.Siguiente(c)) {
-        Avanzar(f, contador);
-        if (c.size() < col.Cuenta()) FalloLinea(f, "faltan campos");
+    while (archivo.Siguiente(c, [&] { Avanzar(f, contador); })) {
         const std::string& tipo = c[cTipo];
         if (tipo == "closed") {
             l.Omitidas.Sumar(kCerrado);
@@ -155,20 +180,15 @@ void Importacion::LeerAeropuertosCsv(FuenteLineas& f)
 
 void Importacion::LeerRadioayudasCsv(FuenteLineas& f)
 {
-    LectorCsv lector(f);
-    const Columnas col(f, lector);
-    const size_t cIdent = col.Indice("ident"), cTipo = col.Indice("type"),
-                 cNombre = col.Indice("name"), cFrec = col.Indice("frequency_khz"),
-                 cLat = col.Indice("latitude_deg"), cLon = col.Indice("longitude_deg"),
-                 cAeropuerto = col.Indice("associated_airport");
     Leidos<RadioayudaLeida>& l = d_->RadioayudasCsv;
-    l.Hay = true;
-    l.Fuentes.push_back({NombreArchivo(f.Nombre()), kLicenciaOurAirports});
+    ArchivoOurAirports archivo(f, l);
+    const size_t cIdent = archivo.Indice("ident"), cTipo = archivo.Indice("type"),
+                 cNombre = archivo.Indice("name"), cFrec = archivo.Indice("frequency_khz"),
+                 cLat = archivo.Indice("latitude_deg"), cLon = archivo.Indice("longitude_deg"),
+                 cAeropuerto = archivo.Indice("associated_airport");
     std::vector<std::string> c;
     int64_t contador = 0;
-    while (lector.Siguiente(c)) {
-        Avanzar(f, contador);
-        if (c.size() < col.Cuenta()) FalloLinea(f, "faltan campos");
+    while (archivo.Siguiente(c, [&] { Avanzar(f, contador); })) {
         const std::string& tipo = c[cTipo];
         RadioayudaLeida x;
         if (tipo == "VOR" || tipo == "VOR-DME" || tipo == "VORTAC") {
