@@ -230,6 +230,20 @@ struct Destino {
         }
         return m.estimado[p];
     }
+    // The cost of the last leg from each point of `salidas`; the search has
+    // begun, so the estimates are stamped for it.
+    void PonerSalidas(const std::vector<std::pair<uint32_t, double>>& salidas)
+    {
+        for (const auto& [p, c] : salidas) {
+            Estimado(p);
+            m.salidaCoste[p] = c;
+        }
+    }
+    double Salida(uint32_t p)
+    {
+        Estimado(p);
+        return m.salidaCoste[p];
+    }
 };
 
 // The airways at one level.
@@ -251,12 +265,7 @@ struct RedAerovias {
     template <class F>
     void Entradas(F&& f)
     {
-        // The estimates are stamped by the search, which has begun: the
-        // exits' costs go in now.
-        for (const auto& [p, c] : salidas) {
-            destino.Estimado(p);
-            destino.m.salidaCoste[p] = c;
-        }
+        destino.PonerSalidas(salidas);
         for (const auto& [p, c] : entradas)
             f(static_cast<uint32_t>(g.Estados()) + p, c, kNinguno, false);
     }
@@ -273,12 +282,7 @@ struct RedAerovias {
               g.Aerovia[i], cambio);
         }
     }
-    double Salida(uint32_t b)
-    {
-        const uint32_t p = Punto(b);
-        destino.Estimado(p);
-        return destino.m.salidaCoste[p];
-    }
+    double Salida(uint32_t b) { return destino.Salida(Punto(b)); }
     double Estimado(uint32_t p) { return destino.Estimado(p); }
 };
 
@@ -295,10 +299,7 @@ struct RedBalizas {
     template <class F>
     void Entradas(F&& f)
     {
-        for (const auto& [p, c] : salidas) {
-            destino.Estimado(p);
-            destino.m.salidaCoste[p] = c;
-        }
+        destino.PonerSalidas(salidas);
         for (const auto& [p, c] : entradas) f(p, c, p, true);
     }
     template <class F>
@@ -307,11 +308,7 @@ struct RedBalizas {
         for (uint32_t i = g.InicioTramos[p]; i < g.InicioTramos[p + 1]; ++i)
             f(g.Hasta[i], g.Millas[i] + kCosteBalizaNm, g.Hasta[i], true);
     }
-    double Salida(uint32_t p)
-    {
-        destino.Estimado(p);
-        return destino.m.salidaCoste[p];
-    }
+    double Salida(uint32_t p) { return destino.Salida(p); }
     double Estimado(uint32_t p) { return destino.Estimado(p); }
 };
 
