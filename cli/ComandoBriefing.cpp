@@ -35,14 +35,9 @@ int ComandoBriefing(const LineaOrden& linea, const std::string& carpetaExe)
     } catch (const ErrorNavirox& x) {
         std::cerr << TextoError(x) << '\n';
     }
-    QString error;
-    const QImage mapa =
-        PintarMapa(e, QSize(kLadoMapa, kLadoMapa), error, fondo ? &*fondo : nullptr);
-    if (!error.isEmpty()) {
-        std::cerr << error.toStdString() << '\n';
-        return 1;
-    }
-    EscribirBriefingPdf(b, mapa, *linea.Valor("--pdf"));
+    const std::optional<QImage> mapa = MapaCompleto(e, fondo ? &*fondo : nullptr);
+    if (!mapa) return 1;
+    EscribirBriefingPdf(b, *mapa, *linea.Valor("--pdf"));
     return 0;
 }
 

@@ -75,15 +75,9 @@ int ComandoMapa(const LineaOrden& linea, const std::string& carpetaExe)
         e.CapaMapa = true;
     }
 
-    QString error;
-    const QImage imagen =
-        PintarMapa(e, QSize(kLadoMapa, kLadoMapa), error, fondo ? &*fondo : nullptr);
-    if (!error.isEmpty()) {
-        // A half-drawn map is not written: a batch run must not pass it off as complete.
-        std::cerr << error.toStdString() << '\n';
-        return 1;
-    }
-    GuardarImagenBmp(imagen, QString::fromLocal8Bit(linea.Argumento("FICHERO.bmp")->c_str()));
+    const std::optional<QImage> imagen = MapaCompleto(e, fondo ? &*fondo : nullptr);
+    if (!imagen) return 1;
+    GuardarImagenBmp(*imagen, QString::fromLocal8Bit(linea.Argumento("FICHERO.bmp")->c_str()));
     return 0;
 }
 

@@ -3,6 +3,9 @@
 #include "cli/Comun.h"
 #include "cli/Ordenes.h"
 
+#include "map/Mapa.h"
+#include "map/PintorMapaQt.h"
+
 #include <QGuiApplication>
 
 #include <iostream>
@@ -30,4 +33,15 @@ int EntradaDelModulo(const char* orden, int n, const char* const* args, const ch
         std::cerr << TextoError(e) << '\n';
         return 1;
     }
+}
+
+std::optional<QImage> MapaCompleto(const Estado& e, const FondoMapa* fondo)
+{
+    QString error;
+    QImage imagen = PintarMapa(e, QSize(kLadoMapa, kLadoMapa), error, fondo);
+    if (!error.isEmpty()) {
+        std::cerr << error.toStdString() << '\n';
+        return std::nullopt;
+    }
+    return imagen;
 }

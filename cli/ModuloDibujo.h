@@ -14,9 +14,14 @@ NAVIROX_EXPORTA int NaviroxComandoMapa(int n, const char* const* args, const cha
 NAVIROX_EXPORTA int NaviroxComandoBriefing(int n, const char* const* args, const char* carpetaExe);
 }
 
-#include <memory>
+#include <QImage>
 
+#include <memory>
+#include <optional>
+
+class FondoMapa;
 class QGuiApplication;
+struct Estado;
 
 // Qt's GUI classes for painting, without a display, while it lives.
 class QtSinPantalla {
@@ -39,3 +44,9 @@ class LineaOrden;
 // so that no exception crosses into the program that loaded the module.
 int EntradaDelModulo(const char* orden, int n, const char* const* args, const char* carpetaExe,
                      int (*comando)(const LineaOrden&, const std::string&));
+
+// The map of `e` as the main window draws it on a 96 dpi screen, with the
+// world under it when `fondo` is given. A map that cannot be drawn whole is
+// said on the error output and none is given back: a half-drawn map must not
+// be written, as a batch run would pass it off as complete.
+std::optional<QImage> MapaCompleto(const Estado& e, const FondoMapa* fondo);
