@@ -89,29 +89,20 @@ public:
     // The settings kept; empty: a first run. When ajustesFallan, keeping one
     // fails as a read-only registry would.
     std::map<QString, bool> ajustes;
+    std::map<QString, double> numerosAjustes;
     bool ajustesFallan = false;
     bool LeerAjuste(const QString& n, bool porDefecto) override
     {
-        const auto i = ajustes.find(n);
-        return i == ajustes.end() ? porDefecto : i->second;
+        return LeerDe(ajustes, n, porDefecto);
     }
-    void GuardarAjuste(const QString& n, bool v) override
-    {
-        if (ajustesFallan)
-            throw std::runtime_error("Cannot write the settings value \"" + n.toStdString() + "\"");
-        ajustes[n] = v;
-    }
-    std::map<QString, double> numerosAjustes;
+    void GuardarAjuste(const QString& n, bool v) override { GuardarEn(ajustes, n, v); }
     double LeerNumeroAjuste(const QString& n, double porDefecto) override
     {
-        const auto i = numerosAjustes.find(n);
-        return i == numerosAjustes.end() ? porDefecto : i->second;
+        return LeerDe(numerosAjustes, n, porDefecto);
     }
     void GuardarNumeroAjuste(const QString& n, double v) override
     {
-        if (ajustesFallan)
-            throw std::runtime_error("Cannot write the settings value \"" + n.toStdString() + "\"");
-        numerosAjustes[n] = v;
+        GuardarEn(numerosAjustes, n, v);
     }
     int MostrarModal(QDialog& d) override
     {
@@ -126,5 +117,20 @@ public:
     {
         if (discoLleno) return *discoLleno;
         return DiscoLocal();
+    }
+
+private:
+    template <class T>
+    static T LeerDe(const std::map<QString, T>& guardados, const QString& n, T porDefecto)
+    {
+        const auto i = guardados.find(n);
+        return i == guardados.end() ? porDefecto : i->second;
+    }
+    template <class T>
+    void GuardarEn(std::map<QString, T>& guardados, const QString& n, T v)
+    {
+        if (ajustesFallan)
+            throw std::runtime_error("Cannot write the settings value \"" + n.toStdString() + "\"");
+        guardados[n] = v;
     }
 };
