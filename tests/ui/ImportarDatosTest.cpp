@@ -4,8 +4,7 @@
 // told, and a failed or cancelled import that leaves the folder as it was.
 #include "route/BuscaPuntos.h"
 #include "route/CabeceraVuelo.h"
-#include "tests/EsperaArranque.h"
-#include "tests/FakeServicios.h"
+#include "tests/VentanaEnCarpeta.h"
 #include "ui/DialogoImportarDatos.h"
 #include "ui/VentanaPrincipal.h"
 
@@ -36,7 +35,6 @@
 
 namespace {
 
-const QString kFixtures = QStringLiteral(NAVIROX_FIXTURES "/");
 const QString kFlightGear = QStringLiteral(NAVIROX_IMPORT_FIXTURES "/flightgear");
 
 using Contenido = std::map<QString, QByteArray>;
@@ -73,23 +71,15 @@ void Escribir(QLineEdit* e, const QString& texto)
     QTest::keyClicks(e, texto);
 }
 
-class ImportarDatos : public ::testing::Test {
+class ImportarDatos : public VentanaEnCarpeta {
 protected:
-    QTemporaryDir datos;
-    Estado estado;
-    FakeServicios servicios;
-    std::unique_ptr<VentanaPrincipal> ventana;
-
     // The window on a copy of the fixture database, with a route through
     // its beacon ABC and its fix XYZ, which the imported data lack.
     void SetUp() override
     {
-        ASSERT_TRUE(datos.isValid());
-        for (const char* f : {"airports.txt", "navaids.txt", "waypoints.txt", "pueblos.txt",
-                              "ats.txt", "aeronaves.pln"})
-            ASSERT_TRUE(QFile::copy(kFixtures + f, datos.filePath(QString::fromLatin1(f))));
-        ventana = std::make_unique<VentanaPrincipal>(estado, servicios);
-        ASSERT_TRUE(ArrancarEn(*ventana, datos.path() + '/'));
+        ASSERT_NO_FATAL_FAILURE(CopiarFixtures({"airports.txt", "navaids.txt", "waypoints.txt",
+                                                "pueblos.txt", "ats.txt", "aeronaves.pln"}));
+        ASSERT_NO_FATAL_FAILURE(Arrancar());
         for (const char* ident : {"ABC", "XYZ"}) {
             const std::vector<PuntoRuta> p = BuscarRadioayudas(estado.Radioayudas, ident);
             ASSERT_EQ(p.size(), 1u) << ident;

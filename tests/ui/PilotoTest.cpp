@@ -4,8 +4,7 @@
 #include "route/DialogoAerovia.h"
 #include "route/DialogoBuscarPunto.h"
 #include "route/DialogoCoordenadas.h"
-#include "tests/EsperaArranque.h"
-#include "tests/FakeServicios.h"
+#include "tests/VentanaEnCarpeta.h"
 #include "tests/Piloto.h"
 #include "ui/VentanaPrincipal.h"
 
@@ -31,22 +30,13 @@ namespace {
 using piloto::Tecla;
 using piloto::Visible;
 
-const QString kFixtures = QStringLiteral(NAVIROX_FIXTURES "/");
-
-class Piloto : public ::testing::Test {
+class Piloto : public VentanaEnCarpeta {
 protected:
-    QTemporaryDir datos;
-    Estado estado;
-    FakeServicios servicios;
-    std::unique_ptr<VentanaPrincipal> ventana;
-
     // The fixture database, with the points of its airway UN725 as fixes.
     void SetUp() override
     {
-        ASSERT_TRUE(datos.isValid());
-        for (const char* f :
-             {"airports.txt", "navaids.txt", "pueblos.txt", "ats.txt", "aeronaves.pln"})
-            ASSERT_TRUE(QFile::copy(kFixtures + f, datos.filePath(f)));
+        ASSERT_NO_FATAL_FAILURE(CopiarFixtures(
+            {"airports.txt", "navaids.txt", "pueblos.txt", "ats.txt", "aeronaves.pln"}));
         QFile fijos(datos.filePath(QStringLiteral("waypoints.txt")));
         ASSERT_TRUE(fijos.open(QIODevice::WriteOnly));
         fijos.write(
@@ -54,8 +44,7 @@ protected:
             "BBB|41000000|-2000000|LEMD\r\nCCC|42000000|-1000000|LEMD\r\n");
         fijos.close();
 
-        ventana = std::make_unique<VentanaPrincipal>(estado, servicios);
-        ASSERT_TRUE(ArrancarEn(*ventana, datos.path() + '/'));
+        ASSERT_NO_FATAL_FAILURE(Arrancar());
         // The header by keyboard: departure, destination, level, aircraft.
         for (const char* t : {"lemd", "lebl", "350"}) {
             QTest::keyClicks(QApplication::focusWidget(), t);
