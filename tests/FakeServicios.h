@@ -11,6 +11,7 @@
 #include <map>
 #include <optional>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 class FakeServicios : public Servicios {
@@ -32,10 +33,7 @@ public:
         titulosPedidos << t;
         filtrosPedidos << f;
         propuestos << p;
-        if (nombresGuardar.empty()) return {};
-        QString n = nombresGuardar.front();
-        nombresGuardar.pop_front();
-        return n;
+        return Siguiente(nombresGuardar);
     }
     // File type chosen with each name; the one preselected when none.
     std::deque<int> tiposGuardar;
@@ -54,18 +52,12 @@ public:
     {
         titulosPedidos << t;
         filtrosPedidos << f;
-        if (nombresAbrir.empty()) return {};
-        QString n = nombresAbrir.front();
-        nombresAbrir.pop_front();
-        return n;
+        return Siguiente(nombresAbrir);
     }
     QString ElegirCarpeta(QWidget*, const QString& t) override
     {
         titulosPedidos << t;
-        if (carpetasElegir.empty()) return {};
-        QString c = carpetasElegir.front();
-        carpetasElegir.pop_front();
-        return c;
+        return Siguiente(carpetasElegir);
     }
     void Mensaje(QWidget*, const QString& t) override { mensajes << t; }
     QStringList preguntas;
@@ -73,10 +65,7 @@ public:
     bool Preguntar(QWidget*, const QString& t) override
     {
         preguntas << t;
-        if (respuestas.empty()) return false;
-        const bool r = respuestas.front();
-        respuestas.pop_front();
-        return r;
+        return Siguiente(respuestas);
     }
     void Error(QWidget*, const QString& t) override { errores << t; }
     bool abreDocumentos = true;  // false: the desktop has no program for them
@@ -120,6 +109,16 @@ public:
     }
 
 private:
+    // The next scripted answer, taken off the queue; an empty one (a cancel,
+    // a "no") when none is left.
+    template <class T>
+    static T Siguiente(std::deque<T>& cola)
+    {
+        if (cola.empty()) return T{};
+        T r = std::move(cola.front());
+        cola.pop_front();
+        return r;
+    }
     template <class T>
     static T LeerDe(const std::map<QString, T>& guardados, const QString& n, T porDefecto)
     {
