@@ -95,11 +95,13 @@ public:
     // `huecos`: how many slots will be named at most.
     explicit PuntosNombrados(size_t huecos)
     {
+        // A point is named by two slots or more (the end of one leg, the
+        // start of the next): room for half the slots, grown should the
+        // table fill past three quarters. A smaller table misses the
+        // caches less.
         size_t n = 1024;
-        while (n < huecos + huecos / 2) n *= 2;
-        memoria_ = MemoriaTemporal(n * sizeof(Entrada));
-        tabla_ = static_cast<Entrada*>(memoria_.Datos());
-        mascara_ = n - 1;
+        while (n < huecos / 2) n *= 2;
+        Dimensionar(n);
         size_t bits = 4096;
         while (bits < 8 * huecos) bits *= 2;
         filtro_.assign(bits / 64, 0);
@@ -146,6 +148,11 @@ public:
         for (size_t i = Lugar(h);; i = (i + 1) & mascara_) {
             Entrada& x = tabla_[i];
             if (x.Numero1 == 0) {
+                if (4 * (enTabla_ + 1) > 3 * (mascara_ + 1)) {
+                    Crecer();
+                    return Numero(ra, k, ident, latitud);
+                }
+                ++enTabla_;
                 x = {k.Ident, k.Lat, static_cast<uint32_t>(++cuenta_)};
                 filtro_[(h & mascaraFiltro_) >> 6] |= uint64_t{1} << (h & 63);
                 return x.Numero1 - 1;
@@ -219,6 +226,28 @@ private:
     // The table's place from the high half, the filter's bit from the low.
     size_t Lugar(uint64_t h) const { return static_cast<size_t>(h >> 32) & mascara_; }
 
+    // An empty table of `n` places, a power of two.
+    void Dimensionar(size_t n)
+    {
+        memoria_ = MemoriaTemporal(n * sizeof(Entrada));
+        tabla_ = static_cast<Entrada*>(memoria_.Datos());
+        mascara_ = n - 1;
+    }
+    // Twice the places, the points kept with their numbers.
+    void Crecer()
+    {
+        const MemoriaTemporal vieja = std::move(memoria_);
+        const Entrada* antes = static_cast<const Entrada*>(vieja.Datos());
+        const size_t n = mascara_ + 1;
+        Dimensionar(2 * n);
+        for (size_t j = 0; j < n; ++j) {
+            if (antes[j].Numero1 == 0) continue;
+            size_t i = Lugar(Hash({antes[j].Ident, antes[j].Lat}));
+            while (tabla_[i].Numero1 != 0) i = (i + 1) & mascara_;
+            tabla_[i] = antes[j];
+        }
+    }
+
     static std::string TextoLargo(std::string_view ident, std::string_view latitud)
     {
         std::string t(ident);
@@ -253,7 +282,7 @@ private:
 
     MemoriaTemporal memoria_;
     Entrada* tabla_ = nullptr;
-    size_t mascara_ = 0, cuenta_ = 0;
+    size_t mascara_ = 0, cuenta_ = 0, enTabla_ = 0;
     std::vector<uint64_t> filtro_;
     uint64_t mascaraFiltro_ = 0;
     std::unordered_map<std::string, uint32_t> largos_;  // kNinguno: no such point

@@ -468,6 +468,37 @@ TEST(RutaAutomatica, PuntosEnUnaTablaGrande)
     EXPECT_EQ(g.Hasta.size(), 3u);
 }
 
+// Airways whose points are all different: every point is named, and each
+// leg joins its own two, however many there are (more than the table of
+// names is first made for).
+TEST(RutaAutomatica, TodosLosPuntosDistintos)
+{
+    Estado e;
+    constexpr int kVias = 3000;
+    for (int i = 0; i < kVias; ++i) {
+        const std::string lat = std::to_string(1000000 + i * 10);
+        AgregarRadioayuda(e.Radioayudas, "A" + std::to_string(i), "FIX", lat, "1000000");
+        AgregarRadioayuda(e.Radioayudas, "B" + std::to_string(i), "FIX", lat, "2000000");
+        AgregarAerovia(e.Aerovias, "V" + std::to_string(i),
+                       {{"A" + std::to_string(i), lat}, {"B" + std::to_string(i), lat}});
+    }
+    BuscadorRutas b(e);
+    const GrafoAerovias& g = b.Aerovias();
+    ASSERT_EQ(g.Puntos(), 2u * kVias);
+    ASSERT_EQ(g.Hasta.size(), static_cast<size_t>(kVias));
+    const TablaTexto& r = e.Radioayudas;
+    int bien = 0;
+    for (size_t p = 0; p < g.Puntos(); ++p) {
+        for (uint32_t i = g.InicioTramos[p]; i < g.InicioTramos[p + 1]; ++i) {
+            const std::string desde(r.Campo(g.Fila[p], ColRadioayuda::Ident));
+            const std::string hasta(r.Campo(g.Fila[g.Hasta[i]], ColRadioayuda::Ident));
+            bien += desde[0] == 'A' && hasta == "B" + desde.substr(1) &&
+                    g.Nombre[g.Aerovia[i]] == "V" + desde.substr(1);
+        }
+    }
+    EXPECT_EQ(bien, kVias);
+}
+
 TEST(RutaAutomatica, AlternativasConOtrasAerovias)
 {
     const Red red = RedDosCaminos({"UB1", {"A", "B", "C"}});
