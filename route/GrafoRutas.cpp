@@ -13,7 +13,6 @@
 #include <new>
 #include <numbers>
 #include <optional>
-#include <tuple>
 #include <unordered_map>
 
 namespace {
@@ -308,17 +307,25 @@ double MillasEntre(const Esfera& a, const Esfera& b)
 
 Rejilla::Rejilla(std::span<const double> latitudes, std::span<const double> longitudes)
 {
-    VectorBloques<std::pair<uint32_t, uint32_t>> orden(latitudes.size());
-    for (size_t i = 0; i < latitudes.size(); ++i) {
+    // Counted by cell, then placed: the points of a cell keep their order.
+    const size_t n = latitudes.size();
+    VectorBloques<uint32_t> celda(n);
+    std::vector<uint32_t> inicio(size_t{kFilas} * kColumnas + 1, 0);
+    for (size_t i = 0; i < n; ++i) {
         const auto fila = static_cast<uint32_t>(Celda(latitudes[i] + 90, kFilas));
         const auto columna =
             static_cast<uint32_t>(Celda(Normalizada(longitudes[i]) + 180, kColumnas));
-        orden[i] = {fila * kColumnas + columna, static_cast<uint32_t>(i)};
+        celda[i] = fila * kColumnas + columna;
+        ++inicio[celda[i] + 1];
     }
-    std::sort(orden.begin(), orden.end());
-    celdas_.resize(orden.size());
-    puntos_.resize(orden.size());
-    for (size_t i = 0; i < orden.size(); ++i) std::tie(celdas_[i], puntos_[i]) = orden[i];
+    for (size_t c = 1; c < inicio.size(); ++c) inicio[c] += inicio[c - 1];
+    celdas_.resize(n);
+    puntos_.resize(n);
+    for (size_t i = 0; i < n; ++i) {
+        const uint32_t k = inicio[celda[i]]++;
+        celdas_[k] = celda[i];
+        puntos_[k] = static_cast<uint32_t>(i);
+    }
 }
 
 Rejilla::RangoCeldas Rejilla::Rango(double latitud, double longitud, double millas) const
