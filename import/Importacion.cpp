@@ -186,9 +186,19 @@ void EscribirCarpeta(const std::string& carpeta, const ResultadoImportacion& r, 
             fs::exists(destino / n, e2))
             quedan.emplace_back(n);
     }
+    // Only a file is read: anything else of that name is refused, whole,
+    // by the change below.
     std::string viejo;
-    if (std::ifstream in(destino / "NOTICE.txt", std::ios::binary); in)
-        viejo.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    const fs::path aviso = destino / "NOTICE.txt";
+    std::error_code e3;
+    if (fs::is_regular_file(aviso, e3)) {
+        try {
+            if (std::ifstream in(aviso, std::ios::binary); in)
+                viejo.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        } catch (const std::ios_base::failure&) {
+            throw ErrorArchivo("Read error", TextoRuta(aviso));
+        }
+    }
     std::vector<std::pair<std::string, std::string>> archivos = r.Archivos;
     for (auto& [nombre, texto] : archivos)
         if (nombre == "NOTICE.txt") texto = MezclarAviso(texto, viejo, importados, quedan);

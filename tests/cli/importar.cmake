@@ -23,11 +23,15 @@ if(NOT CMAKE_SCRIPT_MODE_FILE)
                    -DERRORES= -P ${CMAKE_CURRENT_LIST_FILE})
   # A folder where a file of the database goes stays as it was; the message
   # names it once.
-  add_test(NAME cli_importar_carpeta_ocupada
-           COMMAND ${CMAKE_COMMAND} -DEXE=$<TARGET_FILE:navirox-cli>
-                   "-DEMULADOR=${CMAKE_CROSSCOMPILING_EMULATOR}"
-                   -DFUENTE=${PROJECT_SOURCE_DIR}/tests/import/fixtures/ourairports
-                   -DOCUPADA=${CMAKE_CURRENT_BINARY_DIR}/ocupada -P ${CMAKE_CURRENT_LIST_FILE})
+  # NOTICE.txt, which an import reads first, as well.
+  foreach(ocupado airports.txt NOTICE.txt)
+    add_test(NAME cli_importar_carpeta_ocupada_${ocupado}
+             COMMAND ${CMAKE_COMMAND} -DEXE=$<TARGET_FILE:navirox-cli>
+                     "-DEMULADOR=${CMAKE_CROSSCOMPILING_EMULATOR}"
+                     -DFUENTE=${PROJECT_SOURCE_DIR}/tests/import/fixtures/ourairports
+                     -DOCUPADO=${ocupado} -DOCUPADA=${CMAKE_CURRENT_BINARY_DIR}/ocupada_${ocupado}
+                     -P ${CMAKE_CURRENT_LIST_FILE})
+  endforeach()
   # The per-user folder lives under %APPDATA% on Windows, under
   # $XDG_DATA_HOME elsewhere.
   if(WIN32)
@@ -42,17 +46,17 @@ endif()
 
 if(OCUPADA)
   file(REMOVE_RECURSE ${OCUPADA})
-  file(WRITE ${OCUPADA}/airports.txt/nota "mia")
+  file(WRITE ${OCUPADA}/${OCUPADO}/nota "mia")
   execute_process(COMMAND ${EMULADOR} ${EXE} importar --salida ${OCUPADA} --ourairports ${FUENTE}
                   RESULT_VARIABLE codigo OUTPUT_VARIABLE salida ERROR_VARIABLE errores)
   string(REPLACE "\r\n" "\n" errores "${errores}")
-  file(READ ${OCUPADA}/airports.txt/nota nota)
+  file(READ ${OCUPADA}/${OCUPADO}/nota nota)
   file(GLOB quedan RELATIVE ${OCUPADA} ${OCUPADA}/*)
   list(REMOVE_ITEM quedan .navirox-bloqueo)  # the writers' lock
-  string(FIND "${errores}" "airports.txt:" dosVeces)
+  string(FIND "${errores}" "${OCUPADO}:" dosVeces)
   if(NOT codigo EQUAL 1 OR NOT dosVeces EQUAL -1 OR NOT nota STREQUAL "mia"
-     OR NOT quedan STREQUAL "airports.txt"
-     OR NOT errores MATCHES "^[^\n]*ocupada.airports[.]txt es una carpeta: no se escribe en su lugar[.] [^\n]*\n$")
+     OR NOT quedan STREQUAL "${OCUPADO}"
+     OR NOT errores MATCHES "^[^\n]*ocupada_${OCUPADO}.${OCUPADO} es una carpeta: no se escribe en su lugar[.] [^\n]*\n$")
     message(FATAL_ERROR "codigo ${codigo}, quedan ${quedan}, errores:\n${errores}")
   endif()
   return()
