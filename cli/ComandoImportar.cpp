@@ -90,10 +90,7 @@ int ComandoImportar(const LineaOrden& linea, const std::string& carpetaExe)
     } catch (const ErrorArchivo& e) {
         // The file or folder the message is about goes in front of it, unless
         // the message or its second line names it already.
-        const bool nombrada = e.Ruta().empty() || !e.Detalle().empty() ||
-                              std::string_view(e.what()).find(RutaEnTexto(e.Ruta())) !=
-                                  std::string_view::npos;
-        std::cerr << (nombrada ? "" : TextoVisible(e.Ruta()) + ": ") << TextoError(e)
+        std::cerr << (NombraSuRuta(e) ? "" : TextoVisible(e.Ruta()) + ": ") << TextoError(e)
                   << '\n';
         return 1;
     }

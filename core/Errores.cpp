@@ -53,3 +53,9 @@ std::string RutaEnTexto(std::string_view ruta)
     return Cp1252DeUtf8(ruta);
 #endif
 }
+
+bool NombraSuRuta(const ErrorArchivo& e)
+{
+    return e.Ruta().empty() || !e.Detalle().empty() ||
+           std::string_view(e.what()).find(RutaEnTexto(e.Ruta())) != std::string_view::npos;
+}

@@ -58,6 +58,10 @@ private:
 // core (the system's UTF-8 names elsewhere are converted).
 std::string RutaEnTexto(std::string_view ruta);
 
+// Whether the text of `e`, its message or its second line, names its path
+// already (or it has none), so that a caller need not put the path in front.
+bool NombraSuRuta(const ErrorArchivo& e);
+
 // A division whose divisor is zero: "Floating point division by zero".
 class ErrorDivisionCero : public ErrorNavirox {
 public:

@@ -360,9 +360,10 @@ void DialogoImportarDatos::Importar()
             fin->Cancelada = true;
             fin->Error = DeCp1252(e.what());
         } catch (const ErrorArchivo& e) {
-            // The file or folder the message is about goes in front of it.
-            fin->Error = (e.Ruta().empty() ? QString() : RutaQt(e.Ruta()) + QStringLiteral(": ")) +
-                         DeCp1252(e.what());
+            // The file or folder the message is about goes in front of it,
+            // unless the message or its second line names it already.
+            fin->Error = (NombraSuRuta(e) ? QString() : RutaQt(e.Ruta()) + QStringLiteral(": ")) +
+                         DeCp1252(TextoCompleto(e));
         } catch (const std::bad_alloc&) {
             fin->Error = QStringLiteral("Out of memory");
         } catch (const std::exception& e) {

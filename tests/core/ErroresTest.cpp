@@ -75,6 +75,23 @@ TEST(Errores, UnErrorDeLecturaNombraElArchivoLeido)
     EXPECT_EQ(LeyendoArchivo("d/ats.txt", [] { return 7; }), 7);
 }
 
+// Whether a caller must put the path in front of a message, so that no
+// message names its file twice nor leaves it out.
+TEST(Errores, UnMensajeDiceSiYaNombraSuRuta)
+{
+    struct Caso {
+        ErrorArchivo error;
+        bool nombra;
+    };
+    const Caso casos[] = {
+        {{"Disk full", "d/a.txt"}, true},  // in its second line
+        {{"d/a.txt es una carpeta: no se escribe en su lugar.", "d/a.txt"}, true},
+        {{"no se encuentra la carpeta", "d/a.txt"}, false},
+        {{"Read error", ""}, true},  // no path to name
+    };
+    for (const Caso& c : casos) EXPECT_EQ(NombraSuRuta(c.error), c.nombra) << c.error.what();
+}
+
 TEST(Errores, UnCampoQueNoEsEnteroSeNombra)
 {
     struct Caso {

@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -214,6 +215,35 @@ TEST_F(ImportarDatos, UnaFuenteQueFallaDejaLaCarpetaComoEstaba)
     EXPECT_EQ(servicios.errores[0], falta + QStringLiteral(": no se encuentra el archivo"));
     EXPECT_EQ(Leer(datos.path()), antes);
     EXPECT_EQ(ventana->windowTitle(), tituloAntes);
+}
+
+// A folder standing where the notice goes is refused before anything is
+// written, named once, and left whole with the rest of the database.
+TEST_F(ImportarDatos, UnaCarpetaDondeVaUnArchivoSeRespeta)
+{
+    const QString aviso = QDir(datos.path()).filePath(QStringLiteral("NOTICE.txt"));
+    QFile::remove(aviso);
+    ASSERT_TRUE(QDir().mkpath(aviso));
+    QFile mio(aviso + QStringLiteral("/mio.txt"));
+    ASSERT_TRUE(mio.open(QIODevice::WriteOnly));
+    mio.write("mio");
+    mio.close();
+    const Contenido antes = Leer(datos.path());
+    servicios.carpetasElegir = {kFlightGear};
+    Importar([&](DialogoImportarDatos& d) {
+        Clic(d.botonElegirXPlane);
+        Clic(d.botonImportar);
+        ASSERT_TRUE(Esperar([&] { return !d.Importando(); }));
+        Clic(d.botonCerrar);
+    });
+    ASSERT_EQ(servicios.errores.size(), 1);
+    EXPECT_EQ(servicios.errores[0],
+              QFileInfo(aviso).canonicalFilePath() +
+                  QStringLiteral(" es una carpeta: no se escribe en su lugar. C\u00e1mbiele el "
+                                 "nombre o elija otra carpeta de datos."));
+    Contenido despues = Leer(datos.path());
+    despues.erase(QStringLiteral(".navirox-bloqueo"));  // the writers' lock, empty
+    EXPECT_EQ(despues, antes);
 }
 
 #ifndef _WIN32
