@@ -176,8 +176,9 @@ void EscrituraCarpeta::Reemplazar(const std::vector<std::pair<std::string, std::
         const std::string actual = c.Actual(a.first);
         std::error_code ec;
         if (fs::is_directory(fs::symlink_status(RutaSistema(actual), ec)))
-            throw ErrorArchivo(actual + " es una carpeta: no se escribe en su lugar. "
-                                        "C\xE1mbiele el nombre o elija otra carpeta de datos.",
+            throw ErrorArchivo(RutaEnTexto(actual) +
+                                   " es una carpeta: no se escribe en su lugar. C\xE1mbiele el "
+                                   "nombre o elija otra carpeta de datos.",
                                actual);
         lista.push_back({a.first, Existe(actual)});
     }
