@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QKeySequence>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
@@ -152,6 +153,8 @@ FichaAeronave::FichaAeronave(const DisenoFicha& diseno, Estado& estado, Servicio
 {
     Construir(diseno);
     connect(botonAceptar, &QPushButton::clicked, this, &FichaAeronave::Aceptar);
+    // Out of the tab order, and Enter in a field does not accept: Alt+A does.
+    AtajoDeTeclado(botonAceptar, this, QKeySequence(Qt::ALT | Qt::Key_A));
 }
 
 void FichaAeronave::GuardarYCerrar(int posicion, const std::function<void()>& cambio)

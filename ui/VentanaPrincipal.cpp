@@ -324,6 +324,9 @@ void VentanaPrincipal::CrearControles()
         b->setAccessibleName(b->toolTip());
         b->setToolTipDuration(100000);  // 100 s
     }
+    // Icons without a letter of their own: Alt+M (modificar) and Alt+N (nueva).
+    AtajoDeTeclado(botonEditarAeronave, this, QKeySequence(Qt::ALT | Qt::Key_M));
+    AtajoDeTeclado(botonNuevaAeronave, this, QKeySequence(Qt::ALT | Qt::Key_N));
 
     rotuloCarga = etiqueta(QStringLiteral("Carga de Pago:"), 39, 150, "rotuloCarga");
     rotuloLibras = etiqueta(QStringLiteral("Lb."), 273, 150, "rotuloLibras");

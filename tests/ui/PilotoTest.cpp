@@ -1,6 +1,7 @@
 // A pilot at the main window with the keyboard and the mouse: the route
 // list brings every point added or moved into sight, and a file no desktop
 // program can show is still found.
+#include "aircraft/FichaAeronaveQt.h"
 #include "route/DialogoAerovia.h"
 #include "route/DialogoBuscarPunto.h"
 #include "route/DialogoCoordenadas.h"
@@ -242,6 +243,32 @@ TEST_F(Piloto, RutaSoloConElTeclado)
 }
 
 // No program for the map picture: the user is told where the file is.
+// The aircraft dialogs by the keyboard alone: Alt+N opens the new aircraft's,
+// typed and accepted with Alt+A; Alt+M opens the chosen aircraft's.
+TEST_F(Piloto, AeronavesSoloConElTeclado)
+{
+    const size_t antes = estado.Aeronaves.size();
+    servicios.alMostrar = [&](QDialog& d) {
+        ASSERT_TRUE(piloto::Activar(d));
+        QTest::keyClicks(QApplication::focusWidget(), "DASH8");
+        Tecla(QApplication::focusWidget(), Qt::Key_A, Qt::AltModifier);
+        EXPECT_FALSE(d.isVisible());  // accepted and closed
+    };
+    Tecla(QApplication::focusWidget(), Qt::Key_N, Qt::AltModifier);
+    ASSERT_EQ(servicios.modales, 1);
+    ASSERT_EQ(estado.Aeronaves.size(), antes + 1);
+    EXPECT_EQ(estado.Aeronaves.back().Identificacion, "DASH8");
+
+    QString mostrado;
+    servicios.alMostrar = [&](QDialog& d) {
+        mostrado = dynamic_cast<FichaAeronave&>(d).campoIdentificacion->text();
+    };
+    ASSERT_TRUE(piloto::Activar(*ventana));
+    Tecla(QApplication::focusWidget(), Qt::Key_M, Qt::AltModifier);
+    EXPECT_EQ(servicios.modales, 2);
+    EXPECT_EQ(mostrado, ventana->listaAeronaves->currentText());
+}
+
 TEST_F(Piloto, SinVisorSeDiceDondeQuedaElArchivo)
 {
     QTemporaryDir carpeta;
