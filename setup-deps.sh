@@ -5,8 +5,9 @@ set -euo pipefail
 # qt6-translations-l10n: Qt's own texts (buttons, file dialogs) in Spanish;
 # file and dpkg-dev make the .deb (cpack), the validators check its menu entry;
 # poppler-utils and qpdf read back the briefing's PDF in the tests; lintian
-# checks the .deb and man-db renders its manual pages (tests/paquete.sh).
-PAQUETES=(cmake make g++ qt6-base-dev qt6-translations-l10n libgl-dev libgtest-dev pkg-config
+# checks the .deb and man-db renders its manual pages (tests/paquete.sh);
+# ninja-build and ccache make builds and rebuilds shorter.
+PAQUETES=(cmake make ninja-build ccache g++ qt6-base-dev qt6-translations-l10n libgl-dev libgtest-dev pkg-config
           zlib1g-dev libicu-dev file dpkg-dev desktop-file-utils appstream poppler-utils qpdf
           lintian man-db)
 [ $# -gt 0 ] && PAQUETES=("$@")

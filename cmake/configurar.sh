@@ -6,5 +6,14 @@
 set -euo pipefail
 werror=OFF
 [ "${CI:-}" = true ] && werror=ON
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON -DNAVIROX_WERROR=$werror \
+# Ninja and a compiler cache when the machine has them; a build folder keeps
+# the generator it was first configured with.
+opciones=()
+if [ ! -f build/CMakeCache.txt ] && command -v ninja >/dev/null 2>&1; then
+  opciones+=(-G Ninja)
+fi
+if command -v ccache >/dev/null 2>&1; then
+  opciones+=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+fi
+cmake -S . -B build "${opciones[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON -DNAVIROX_WERROR=$werror \
   >/dev/null
