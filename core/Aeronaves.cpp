@@ -130,15 +130,23 @@ std::string RutaAeronaves(const Estado& e)
 }
 
 // The lock of the aircraft file's folder, taken without waiting: another
-// window saving at this very moment makes the save give up.
-Bloqueo BloquearAeronaves(const std::string& ruta)
+// window saving at this very moment makes the save give up, and so does a
+// lock that cannot be taken at all, which is named with its cause.
+Bloqueo BloquearAeronaves(const std::string& ruta, const Disco& disco)
 {
     const fs::path carpeta = RutaSistema(ruta).parent_path();
-    Bloqueo b(ArchivoBloqueo(TextoRuta(carpeta)), Bloqueo::Modo::Exclusivo, false, true);
+    const std::string archivo = ArchivoBloqueo(TextoRuta(carpeta));
+    Bloqueo b = disco.Bloquear(archivo, Bloqueo::Modo::Exclusivo, false, true);
     if (b.Ocupado())
         throw ErrorArchivo("Otra ventana de Navirox est\xE1 guardando el archivo de aeronaves en "
                            "este momento. Vuelva a intentarlo.",
                            ruta);
+    if (!b.Tomado())
+        throw ErrorArchivo("No se puede tomar el bloqueo " + RutaEnTexto(archivo) + ": " +
+                               CausaBloqueo(b.Error()) +
+                               ". Las aeronaves no se guardan sin \xE9l: compruebe el archivo y "
+                               "la carpeta.",
+                           archivo);
     return b;
 }
 
@@ -166,7 +174,7 @@ void Escribir(const std::string& ruta, const std::vector<Aeronave>& tabla, const
 void GuardarAeronaves(const Estado& e, const Disco& disco)
 {
     const std::string ruta = RutaAeronaves(e);
-    const Bloqueo bloqueo = BloquearAeronaves(ruta);
+    const Bloqueo bloqueo = BloquearAeronaves(ruta, disco);
     Escribir(ruta, e.Aeronaves, disco);
 }
 
@@ -183,7 +191,7 @@ bool TablaAeronavesLlena(const Estado& e)
 void AgregarAeronave(Estado& e, const Aeronave& a, const Disco& disco)
 {
     const std::string ruta = RutaAeronaves(e);
-    const Bloqueo bloqueo = BloquearAeronaves(ruta);
+    const Bloqueo bloqueo = BloquearAeronaves(ruta, disco);
     // Another window may have saved aircraft since this one read the file:
     // the new one goes after theirs.
     std::vector<Aeronave> tabla = TablaDelArchivo(ruta).value_or(e.Aeronaves);
@@ -199,7 +207,7 @@ void AgregarAeronave(Estado& e, const Aeronave& a, const Disco& disco)
 void ModificarAeronave(Estado& e, int32_t fila, const Aeronave& a, const Disco& disco)
 {
     const std::string ruta = RutaAeronaves(e);
-    const Bloqueo bloqueo = BloquearAeronaves(ruta);
+    const Bloqueo bloqueo = BloquearAeronaves(ruta, disco);
     const size_t i = static_cast<size_t>(fila - 1);
     std::vector<Aeronave> tabla = e.Aeronaves;
     if (auto archivo = TablaDelArchivo(ruta); archivo && *archivo != e.Aeronaves) {

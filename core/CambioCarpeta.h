@@ -17,6 +17,7 @@
 #include "core/Bloqueo.h"
 
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -24,12 +25,17 @@
 class EscrituraCarpeta {
 public:
     // Takes the folder's lock without waiting: when another process holds
-    // it, throws ErrorArchivo saying so. Then resolves a change that a dead
-    // process left. The folder must exist.
+    // it, or it cannot be taken for any other reason (the lock file cannot
+    // be made, the disk has no locks), throws ErrorArchivo saying so and
+    // naming the lock file. Then resolves a change that a dead process left;
+    // a change folder, list or name that no change of ours leaves (a link,
+    // a name outside the database's files, a list too large or not a file,
+    // a file whose only copy would be lost) is refused, untouched, with the
+    // entry named. The folder must exist.
     EscrituraCarpeta(const std::string& carpeta, const Disco& disco = DiscoLocal());
 
-    // Puts the files (bare name, whole text) into the folder at once; other
-    // files of the folder stay. On a failure the folder is left as it was
+    // Puts the files (bare name, whole text; only the database's five files
+    // and NOTICE.txt) into the folder at once; other files of the folder stay. On a failure the folder is left as it was
     // and ErrorArchivo is thrown; should the undo itself fail, the next one
     // to open the folder finishes it.
     void Reemplazar(const std::vector<std::pair<std::string, std::string>>& archivos);
@@ -45,12 +51,16 @@ private:
 
 // Held by a reader of a folder's database while it reads: a writer at work
 // is waited for, a change a dead one left is resolved first, and no change
-// starts until the reader is done. A folder that has never been written
-// through an EscrituraCarpeta (no lock file) is read as it is. A change that
-// cannot be resolved throws ErrorArchivo.
+// starts until the reader is done. The lock file is created when missing; a
+// folder where it cannot be (read-only) is read without the lock, and the
+// reader then checks the files' identity around its load (IdentidadBase). A
+// change that cannot be resolved, or that holds anything a change of ours
+// does not leave, throws ErrorArchivo and is not touched.
 class LecturaCarpeta {
 public:
     explicit LecturaCarpeta(const std::string& carpeta, const Disco& disco = DiscoLocal());
+    // Whether the lock is held: no writer can change the files meanwhile.
+    bool Bloqueada() const { return bloqueo_.Tomado(); }
 
 private:
     Bloqueo bloqueo_;
@@ -59,3 +69,20 @@ private:
 // Resolves a change that a dead process left in `carpeta`, waiting for a
 // writer at work there; true when the folder is left without one.
 bool ResolverCarpeta(const std::string& carpeta, const Disco& disco = DiscoLocal());
+
+// A line of a change's list: a file of the database, and whether the folder
+// had a file of that name before.
+struct EntradaListaCambio {
+    std::string Nombre;
+    bool Habia = false;
+};
+// The list's text ("1 airports.txt" a line, CR LF), read as a change reads
+// it: a name that is not one of the database's files (a path, another file,
+// a name twice), a line of another form or a list over 4 KiB throws
+// ErrorNavirox saying what is wrong.
+std::vector<EntradaListaCambio> LeerListaCambio(std::string_view texto);
+
+// What tells whether a database's files were replaced during a load made
+// without the lock: each file's identity, size and time of change.
+std::vector<long long> IdentidadBase(const std::string& carpeta);
+

@@ -19,6 +19,7 @@
 #include <filesystem>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <string_view>
 
 namespace {
@@ -582,19 +583,27 @@ void CargarDatos(Estado& e, const std::string& carpetaDatos, std::vector<AvisoCa
     // sequential order, so a failure is that of the first failing file, and
     // the tables after it stay as they were, exactly as a load of one file
     // after another.
-    Carga c;
-    c.carpeta = e.CarpetaDatos;
+    // Without the lock (a read-only folder) a writer could replace the files
+    // while they are read: the load is then made again when their identity
+    // changed meanwhile.
+    std::optional<Carga> carga;
     const bool conPoblaciones = poblaciones == CargaPoblaciones::Si;
-    c.leido[kPoblaciones] = !conPoblaciones;  // left out: as read, and empty
-    EnDosHilos(
-        true,
-        [&c, conPoblaciones] {
-            if (conPoblaciones) c.Leer({kPoblaciones, kAerovias});
-            else c.Leer({kAerovias});
-        },
-        [&c] {
-            c.Leer({kAeropuertos, kRadioayudas, kFijos});
-        });
+    for (int intento = 0;; ++intento) {
+        const std::vector<long long> antes =
+            lectura.Bloqueada() ? std::vector<long long>() : IdentidadBase(e.CarpetaDatos);
+        Carga& c = carga.emplace();
+        c.carpeta = e.CarpetaDatos;
+        c.leido[kPoblaciones] = !conPoblaciones;  // left out: as read, and empty
+        EnDosHilos(
+            true,
+            [&c, conPoblaciones] {
+                if (conPoblaciones) c.Leer({kPoblaciones, kAerovias});
+                else c.Leer({kAerovias});
+            },
+            [&c] { c.Leer({kAeropuertos, kRadioayudas, kFijos}); });
+        if (lectura.Bloqueada() || intento == 2 || IdentidadBase(e.CarpetaDatos) == antes) break;
+    }
+    Carga& c = *carga;
 
     for (int a = 0; a < kArchivos; ++a) {
         if (!c.leido[a]) break;  // never begun: an earlier file of its thread failed

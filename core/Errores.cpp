@@ -17,21 +17,26 @@ std::string DetalleArchivo(std::string_view mensaje, const std::string& ruta)
     if (mensaje == "File not found")
         return "No se encuentra el archivo " + r +
                ": compruebe que existe y que su nombre y su carpeta est\xE1n bien escritos.";
-    if (mensaje == "Access denied")
+    if (mensaje == kAccesoDenegado)
         return "No se puede abrir " + r +
                ": compruebe que es un archivo, no una carpeta, y que tiene permiso para leerlo.";
     if (mensaje == "Read error")
         return "No se ha podido leer entero " + r +
                ": compruebe el disco o vuelva a copiar el archivo.";
-    if (mensaje == "Disk full")
+    if (mensaje == kDiscoLleno)
         return "No cabe " + r + " en el disco: libere espacio o gu\xE1rdelo en otra carpeta.";
-    if (Empieza(mensaje, "Cannot create file"))
+    if (Empieza(mensaje, kNoSePuedeCrear))
         return "No se puede escribir " + r +
                ": compruebe que la carpeta existe y que tiene permiso para escribir en ella.";
     return {};
 }
 
 }  // namespace
+
+std::string NoSePuedeCrear(const std::string& ruta)
+{
+    return std::string(kNoSePuedeCrear) + " \"" + RutaEnTexto(ruta) + "\"";
+}
 
 std::string TextoCompleto(const std::exception& e)
 {

@@ -37,6 +37,15 @@ private:
     std::string texto_;
 };
 
+// The first lines of the fixed file messages that are not the missing file's
+// "File not found" nor "Read error": a full disk, a file that cannot be
+// opened for reading, one that cannot be created (followed by its quoted path).
+inline constexpr const char* kDiscoLleno = "El disco est\xE1 lleno";
+inline constexpr const char* kAccesoDenegado = "Acceso denegado";
+inline constexpr const char* kNoSePuedeCrear = "No se puede crear el archivo";
+// kNoSePuedeCrear with the path quoted: No se puede crear el archivo "d/a.txt".
+std::string NoSePuedeCrear(const std::string& ruta);
+
 // A file that cannot be opened, read or written. The message is the user's
 // text ("File not found"); the path is kept apart for tests and the CLI. The
 // detail of the fixed messages (not found, access denied, read error, disk

@@ -222,7 +222,7 @@ std::unique_ptr<ArchivoMapeado> ArchivoMapeado::Abrir(const std::string& ruta)
     CloseHandle(f);
     return a;
 #elif defined(NAVIROX_POSIX)
-    const int fd = ::open(ruta.c_str(), O_RDONLY | O_CLOEXEC);
+    const int fd = ::open(ruta.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) return nullptr;
     struct stat st;
     if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size < 0) {

@@ -36,6 +36,8 @@ semilla() {  # harness corpus
     fpl) fuente=; patron='*.fpl' ;;
     pln_antiguo) fuente=; patron='*.PLN' ;;
     plan_ajeno) fuente=; patron='egll_lfpg*' ;;
+    lista_cambio) printf '1 airports.txt\r\n0 pueblos.txt\r\n1 NOTICE.txt\r\n' > "$2/a"
+                  printf '1 ../fuera/x\r\n' > "$2/b"; return ;;
     entero) printf '350' > "$2/a"; printf ' -$1F' > "$2/b"; printf '0x7FFFFFFF' > "$2/c"; return ;;
     coordenada) printf "N40* 29.61'" > "$2/a"; printf "W3* 34.01'" > "$2/b"; printf '40493556' > "$2/c"; return ;;
     ruta) printf 'LEMD/36L N0450F350 DCT CJN UL150 ASTRO DCT LEBL' > "$2/a"

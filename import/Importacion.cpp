@@ -163,6 +163,9 @@ ResultadoImportacion Importar(const RutasImportacion& rutas, const OpcionesImpor
     return imp.Componer();
 }
 
+// The notice is a page of text; the old one is read whole up to this.
+constexpr size_t kMaxAvisoViejo = 4u << 20;
+
 void EscribirCarpeta(const std::string& carpeta, const ResultadoImportacion& r, const Disco& disco)
 {
     std::error_code ec;
@@ -186,17 +189,22 @@ void EscribirCarpeta(const std::string& carpeta, const ResultadoImportacion& r, 
             fs::exists(destino / n, e2))
             quedan.emplace_back(n);
     }
-    // Only a file is read: anything else of that name is refused, whole,
-    // by the change below.
+    // Only a file of its own is read, never through a link (whose target
+    // could be anybody's file): a folder of that name is refused, whole, by
+    // the change below, and a link or a pipe here.
     std::string viejo;
-    const fs::path aviso = destino / "NOTICE.txt";
-    std::error_code e3;
-    if (fs::is_regular_file(aviso, e3)) {
-        try {
-            if (std::ifstream in(aviso, std::ios::binary); in)
-                viejo.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-        } catch (const std::ios_base::failure&) {
-            throw ErrorArchivo("Read error", TextoRuta(aviso));
+    {
+        CarpetaAbierta c;
+        if (CarpetaAbierta::Abrir(TextoRuta(destino), c))
+            throw ErrorArchivo("no se puede abrir la carpeta", TextoRuta(destino));
+        if (MirarEntrada(c, "NOTICE.txt").Tipo != EntradaCarpeta::Clase::Carpeta) {
+            try {
+                viejo = LeerArchivoPropio(c, "NOTICE.txt", kMaxAvisoViejo).value_or("");
+            } catch (ErrorArchivo& x) {
+                x.Detallar("Borre " + RutaEnTexto(c.Dentro("NOTICE.txt")) +
+                           " o c\xE1mbielo por el aviso mismo, y vuelva a importar.");
+                throw;
+            }
         }
     }
     std::vector<std::pair<std::string, std::string>> archivos = r.Archivos;

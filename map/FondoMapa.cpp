@@ -115,6 +115,13 @@ void FondoMapa::Comprobar(const std::string& ruta)
 
 FondoMapa FondoMapa::Leer(const std::string& ruta)
 {
+    // A pipe or a device of that name would be waited on for ever.
+    std::error_code ec;
+    const auto estado = std::filesystem::status(RutaSistema(ruta), ec);
+    if (!ec && std::filesystem::exists(estado) && !std::filesystem::is_regular_file(estado))
+        throw ErrorArchivo("No se puede abrir el fondo del mapa (" + RutaEnTexto(ruta) +
+                               "): no es un archivo normal. El mapa se dibuja sin fondo.",
+                           ruta);
     if (auto mapa = ArchivoMapeado::Abrir(ruta)) return FondoMapa(std::move(mapa), ruta);
     std::ifstream f(RutaSistema(ruta), std::ios::binary);
     if (!f)

@@ -455,7 +455,7 @@ void GuardarImagenBmp(const QImage& imagen, const QString& ruta, const Disco& di
     QByteArray bytes;
     QBuffer buffer(&bytes);
     if (!buffer.open(QIODevice::WriteOnly) || !imagen.save(&buffer, "BMP"))
-        throw ErrorArchivo("Cannot create file \"" + nombre + "\"", nombre);
+        throw ErrorArchivo(NoSePuedeCrear(nombre), nombre);
     disco.EscribirSeguro(nombre, [&bytes](std::ostream& out) {
         out.write(bytes.constData(), static_cast<std::streamsize>(bytes.size()));
     });

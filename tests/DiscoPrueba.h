@@ -24,6 +24,9 @@ public:
     bool sincronizar = false;  // flush for real (slow); a test of order need not
     // Run before each step with its number, to start another writer there.
     std::function<void(int)> antesDelPaso;
+    // The system's answer to taking a lock (its file's path): empty takes it
+    // for real; busy is resource_unavailable_try_again.
+    std::function<std::error_code(const std::string&)> fallaBloqueo;
 
     mutable int pasos = 0;
     mutable bool muerto = false;
@@ -38,10 +41,11 @@ public:
         return r;
     }
 
-    std::error_code CrearNuevo(ArchivoAbierto& a) const override
+    std::error_code CrearNuevo(const CarpetaAbierta& c, const std::string& n,
+                               ArchivoAbierto& a) const override
     {
-        if (auto ec = Paso("crear " + a.Ruta)) return ec;
-        const std::error_code ec = Disco::CrearNuevo(a);
+        if (auto ec = Paso("crear " + c.Dentro(n))) return ec;
+        const std::error_code ec = Disco::CrearNuevo(c, n, a);
         if (!ec) abiertos_.push_back(a.Sistema);
         return ec;
     }
@@ -61,25 +65,34 @@ public:
         std::erase(abiertos_, a.Sistema);
         return Disco::Cerrar(a);
     }
-    std::error_code Renombrar(const std::string& de, const std::string& a) const override
+    std::error_code Renombrar(const CarpetaAbierta& c1, const std::string& n1,
+                              const CarpetaAbierta& c2, const std::string& n2) const override
     {
-        if (auto ec = Paso("renombrar " + de + " " + a)) return ec;
-        return Disco::Renombrar(de, a);
+        if (auto ec = Paso("renombrar " + c1.Dentro(n1) + " " + c2.Dentro(n2))) return ec;
+        return Disco::Renombrar(c1, n1, c2, n2);
     }
-    std::error_code SincronizarCarpeta(const std::string& c) const override
+    std::error_code SincronizarCarpeta(const CarpetaAbierta& c) const override
     {
-        if (auto ec = Paso("sincronizar carpeta " + c)) return ec;
+        if (auto ec = Paso("sincronizar carpeta " + c.Ruta())) return ec;
         return sincronizar ? Disco::SincronizarCarpeta(c) : std::error_code();
     }
-    std::error_code Quitar(const std::string& r) const override
+    std::error_code Quitar(const CarpetaAbierta& c, const std::string& n,
+                           bool carpeta = false) const override
     {
-        if (auto ec = Paso("quitar " + r)) return ec;
-        return Disco::Quitar(r);
+        if (auto ec = Paso("quitar " + c.Dentro(n))) return ec;
+        return Disco::Quitar(c, n, carpeta);
     }
-    std::error_code CrearCarpeta(const std::string& r) const override
+    std::error_code CrearCarpeta(const CarpetaAbierta& c, const std::string& n) const override
     {
-        if (auto ec = Paso("crear carpeta " + r)) return ec;
-        return Disco::CrearCarpeta(r);
+        if (auto ec = Paso("crear carpeta " + c.Dentro(n))) return ec;
+        return Disco::CrearCarpeta(c, n);
+    }
+    Bloqueo Bloquear(const std::string& ruta, Bloqueo::Modo modo, bool esperar,
+                     bool crear) const override
+    {
+        if (fallaBloqueo)
+            if (const std::error_code ec = fallaBloqueo(ruta)) return Bloqueo::Fallido(ec);
+        return Disco::Bloquear(ruta, modo, esperar, crear);
     }
 
 private:

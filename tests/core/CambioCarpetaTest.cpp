@@ -221,7 +221,7 @@ TEST(CambioCarpeta, UnFalloAlMoverDevuelveLosViejos)
     // ats.txt, the third old file in the order of the list, fails to step
     // aside: the two moved before it come back.
     const std::string apartar = "renombrar " + t.Texto() + "ats.txt ";
-    const std::string mensaje = "Cannot create file \"" + t.Texto() + "ats.txt\"";
+    const std::string mensaje = NoSePuedeCrear(t.Texto() + "ats.txt");
     Dejar(t.ruta, Con(kViejos, {}));
     DiscoPrueba d;
     d.falla = [&](int, const std::string& que) { return que.rfind(apartar, 0) == 0; };
@@ -314,12 +314,17 @@ TEST(CambioCarpeta, UnaCarpetaConElNombreDeUnArchivoSeRespeta)
     EXPECT_EQ(ContenidoCarpeta(t.ruta), esperado);
 }
 
-TEST(CambioCarpeta, LeerUnaCarpetaSinEscritorNoCreaNada)
+// A reader makes the lock file, so that a first import waits for it, and
+// nothing else.
+TEST(CambioCarpeta, LeerUnaCarpetaSinEscritorCreaSoloElBloqueo)
 {
     CarpetaPrueba t("navirox-cambio");
     Dejar(t.ruta, Con(kViejos, {}));
-    { LecturaCarpeta lectura(t.Texto()); }
-    EXPECT_FALSE(fs::exists(t.ruta / ".navirox-bloqueo"));
+    {
+        LecturaCarpeta lectura(t.Texto());
+        EXPECT_TRUE(lectura.Bloqueada());
+    }
+    EXPECT_TRUE(fs::is_regular_file(t.ruta / ".navirox-bloqueo"));
     EXPECT_TRUE(ResolverCarpeta(t.Texto()));
     EXPECT_EQ(ContenidoCarpeta(t.ruta), Con(kViejos, {}));
 }

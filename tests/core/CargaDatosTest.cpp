@@ -471,8 +471,8 @@ TEST(CargaDatos, FallosParanLaCarga)
         {"airports.txt", false, "File not found", 0, 0},
         {"navaids.txt", false, "File not found", 3, 0},
         {"aeronaves.pln", false, "File not found", 3, 5},
-        {"airports.txt", true, "Access denied", 0, 0},
-        {"ats.txt", true, "Access denied", 3, 5},
+        {"airports.txt", true, "Acceso denegado", 0, 0},
+        {"ats.txt", true, "Acceso denegado", 3, 5},
     };
     for (const auto& c : casos) {
         CarpetaTemporal dir("carga");

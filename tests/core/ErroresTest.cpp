@@ -21,13 +21,13 @@ TEST(Errores, LosMensajesFijosDeArchivoNombranElArchivo)
         {"File not found",
          "No se encuentra el archivo d/a.txt: compruebe que existe y que su nombre y su carpeta "
          "est\xE1n bien escritos."},
-        {"Access denied",
+        {"Acceso denegado",
          "No se puede abrir d/a.txt: compruebe que es un archivo, no una carpeta, y que tiene "
          "permiso para leerlo."},
         {"Read error",
          "No se ha podido leer entero d/a.txt: compruebe el disco o vuelva a copiar el archivo."},
-        {"Disk full", "No cabe d/a.txt en el disco: libere espacio o gu\xE1rdelo en otra carpeta."},
-        {"Cannot create file \"d/a.txt\"",
+        {"El disco est\xE1 lleno", "No cabe d/a.txt en el disco: libere espacio o gu\xE1rdelo en otra carpeta."},
+        {"No se puede crear el archivo \"d/a.txt\"",
          "No se puede escribir d/a.txt: compruebe que la carpeta existe y que tiene permiso para "
          "escribir en ella."},
         {"no se encuentra la carpeta", ""},  // a message of its own says it all
@@ -63,7 +63,7 @@ TEST(Errores, UnErrorDeLecturaNombraElArchivoLeido)
                                     "el disco o vuelva a copiar el archivo.");
     }
     // A failure that already names its file, or is of another kind, passes as it is.
-    const ErrorArchivo pasan[] = {{"Read error", "x.txt"}, {"Disk full", ""}};
+    const ErrorArchivo pasan[] = {{"Read error", "x.txt"}, {"El disco est\xE1 lleno", ""}};
     for (const ErrorArchivo& p : pasan) {
         try {
             LeyendoArchivo("d/ats.txt", [&]() -> int { throw p; });
@@ -84,7 +84,7 @@ TEST(Errores, UnMensajeDiceSiYaNombraSuRuta)
         bool nombra;
     };
     const Caso casos[] = {
-        {{"Disk full", "d/a.txt"}, true},  // in its second line
+        {{"El disco est\xE1 lleno", "d/a.txt"}, true},  // in its second line
         {{"d/a.txt es una carpeta: no se escribe en su lugar.", "d/a.txt"}, true},
         {{"no se encuentra la carpeta", "d/a.txt"}, false},
         {{"Read error", ""}, true},  // no path to name

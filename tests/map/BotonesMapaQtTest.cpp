@@ -178,7 +178,7 @@ TEST_F(BotonesMapa, EnviarAlVisor)
     ASSERT_TRUE(QDir().mkdir(bmp));
     QTest::mouseClick(ventana->botonEnviarAlVisor, Qt::LeftButton);
     EXPECT_EQ(servicios.errores,
-              QStringList{QStringLiteral("Cannot create file \"plan_de_vuelo.bmp\"\n"
+              QStringList{QStringLiteral("No se puede crear el archivo \"plan_de_vuelo.bmp\"\n"
                                          "No se puede escribir plan_de_vuelo.bmp: compruebe que "
                                          "la carpeta existe y que tiene permiso para escribir en "
                                          "ella.")});

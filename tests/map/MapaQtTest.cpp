@@ -170,7 +170,7 @@ TEST(PintorMapa, GuardarBmp)
         GuardarImagenBmp(im, bloqueada);
         ADD_FAILURE();
     } catch (const ErrorArchivo& ex) {
-        EXPECT_EQ(std::string(ex.what()), "Cannot create file \"" + bloqueada.toStdString() + "\"");
+        EXPECT_EQ(std::string(ex.what()), NoSePuedeCrear(bloqueada.toStdString()));
     }
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files),
               QStringList{QStringLiteral("plan_de_vuelo.bmp")});

@@ -228,7 +228,9 @@ TEST_F(ImportarDatos, UnaCarpetaDondeVaUnArchivoSeRespeta)
     ASSERT_TRUE(mio.open(QIODevice::WriteOnly));
     mio.write("mio");
     mio.close();
+    // The window's reader has made the lock file already.
     const Contenido antes = Leer(datos.path());
+    ASSERT_EQ(antes.count(QStringLiteral(".navirox-bloqueo")), 1u);
     servicios.carpetasElegir = {kFlightGear};
     Importar([&](DialogoImportarDatos& d) {
         Clic(d.botonElegirXPlane);
@@ -242,7 +244,6 @@ TEST_F(ImportarDatos, UnaCarpetaDondeVaUnArchivoSeRespeta)
                   QStringLiteral(" es una carpeta: no se escribe en su lugar. C\u00e1mbiele el "
                                  "nombre o elija otra carpeta de datos."));
     Contenido despues = Leer(datos.path());
-    despues.erase(QStringLiteral(".navirox-bloqueo"));  // the writers' lock, empty
     EXPECT_EQ(despues, antes);
 }
 
