@@ -24,13 +24,36 @@ if(NOT CMAKE_SCRIPT_MODE_FILE)
                    -DCOPIA=${PROJECT_SOURCE_DIR}/tests/core/fixtures/basico
                    "-DERRORES=File not found\nLa carpeta ${_sin_aeronaves} no tiene aeronaves.pln, el archivo de las aeronaves: copie en ella el de ejemplo que trae Navirox (en share/navirox de la instalación o en data/ de las fuentes) o el de otra carpeta de datos.\n"
                    -P ${CMAKE_CURRENT_LIST_FILE})
+  # A change folder that is a link to another folder (no import of ours
+  # leaves one) is refused and neither it nor what it leads to is touched.
+  if(NOT WIN32)
+    set(_enlazada ${CMAKE_CURRENT_BINARY_DIR}/cambio-enlazado)
+    add_test(NAME cli_datos_cambio_enlazado
+             COMMAND ${CMAKE_COMMAND} -DEXE=$<TARGET_FILE:navirox-cli>
+                     -DDIR=${_enlazada}/datos -DCODIGO=1 -DSALIDA= -DENLACE=${_enlazada}/afuera
+                     -DCOPIA=${PROJECT_SOURCE_DIR}/tests/core/fixtures/basico -DCON_AERONAVES=1
+                     "-DERRORES=No se toca la importación que quedó a medias en ${_enlazada}/datos/: ${_enlazada}/datos/.navirox-cambio~ es un enlace, no una carpeta. Si no la dejó Navirox, compruebe los archivos de la base de datos, borre a mano la carpeta ${_enlazada}/datos/.navirox-cambio~ y vuelva a importar.\n"
+                     -P ${CMAKE_CURRENT_LIST_FILE})
+  endif()
   return()
 endif()
 
-# COPIA: DIR is made as a copy of that folder without its aeronaves.pln.
+# COPIA: DIR is made as a copy of that folder without its aeronaves.pln
+# (with it when CON_AERONAVES).
 if(COPIA)
   file(REMOVE_RECURSE ${DIR})
-  file(COPY ${COPIA}/ DESTINATION ${DIR} PATTERN aeronaves.pln EXCLUDE)
+  if(CON_AERONAVES)
+    file(COPY ${COPIA}/ DESTINATION ${DIR})
+  else()
+    file(COPY ${COPIA}/ DESTINATION ${DIR} PATTERN aeronaves.pln EXCLUDE)
+  endif()
+endif()
+# ENLACE: a folder with one file, linked as DIR's change folder; checked
+# whole after the run.
+if(ENLACE)
+  file(REMOVE_RECURSE ${ENLACE})
+  file(WRITE ${ENLACE}/importante.txt "de otro")
+  file(CREATE_LINK ${ENLACE} ${DIR}/.navirox-cambio~ SYMBOLIC)
 endif()
 
 execute_process(COMMAND ${EMULADOR} ${EXE} datos --datos ${DIR}
@@ -43,6 +66,14 @@ if(EMULADOR)
 endif()
 string(REPLACE "\\n" "\n" SALIDA "${SALIDA}")
 string(REPLACE "\\n" "\n" ERRORES "${ERRORES}")
+if(ENLACE)
+  file(GLOB _queda RELATIVE ${ENLACE} ${ENLACE}/*)
+  file(READ ${ENLACE}/importante.txt _texto)
+  if(NOT _queda STREQUAL "importante.txt" OR NOT _texto STREQUAL "de otro"
+     OR NOT IS_SYMLINK ${DIR}/.navirox-cambio~)
+    message(FATAL_ERROR "la carpeta enlazada ha cambiado: ${_queda}")
+  endif()
+endif()
 if(NOT codigo STREQUAL CODIGO OR NOT salida STREQUAL SALIDA OR NOT errores STREQUAL ERRORES)
   message(FATAL_ERROR "codigo ${codigo} (esperado ${CODIGO})\n"
                       "salida:\n${salida}\nesperada:\n${SALIDA}\n"

@@ -9,6 +9,7 @@
 #include "core/CargaDatos.h"
 #include "core/Errores.h"
 #include "core/Plataforma.h"
+#include "map/FondoMapa.h"
 #include "tests/CarpetaPrueba.h"
 #include "tests/DiscoPrueba.h"
 
@@ -359,6 +360,10 @@ TEST(CarpetaHostil, UnaTuberiaNoEsUnArchivo)
     Estado e;
     std::vector<AvisoCapacidad> avisos;
     EXPECT_THROW(CargarDatos(e, t.Texto(), avisos), ErrorArchivo);
+    // The world under the map as well.
+    const fs::path mundo = t.ruta / "mundo.bin";
+    ASSERT_EQ(::mkfifo(mundo.c_str(), 0600), 0);
+    EXPECT_THROW(FondoMapa::Leer(TextoRuta(mundo)), ErrorArchivo);
 }
 
 #endif

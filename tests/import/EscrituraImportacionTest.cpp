@@ -204,6 +204,33 @@ TEST(EscrituraImportacion, ElAvisoConservaLoQueDeciaDeLosArchivosQueQuedan)
     EXPECT_EQ(BytesDe(datos / "NOTICE.txt"), f.Entera.Archivos.back().second);
 }
 
+#ifndef _WIN32
+// An old notice that is a link is not read: the linked file (anybody's)
+// would be copied into the new notice, which all can read. The import is
+// refused with the link named, and nothing is written.
+TEST(EscrituraImportacion, UnAvisoEnlazadoNoSeLee)
+{
+    CarpetaPrueba t("navirox-escritura");
+    const Fuentes f(t.ruta / "fuentes");
+    const fs::path datos = t.ruta / "datos";
+    fs::copy(NAVIROX_DATA, datos);
+    PonerArchivo(t.ruta / "secreto.txt", "clave privada");
+    fs::remove(datos / "NOTICE.txt");
+    fs::create_symlink(t.ruta / "secreto.txt", datos / "NOTICE.txt");
+    const ArchivosCarpeta antes = ContenidoCarpeta(datos);
+    try {
+        EscribirCarpeta(datos.string(), f.Pueblos);
+        ADD_FAILURE();
+    } catch (const ErrorArchivo& e) {
+        const std::string aviso = TextoRuta(fs::canonical(datos) / "NOTICE.txt");
+        EXPECT_EQ(TextoCompleto(e), aviso + " es un enlace: no se lee.\nBorre " + aviso +
+                                        " o c\xE1mbielo por el aviso mismo, y vuelva a importar.");
+    }
+    EXPECT_EQ(ContenidoCarpeta(datos), antes);
+    EXPECT_TRUE(fs::is_symlink(datos / "NOTICE.txt"));
+}
+#endif
+
 TEST(EscrituraImportacion, ElAvisoEsUtf8YLeeLosViejosEnWindows1252)
 {
     CarpetaPrueba t("navirox-escritura");
