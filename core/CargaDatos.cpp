@@ -8,6 +8,7 @@
 #include "core/Hilos.h"
 #include "core/Memoria.h"
 #include "core/Plataforma.h"
+#include "core/Version.h"
 
 #include <algorithm>
 #include <bit>

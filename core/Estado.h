@@ -2,7 +2,6 @@
 // The state shared by the main window, its dialogs and the data routines.
 // One object lives for the whole run; whoever needs it gets it by reference.
 #include "core/Tabla.h"
-#include "core/Version.h"
 
 #include <array>
 #include <cstdint>

@@ -1,5 +1,6 @@
 // The map buttons on the main window: layer switches, the world under them,
 // view steps, reset and export, with the desktop's services faked.
+#include "core/Version.h"
 #include "map/ControlesMapaQt.h"
 #include "map/FondoMapa.h"
 #include "map/Mapa.h"

@@ -1,5 +1,6 @@
 // The world under the map, painted: land, sea, lakes and borders where they
 // are, and the map without it unchanged.
+#include "core/Version.h"
 #include "map/FondoMapa.h"
 #include "map/Mapa.h"
 #include "map/PintorMapaQt.h"

@@ -1,5 +1,6 @@
 // The map painted on a picture, checked pixel by pixel, and the bitmap export.
 #include "core/Errores.h"
+#include "core/Version.h"
 #include "map/ControlesMapaQt.h"
 #include "map/Mapa.h"
 #include "map/PintorMapaQt.h"
