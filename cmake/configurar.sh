@@ -6,14 +6,7 @@
 set -euo pipefail
 werror=OFF
 [ "${CI:-}" = true ] && werror=ON
-# Ninja and a compiler cache when the machine has them; a build folder keeps
-# the generator it was first configured with.
-opciones=()
-if [ ! -f build/CMakeCache.txt ] && command -v ninja >/dev/null 2>&1; then
-  opciones+=(-G Ninja)
-fi
-if command -v ccache >/dev/null 2>&1; then
-  opciones+=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
-fi
+# Ninja and a compiler cache when the machine has them.
+mapfile -t opciones < <(cmake/rapido.sh build)
 cmake -S . -B build "${opciones[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON -DNAVIROX_WERROR=$werror \
   >/dev/null

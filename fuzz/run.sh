@@ -10,7 +10,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 segundos=${1:-60}; shift || true
 harnesses=("$@")
-[ -n "${NAVIROX_FUZZ_SIN_COMPILAR:-}" ] || CC=clang CXX=clang++ cmake -S . -B build-fuzz -DNAVIROX_FUZZ=ON -DNAVIROX_GUI=OFF -DBUILD_TESTING=OFF \
+# The compiler cache, but Makefiles: the list of harnesses is read from their help.
+mapfile -t opciones < <(cmake/rapido.sh build-fuzz | grep -v -x -e -G -e Ninja)
+[ -n "${NAVIROX_FUZZ_SIN_COMPILAR:-}" ] || CC=clang CXX=clang++ cmake -S . -B build-fuzz "${opciones[@]}" -DNAVIROX_FUZZ=ON -DNAVIROX_GUI=OFF -DBUILD_TESTING=OFF \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 if [ ${#harnesses[@]} -eq 0 ]; then
   mapfile -t harnesses < <(cmake --build build-fuzz --target help | sed -n 's/^\.\.\. fuzz_\([a-z_]*\)$/\1/p' | sort)

@@ -8,6 +8,7 @@ export QT_QPA_PLATFORM=offscreen
 export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:strict_string_checks=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
-cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DNAVIROX_SANITIZE=ON -DBUILD_TESTING=ON >/dev/null
+mapfile -t opciones < <(cmake/rapido.sh build-asan)
+cmake -S . -B build-asan "${opciones[@]}" -DCMAKE_BUILD_TYPE=Debug -DNAVIROX_SANITIZE=ON -DBUILD_TESTING=ON >/dev/null
 cmake --build build-asan -j"$(nproc)"
 ctest --test-dir build-asan --output-on-failure -j"$(nproc)"

@@ -26,7 +26,8 @@ tail -f /dev/null | wine cmd.exe >/dev/null 2>&1 &
 SESION=$!
 trap 'kill $SESION 2>/dev/null || true; wineserver --kill >/dev/null 2>&1 || true' EXIT
 
-cmake -S . -B "$CARPETA" -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64.cmake" \
+mapfile -t opciones < <(cmake/rapido.sh "$CARPETA")
+cmake -S . -B "$CARPETA" "${opciones[@]}" -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64.cmake" \
       -DCMAKE_BUILD_TYPE=RelWithDebInfo -DNAVIROX_GUI=OFF -DBUILD_TESTING=ON \
       -DNAVIROX_GTEST_FUENTES=/usr/src/googletest >/dev/null
 cmake --build "$CARPETA" -j"$(nproc)"
