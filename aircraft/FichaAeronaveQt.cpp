@@ -2,8 +2,8 @@
 
 #include "qt/AccesibleQt.h"
 
+#include "base/Conversion.h"
 #include "core/Aeronaves.h"
-#include "core/Conversion.h"
 
 #include "aircraft/ListaAeronavesQt.h"
 #include "qt/EstiloQt.h"

@@ -5,8 +5,8 @@
 // fixes share one identifier. Usage: bench_busquedas DATA_FOLDER, a folder
 // with the five navigation files and aeronaves.pln (bench/busquedas.sh
 // builds and runs it on the synthetic sets).
+#include "base/Conversion.h"
 #include "core/CargaDatos.h"
-#include "core/Conversion.h"
 #include "route/BuscaPuntos.h"
 #include "route/InsercionAerovia.h"
 

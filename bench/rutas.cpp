@@ -9,10 +9,10 @@
 // (those a route can start from). DETAIL_FILE, when given, gets one line
 // per pair. Every route found is read back through the route text reader
 // (not timed) and the mismatches counted. bench/rutas.sh builds and runs it.
+#include "base/Conversion.h"
+#include "base/Errores.h"
 #include "core/CargaDatos.h"
-#include "core/Conversion.h"
 #include "core/Coordenadas.h"
-#include "core/Errores.h"
 #include "route/CabeceraVuelo.h"
 #include "route/GrafoRutas.h"
 #include "route/RutaAutomatica.h"

@@ -5,7 +5,7 @@
 #include "cli/ModuloDibujo.h"
 #include "cli/Ordenes.h"
 
-#include "core/Errores.h"
+#include "base/Errores.h"
 #include "map/FondoMapa.h"
 #include "map/PintorMapaQt.h"
 #include "plan/Briefing.h"

@@ -4,8 +4,8 @@
 #include "cli/Comandos.h"
 #include "cli/Comun.h"
 
+#include "base/Errores.h"
 #include "core/CargaDatos.h"
-#include "core/Errores.h"
 
 #include <iostream>
 #include <optional>

@@ -2,11 +2,11 @@
 // public sources (X-Plane-style data, OurAirports, GeoNames or poi.dat).
 #include "cli/Comandos.h"
 
-#include "core/Plataforma.h"
 #include "cli/Comun.h"
+#include "os/Plataforma.h"
 
-#include "core/Conversion.h"
-#include "core/Errores.h"
+#include "base/Conversion.h"
+#include "base/Errores.h"
 #include "import/Importacion.h"
 
 #include <cstdio>

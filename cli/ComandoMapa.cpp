@@ -6,7 +6,7 @@
 #include "cli/ModuloDibujo.h"
 #include "cli/Ordenes.h"
 
-#include "core/Conversion.h"
+#include "base/Conversion.h"
 #include "map/FondoMapa.h"
 #include "map/Mapa.h"
 #include "map/PintorMapaQt.h"

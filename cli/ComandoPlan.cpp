@@ -3,8 +3,8 @@
 #include "cli/Comandos.h"
 #include "cli/Comun.h"
 
+#include "base/Errores.h"
 #include "core/CargaDatos.h"
-#include "core/Errores.h"
 #include "plan/ArchivoPlan.h"
 #include "plan/FormatoExportacion.h"
 #include "plan/InformePlan.h"

@@ -4,7 +4,7 @@
 #include "cli/Comandos.h"
 #include "cli/Comun.h"
 
-#include "core/Errores.h"
+#include "base/Errores.h"
 #include "plan/ArchivoPlan.h"
 #include "plan/PlanAjeno.h"
 #include "route/CabeceraVuelo.h"

@@ -1,6 +1,6 @@
 #include "cli/Comun.h"
 
-#include "core/Errores.h"
+#include "base/Errores.h"
 #include "plan/ArchivoPlan.h"
 
 #include <iostream>

@@ -1,8 +1,8 @@
 #pragma once
 // What the commands of navirox-cli share: texts for the terminal and the
 // restore of a saved plan over the database.
+#include "base/Conversion.h"
 #include "core/CargaDatos.h"
-#include "core/Conversion.h"
 #include "core/Ubicacion.h"
 
 #include <exception>

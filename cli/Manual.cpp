@@ -1,6 +1,6 @@
 #include "cli/Manual.h"
 
-#include "core/Conversion.h"
+#include "base/Conversion.h"
 
 namespace {
 

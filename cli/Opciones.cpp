@@ -1,6 +1,6 @@
 #include "cli/Opciones.h"
 
-#include "core/Conversion.h"
+#include "base/Conversion.h"
 
 #include <algorithm>
 #include <iostream>

@@ -5,8 +5,8 @@
 #include "cli/Modulo.h"
 #include "cli/Ordenes.h"
 
-#include "core/Plataforma.h"
 #include "core/Version.h"
+#include "os/Plataforma.h"
 
 #include <filesystem>
 #include <iostream>

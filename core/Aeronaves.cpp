@@ -1,10 +1,10 @@
 #include "core/Aeronaves.h"
 
-#include "core/Archivos.h"
-#include "core/Bloqueo.h"
-#include "core/Conversion.h"
-#include "core/Errores.h"
-#include "core/Plataforma.h"
+#include "base/Conversion.h"
+#include "base/Errores.h"
+#include "os/Archivos.h"
+#include "os/Bloqueo.h"
+#include "os/Plataforma.h"
 
 #include <filesystem>
 #include <optional>

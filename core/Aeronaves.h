@@ -1,8 +1,8 @@
 #pragma once
 // The aircraft performance file aeronaves.pln and its table: one section per
 // aircraft, "[name]", "Key=value" lines and ";" to close it.
-#include "core/Archivos.h"
 #include "core/Estado.h"
+#include "os/Archivos.h"
 
 #include <istream>
 #include <ostream>

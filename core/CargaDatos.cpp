@@ -1,14 +1,14 @@
 #include "core/CargaDatos.h"
 
+#include "base/Conversion.h"
+#include "base/Errores.h"
 #include "core/Aeronaves.h"
-#include "core/Archivos.h"
-#include "core/CambioCarpeta.h"
-#include "core/Conversion.h"
-#include "core/Errores.h"
-#include "core/Hilos.h"
-#include "core/Memoria.h"
-#include "core/Plataforma.h"
 #include "core/Version.h"
+#include "os/Archivos.h"
+#include "os/CambioCarpeta.h"
+#include "os/Hilos.h"
+#include "os/Memoria.h"
+#include "os/Plataforma.h"
 
 #include <algorithm>
 #include <bit>

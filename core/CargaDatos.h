@@ -1,20 +1,11 @@
 #pragma once
 // Loading the navigation database and the aircraft file into the state.
 #include "core/Estado.h"
+#include "os/CarpetaDatos.h"
 
 #include <istream>
 #include <string>
 #include <vector>
-
-// The five navigation files of a database folder, in the order they are
-// loaded (and listed wherever they are listed).
-inline constexpr const char* kArchivoAeropuertos = "airports.txt";
-inline constexpr const char* kArchivoRadioayudas = "navaids.txt";
-inline constexpr const char* kArchivoFijos = "waypoints.txt";
-inline constexpr const char* kArchivoPoblaciones = "pueblos.txt";
-inline constexpr const char* kArchivoAerovias = "ats.txt";
-inline constexpr const char* kArchivosNavegacion[] = {
-    kArchivoAeropuertos, kArchivoRadioayudas, kArchivoFijos, kArchivoPoblaciones, kArchivoAerovias};
 
 // Readers of the five navigation files, each on an open stream. They add
 // every row of the file to the table (the caller empties it first); nothing

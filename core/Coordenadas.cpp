@@ -1,6 +1,6 @@
 #include "core/Coordenadas.h"
 
-#include "core/Conversion.h"
+#include "base/Conversion.h"
 
 #include <cmath>
 

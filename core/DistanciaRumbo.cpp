@@ -1,6 +1,6 @@
 #include "core/DistanciaRumbo.h"
 
-#include "core/Conversion.h"
+#include "base/Conversion.h"
 #include "core/Coordenadas.h"
 
 #include <cmath>

@@ -1,6 +1,6 @@
 #include "core/Tabla.h"
 
-#include "core/Memoria.h"
+#include "os/Memoria.h"
 
 #include <algorithm>
 #include <limits>

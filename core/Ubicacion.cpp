@@ -1,9 +1,9 @@
 #include "core/Ubicacion.h"
 
-#include "core/Archivos.h"
-#include "core/CambioCarpeta.h"
 #include "core/CargaDatos.h"
-#include "core/Plataforma.h"
+#include "os/Archivos.h"
+#include "os/CambioCarpeta.h"
+#include "os/Plataforma.h"
 
 #include <iterator>
 #include <system_error>

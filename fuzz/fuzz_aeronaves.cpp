@@ -1,6 +1,6 @@
 // Fuzz harness: the reader of aeronaves.pln.
+#include "base/Errores.h"
 #include "core/Aeronaves.h"
-#include "core/Errores.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,6 +1,6 @@
 // Fuzz harness: the display-form coordinate reader.
+#include "base/Errores.h"
 #include "core/Coordenadas.h"
-#include "core/Errores.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,6 +1,6 @@
 // Fuzz harness: the integer conversion.
-#include "core/Conversion.h"
-#include "core/Errores.h"
+#include "base/Conversion.h"
+#include "base/Errores.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,7 +1,7 @@
 // Fuzz harness: the reader of mundo.bin, the world under the map, and the
 // pieces of a few views of what it accepts. The header's sum and size are
 // set right first, so that the structure behind them is what gets tried.
-#include "core/Errores.h"
+#include "base/Errores.h"
 #include "map/FondoMapa.h"
 
 #include <cstddef>

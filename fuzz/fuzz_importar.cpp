@@ -4,7 +4,7 @@
 // what was read is then composed into the navigation files.
 #include "import/Importacion.h"
 
-#include "core/Errores.h"
+#include "base/Errores.h"
 
 #include <unistd.h>
 

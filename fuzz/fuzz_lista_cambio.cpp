@@ -1,8 +1,8 @@
 // Fuzz harness: the list of a change left half done in a data folder. What
 // it accepts names only the database's files, each once.
-#include "core/CambioCarpeta.h"
+#include "base/Errores.h"
 #include "core/CargaDatos.h"
-#include "core/Errores.h"
+#include "os/CambioCarpeta.h"
 
 #include <algorithm>
 #include <cstddef>

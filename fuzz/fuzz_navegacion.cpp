@@ -1,7 +1,7 @@
 // Fuzz harness for the readers of the five navigation files; LECTOR names
 // the reader this build of the harness feeds.
+#include "base/Errores.h"
 #include "core/CargaDatos.h"
-#include "core/Errores.h"
 
 #include <cstddef>
 #include <cstdint>

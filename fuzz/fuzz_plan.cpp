@@ -1,5 +1,5 @@
 // Fuzz harness: the plan file (.PLA) reader.
-#include "core/Errores.h"
+#include "base/Errores.h"
 #include "plan/ArchivoPlan.h"
 
 #include <cstddef>

@@ -1,7 +1,7 @@
 // Fuzz harness for the readers of plans made by other programs; LECTOR names
 // the reader this build of the harness feeds. What a reader gives is applied
 // to a small database, so that the matching of points runs too.
-#include "core/Errores.h"
+#include "base/Errores.h"
 #include "plan/PlanAjeno.h"
 
 #include <cstddef>

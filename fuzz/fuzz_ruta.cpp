@@ -1,6 +1,6 @@
 // Fuzz harness: the route text reader, on a small database with duplicate
 // identifiers, an airway, a town and both airports.
-#include "core/Errores.h"
+#include "base/Errores.h"
 #include "route/TextoRuta.h"
 
 #include <cstddef>

@@ -1,7 +1,7 @@
 #include "import/AvisoFuentes.h"
 
+#include "base/Conversion.h"
 #include "core/CargaDatos.h"
-#include "core/Conversion.h"
 
 #include <algorithm>
 #include <string_view>

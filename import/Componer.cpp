@@ -4,8 +4,8 @@
 // and fixes written.
 #include "import/DatosImportados.h"
 
+#include "base/Conversion.h"
 #include "core/CargaDatos.h"
-#include "core/Conversion.h"
 #include "core/DistanciaRumbo.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #pragma once
 // A source that cannot be imported: a broken or cut file, an unknown format
 // version. The message names the file and, where there is one, the line.
-#include "core/Errores.h"
+#include "base/Errores.h"
 
 #include <cstdint>
 #include <string>

@@ -3,7 +3,7 @@
 #include "import/DatosImportados.h"
 #include "import/ErrorImportacion.h"
 
-#include "core/Conversion.h"
+#include "base/Conversion.h"
 
 #include <charconv>
 

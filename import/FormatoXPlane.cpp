@@ -6,7 +6,7 @@
 #include "import/DatosImportados.h"
 #include "import/ErrorImportacion.h"
 
-#include "core/Conversion.h"
+#include "base/Conversion.h"
 
 #include <algorithm>
 #include <charconv>

@@ -2,7 +2,7 @@
 
 #include "import/ErrorImportacion.h"
 
-#include "core/Conversion.h"
+#include "base/Conversion.h"
 
 #include <algorithm>
 #include <cstring>

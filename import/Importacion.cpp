@@ -6,13 +6,13 @@
 #include "import/DatosImportados.h"
 #include "import/ErrorImportacion.h"
 
-#include "core/Archivos.h"
-#include "core/CambioCarpeta.h"
+#include "base/Conversion.h"
+#include "base/Errores.h"
 #include "core/CargaDatos.h"
-#include "core/Conversion.h"
-#include "core/Errores.h"
-#include "core/Plataforma.h"
 #include "core/Ubicacion.h"
+#include "os/Archivos.h"
+#include "os/CambioCarpeta.h"
+#include "os/Plataforma.h"
 
 #include <algorithm>
 #include <filesystem>

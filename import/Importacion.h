@@ -4,11 +4,11 @@
 // (GeoNames place files or poi.dat). The readers work on FuenteLineas, so
 // that they are fed from memory in tests; Componer turns what was read into
 // the texts of the files, and EscribirCarpeta puts them in place all at once.
-#include "core/Archivos.h"
 #include "import/Fuente.h"
 #include "import/TextoImportado.h"
+#include "os/Archivos.h"
 
-#include "core/Errores.h"
+#include "base/Errores.h"
 
 #include <atomic>
 #include <cstdint>

@@ -1,6 +1,6 @@
 #include "import/TextoImportado.h"
 
-#include "core/Conversion.h"
+#include "base/Conversion.h"
 
 #include <array>
 #include <vector>

@@ -1,11 +1,11 @@
 #include "map/ControlesMapaQt.h"
 
-#include "qt/EstiloQt.h"
 #include "qt/AccesibleQt.h"
+#include "qt/EstiloQt.h"
 
-#include "core/Errores.h"
-#include "map/GlifosMapaQt.h"
+#include "base/Errores.h"
 #include "map/DescripcionMapa.h"
+#include "map/GlifosMapaQt.h"
 #include "map/Mapa.h"
 #include "map/PintorMapaQt.h"
 #include "qt/Protegido.h"

@@ -1,9 +1,9 @@
 #include "map/FondoMapa.h"
 
-#include "core/Errores.h"
-#include "core/Plataforma.h"
+#include "base/Errores.h"
 #include "core/Ubicacion.h"
 #include "map/Recorte.h"
+#include "os/Plataforma.h"
 
 #include <algorithm>
 #include <cmath>

@@ -9,8 +9,8 @@
 //
 // Units: file coordinates are 1/1200 degree (X longitude east, Y latitude
 // north); picture coordinates are pixels as in map/Mapa.h, as floats.
-#include "core/Memoria.h"
 #include "map/Mapa.h"
+#include "os/Memoria.h"
 
 #include <cstdint>
 #include <functional>

@@ -1,10 +1,10 @@
 #include "map/Mapa.h"
 
-#include "core/Conversion.h"
+#include "base/Conversion.h"
 #include "core/Coordenadas.h"
-#include "core/Hilos.h"
 #include "map/FondoMapa.h"
 #include "map/LetraMapa.h"
+#include "os/Hilos.h"
 
 #include <array>
 #include <climits>

@@ -8,7 +8,7 @@
 // south. The map frame is a square of kLadoMapa pixels whatever the size of
 // the picture it is drawn on.
 #include "core/Estado.h"
-#include "core/Memoria.h"
+#include "os/Memoria.h"
 
 #include <algorithm>
 #include <array>

@@ -1,11 +1,11 @@
 #include "map/PintorMapaQt.h"
 
-#include "core/Errores.h"
-#include "core/Hilos.h"
-#include "core/Memoria.h"
+#include "base/Errores.h"
 #include "map/FondoMapa.h"
 #include "map/LetraMapa.h"
 #include "map/Recorte.h"
+#include "os/Hilos.h"
+#include "os/Memoria.h"
 #include "qt/Texto.h"
 
 #include <QBuffer>

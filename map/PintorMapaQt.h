@@ -2,8 +2,8 @@
 // Replays the map's shapes on a 32-bit QImage: one-pixel pens without
 // smoothing, white fills, labels on an opaque white background in the map's
 // own pixel font (map/LetraMapa.h), sizes in points.
-#include "core/Archivos.h"
 #include "map/Mapa.h"
+#include "os/Archivos.h"
 
 #include <QColor>
 #include <QImage>

@@ -2,9 +2,9 @@
 
 #include "core/Aeronaves.h"
 
-#include "core/Archivos.h"
-#include "core/Conversion.h"
-#include "core/Errores.h"
+#include "base/Conversion.h"
+#include "base/Errores.h"
+#include "os/Archivos.h"
 #include "plan/ExportarFS.h"
 
 #include <optional>

@@ -9,8 +9,8 @@
 //   PROCEDIMIENTOS#departure runway#SID#STAR#destination runway#
 //   NIVEL#row#level#      (one per level change along the route, rows from 0)
 // A plan without them is byte for byte what it always was.
-#include "core/Archivos.h"
 #include "core/Estado.h"
+#include "os/Archivos.h"
 
 #include <cstdint>
 #include <istream>

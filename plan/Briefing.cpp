@@ -1,6 +1,6 @@
 #include "plan/Briefing.h"
 
-#include "core/Conversion.h"
+#include "base/Conversion.h"
 
 #include <array>
 #include <cstdlib>

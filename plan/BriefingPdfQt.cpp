@@ -1,7 +1,7 @@
 #include "plan/BriefingPdfQt.h"
 
-#include "core/Conversion.h"
-#include "core/Errores.h"
+#include "base/Conversion.h"
+#include "base/Errores.h"
 #include "qt/Texto.h"
 
 #include <QBuffer>

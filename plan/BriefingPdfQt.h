@@ -7,7 +7,7 @@
 // to the next page when it is long), then the profile, fuel and weights and
 // the ICAO flight plan, then the map on a page of its own. Up to 30 legs
 // fill at most two pages before the map's.
-#include "core/Archivos.h"
+#include "os/Archivos.h"
 #include "plan/Briefing.h"
 
 #include <QByteArray>

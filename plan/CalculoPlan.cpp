@@ -1,9 +1,9 @@
 #include "plan/CalculoPlan.h"
 
+#include "base/Conversion.h"
+#include "base/Errores.h"
 #include "core/Aeronaves.h"
-#include "core/Conversion.h"
 #include "core/DistanciaRumbo.h"
-#include "core/Errores.h"
 
 #include <cmath>
 #include <cstdint>

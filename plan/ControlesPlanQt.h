@@ -1,7 +1,7 @@
 #pragma once
 // The output buttons: report, simulator export, save and load of plan files.
-#include "core/Archivos.h"
 #include "core/Estado.h"
+#include "os/Archivos.h"
 
 #include <QObject>
 #include <QString>

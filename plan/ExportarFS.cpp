@@ -2,8 +2,8 @@
 
 #include "core/Aeronaves.h"
 
-#include "core/Archivos.h"
-#include "core/Conversion.h"
+#include "base/Conversion.h"
+#include "os/Archivos.h"
 #include "plan/ExportarSimuladores.h"
 
 #include <ostream>

@@ -2,8 +2,8 @@
 // Export of the route as a flight simulator plan (.PLN, application version
 // 9.0.30612), and the checks and proposed file name that the export and the
 // plan file save share.
-#include "core/Archivos.h"
 #include "core/Estado.h"
+#include "os/Archivos.h"
 
 #include <optional>
 #include <string>

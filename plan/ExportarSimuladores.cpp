@@ -1,8 +1,8 @@
 #include "plan/ExportarSimuladores.h"
 
-#include "core/Archivos.h"
-#include "core/Conversion.h"
+#include "base/Conversion.h"
 #include "core/Coordenadas.h"
+#include "os/Archivos.h"
 #include "plan/ExportarFS.h"
 #include "route/InsercionAerovia.h"
 

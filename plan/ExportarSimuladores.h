@@ -3,8 +3,8 @@
 // (.pln, UTF-8 with a byte order mark) of the current desktop simulator and
 // the X-Plane 11/12 FMS plan (.fms, version 1100). Both carry the airports as
 // first and last point.
-#include "core/Archivos.h"
 #include "core/Estado.h"
+#include "os/Archivos.h"
 
 #include <cstdint>
 #include <ostream>

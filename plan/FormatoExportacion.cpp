@@ -1,7 +1,7 @@
 #include "plan/FormatoExportacion.h"
 
-#include "core/Conversion.h"
-#include "core/Errores.h"
+#include "base/Conversion.h"
+#include "base/Errores.h"
 #include "plan/ExportarFS.h"
 #include "plan/ExportarSimuladores.h"
 

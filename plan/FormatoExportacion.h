@@ -2,8 +2,8 @@
 // The three simulator exports behind one entry: the old GPS plan (.PLN), the XML plan of the current desktop simulator (.pln) and the
 // X-Plane 11/12 FMS plan (.fms). The window offers them as the file types of
 // one save dialog; the command line names them by option or extension.
-#include "core/Archivos.h"
 #include "core/Estado.h"
+#include "os/Archivos.h"
 
 #include <optional>
 #include <string>

@@ -1,7 +1,7 @@
 #include "plan/InformePlan.h"
 
-#include "core/Archivos.h"
-#include "core/Conversion.h"
+#include "base/Conversion.h"
+#include "os/Archivos.h"
 
 #include <ostream>
 

@@ -2,8 +2,8 @@
 // The text report "plan_de_vuelo.txt": a box 79 characters wide with the
 // header, route, legs, profile, fuel and weights, and the ICAO flight plan
 // message for IFR flights. Windows-1252 bytes, CR LF after every line.
-#include "core/Archivos.h"
 #include "core/Estado.h"
+#include "os/Archivos.h"
 #include "plan/CalculoPlan.h"
 
 #include <string>

@@ -6,8 +6,8 @@
 // a point by coordinates.
 #include "plan/PlanAjeno.h"
 
-#include "core/Conversion.h"
-#include "core/Errores.h"
+#include "base/Conversion.h"
+#include "base/Errores.h"
 
 namespace {
 

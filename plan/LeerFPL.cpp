@@ -4,8 +4,8 @@
 // procedures. The first and last points are the airports when they are ones.
 #include "plan/PlanAjeno.h"
 
-#include "core/Conversion.h"
-#include "core/Errores.h"
+#include "base/Conversion.h"
+#include "base/Errores.h"
 #include "plan/LectorXML.h"
 
 PlanAjeno LeerFPLAjeno(std::string_view texto)

@@ -5,8 +5,8 @@
 // and Lon are decimal degrees; the first and last are the airports.
 #include "plan/PlanAjeno.h"
 
-#include "core/Conversion.h"
-#include "core/Errores.h"
+#include "base/Conversion.h"
+#include "base/Errores.h"
 #include "plan/LectorXML.h"
 
 PlanAjeno LeerLnmplnAjeno(std::string_view texto)

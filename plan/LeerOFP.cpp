@@ -8,8 +8,8 @@
 // top of climb and of descent have no row.
 #include "plan/PlanAjeno.h"
 
-#include "core/Conversion.h"
-#include "core/Errores.h"
+#include "base/Conversion.h"
+#include "base/Errores.h"
 #include "plan/LectorXML.h"
 
 PlanAjeno LeerOFPAjeno(std::string_view texto)

@@ -5,8 +5,8 @@
 // from it to the next, as the route rows hold it.
 #include "plan/PlanAjeno.h"
 
-#include "core/Conversion.h"
-#include "core/Errores.h"
+#include "base/Conversion.h"
+#include "base/Errores.h"
 
 #include <map>
 

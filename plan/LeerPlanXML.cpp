@@ -4,8 +4,8 @@
 // or (in the newer flight bags' files) in DepartureDetails and ArrivalDetails.
 #include "plan/PlanAjeno.h"
 
-#include "core/Conversion.h"
-#include "core/Errores.h"
+#include "base/Conversion.h"
+#include "base/Errores.h"
 #include "plan/LectorXML.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #include "plan/PlanAjeno.h"
 
-#include "core/Archivos.h"
-#include "core/Conversion.h"
-#include "core/Errores.h"
+#include "base/Conversion.h"
+#include "base/Errores.h"
+#include "os/Archivos.h"
 #include "plan/ArchivoPlan.h"
 #include "plan/ExportarSimuladores.h"
 #include "route/BuscaPuntos.h"

@@ -2,7 +2,7 @@
 
 #include "qt/EstiloQt.h"
 
-#include "core/Conversion.h"
+#include "base/Conversion.h"
 #include "qt/Texto.h"
 
 #include <QApplication>

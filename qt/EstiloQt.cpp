@@ -1,6 +1,6 @@
 #include "qt/EstiloQt.h"
 
-#include "core/Conversion.h"
+#include "base/Conversion.h"
 #include "qt/Texto.h"
 
 #include <QWidget>

@@ -2,7 +2,7 @@
 // Every handler runs inside Protegido: a failure stops the handler and is
 // shown in the error box with its own text (and the line under it that names
 // what is wrong); nothing crosses the event loop.
-#include "core/Errores.h"
+#include "base/Errores.h"
 #include "qt/Servicios.h"
 #include "qt/Texto.h"
 

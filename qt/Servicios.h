@@ -1,7 +1,7 @@
 #pragma once
 // Everything the windows ask of the desktop, behind one interface so that
 // tests can answer dialogs and see what would have been shown or opened.
-#include "core/Archivos.h"
+#include "os/Archivos.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,6 +1,6 @@
 #include "qt/Texto.h"
 
-#include "core/Conversion.h"
+#include "base/Conversion.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,14 +1,14 @@
 #include "route/ControlesRutaQt.h"
 
-#include "core/Errores.h"
+#include "base/Errores.h"
 #include "qt/Protegido.h"
 #include "qt/Ventana.h"
-#include "route/EdicionRuta.h"
-#include "route/InsercionAerovia.h"
 #include "route/DialogoAerovia.h"
 #include "route/DialogoBuscarPunto.h"
 #include "route/DialogoCoordenadas.h"
 #include "route/DialogoRutaAutomatica.h"
+#include "route/EdicionRuta.h"
+#include "route/InsercionAerovia.h"
 #include "route/TextoRuta.h"
 
 #include <QAbstractButton>

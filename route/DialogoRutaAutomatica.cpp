@@ -1,6 +1,6 @@
 #include "route/DialogoRutaAutomatica.h"
 
-#include "core/Errores.h"
+#include "base/Errores.h"
 #include "qt/AccesibleQt.h"
 #include "qt/EstiloDialogosQt.h"
 #include "qt/Protegido.h"

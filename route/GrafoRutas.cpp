@@ -1,9 +1,9 @@
 #include "route/GrafoRutas.h"
 
-#include "core/Conversion.h"
+#include "base/Conversion.h"
 #include "core/Coordenadas.h"
-#include "core/Hilos.h"
-#include "core/Memoria.h"
+#include "os/Hilos.h"
+#include "os/Memoria.h"
 #include "route/InsercionAerovia.h"
 #include "route/TextoRuta.h"
 

@@ -6,7 +6,7 @@
 // Radioayudas, so two points of the same name in different places are two
 // points.
 #include "core/Estado.h"
-#include "core/Memoria.h"
+#include "os/Memoria.h"
 #include "route/TextoRuta.h"
 
 #include <algorithm>

@@ -2,7 +2,7 @@
 
 #include "route/BuscaPuntos.h"
 
-#include "core/Conversion.h"
+#include "base/Conversion.h"
 #include "core/Coordenadas.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "route/PuntoCoordenadas.h"
 
-#include "core/Conversion.h"
+#include "base/Conversion.h"
 
 #include <algorithm>
 

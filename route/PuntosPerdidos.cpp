@@ -3,7 +3,7 @@
 #include "route/BuscaPuntos.h"
 #include "route/CabeceraVuelo.h"
 
-#include "core/Errores.h"
+#include "base/Errores.h"
 
 #include <algorithm>
 

@@ -1,9 +1,9 @@
 #include "route/TextoRuta.h"
 
-#include "core/Conversion.h"
+#include "base/Conversion.h"
+#include "base/Errores.h"
 #include "core/Coordenadas.h"
 #include "core/DistanciaRumbo.h"
-#include "core/Errores.h"
 #include "route/BuscaPuntos.h"
 #include "route/CabeceraVuelo.h"
 #include "route/InsercionAerovia.h"

@@ -1,6 +1,6 @@
 #pragma once
 // A folder of its own for a test, removed at its end, and what files hold.
-#include "core/Plataforma.h"
+#include "os/Plataforma.h"
 
 #include <filesystem>
 #include <fstream>

@@ -4,7 +4,7 @@
 // A death is the exception Muerte, thrown before the step is made; from then
 // on every step throws it without touching anything, as nothing more happens
 // on the disk of a killed process.
-#include "core/Archivos.h"
+#include "os/Archivos.h"
 
 #include <functional>
 #include <regex>

@@ -1,11 +1,11 @@
 #include "ui/DialogoImportarDatos.h"
 
+#include "base/Errores.h"
 #include "core/CargaDatos.h"
-#include "core/Errores.h"
-#include "core/Plataforma.h"
 #include "core/Ubicacion.h"
 #include "import/Importacion.h"
 #include "import/TextoImportado.h"
+#include "os/Plataforma.h"
 #include "qt/AccesibleQt.h"
 #include "qt/EstiloDialogosQt.h"
 #include "qt/Protegido.h"

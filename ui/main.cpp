@@ -3,8 +3,8 @@
 // activation takes them in.
 #include "core/CargaDatosAparte.h"
 #include "core/Estado.h"
-#include "core/Plataforma.h"
 #include "core/Ubicacion.h"
+#include "os/Plataforma.h"
 #include "qt/Servicios.h"
 #include "qt/Texto.h"
 #include "qt/TraduccionQt.h"

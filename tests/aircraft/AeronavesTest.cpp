@@ -1,7 +1,7 @@
 #include "core/Aeronaves.h"
+#include "base/Errores.h"
 #include "core/CargaDatos.h"
-#include "core/Archivos.h"
-#include "core/Errores.h"
+#include "os/Archivos.h"
 #include "tests/AeronavePrueba.h"
 
 #include <gtest/gtest.h>

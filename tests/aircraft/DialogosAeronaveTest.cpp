@@ -1,15 +1,15 @@
 // The new-aircraft and edit-aircraft dialogs and the two buttons that open
 // them, driven as a user would through the fake services.
-#include "core/Aeronaves.h"
 #include "aircraft/ControlesAeronavesQt.h"
-#include "aircraft/ListaAeronavesQt.h"
 #include "aircraft/DialogoEditarAeronave.h"
 #include "aircraft/DialogoNuevaAeronave.h"
-#include "core/Archivos.h"
-#include "tests/FakeServicios.h"
-#include "tests/Piloto.h"
+#include "aircraft/ListaAeronavesQt.h"
+#include "core/Aeronaves.h"
+#include "os/Archivos.h"
 #include "qt/EstiloQt.h"
 #include "qt/Texto.h"
+#include "tests/FakeServicios.h"
+#include "tests/Piloto.h"
 #include "ui/VentanaPrincipal.h"
 
 #include <QApplication>

@@ -1,9 +1,9 @@
 // Two windows (two processes) on one aircraft file: each add and edit reads
 // the file again under its folder's lock, so neither loses the other's work.
+#include "base/Errores.h"
 #include "core/Aeronaves.h"
-#include "core/Bloqueo.h"
-#include "core/Errores.h"
-#include "core/Plataforma.h"
+#include "os/Bloqueo.h"
+#include "os/Plataforma.h"
 #include "tests/AeronavePrueba.h"
 #include "tests/CarpetaPrueba.h"
 

@@ -1,10 +1,10 @@
 // Writing files so that nothing is lost: the safe write's steps in order,
 // two writers of one file, and a set of files replaced all at once whatever
 // step the process dies at, with its locks.
-#include "core/Bloqueo.h"
-#include "core/CambioCarpeta.h"
-#include "core/Errores.h"
-#include "core/Plataforma.h"
+#include "base/Errores.h"
+#include "os/Bloqueo.h"
+#include "os/CambioCarpeta.h"
+#include "os/Plataforma.h"
 #include "tests/CarpetaPrueba.h"
 #include "tests/DiscoPrueba.h"
 

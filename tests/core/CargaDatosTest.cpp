@@ -1,6 +1,6 @@
 #include "core/CargaDatos.h"
+#include "base/Errores.h"
 #include "core/CargaDatosAparte.h"
-#include "core/Errores.h"
 
 #include <gtest/gtest.h>
 

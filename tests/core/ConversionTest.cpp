@@ -1,5 +1,5 @@
-#include "core/Conversion.h"
-#include "core/Errores.h"
+#include "base/Conversion.h"
+#include "base/Errores.h"
 
 #include "tests/LocaleComa.h"
 

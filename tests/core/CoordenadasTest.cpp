@@ -1,6 +1,6 @@
 #include "core/Coordenadas.h"
+#include "base/Errores.h"
 #include "core/DistanciaRumbo.h"
-#include "core/Errores.h"
 
 #include <gtest/gtest.h>
 

@@ -3,13 +3,13 @@
 // pipe or too large, a file whose only copy would go), links at a written
 // file in a shared folder, the permissions of a replaced file, temporary
 // files that killed writers left, and locks that cannot be taken.
+#include "base/Errores.h"
 #include "core/Aeronaves.h"
-#include "core/Archivos.h"
-#include "core/CambioCarpeta.h"
 #include "core/CargaDatos.h"
-#include "core/Errores.h"
-#include "core/Plataforma.h"
 #include "map/FondoMapa.h"
+#include "os/Archivos.h"
+#include "os/CambioCarpeta.h"
+#include "os/Plataforma.h"
 #include "tests/CarpetaPrueba.h"
 #include "tests/DiscoPrueba.h"
 
@@ -336,8 +336,7 @@ TEST(CarpetaHostil, SinBloqueoNoSeEscribe)
 
         Estado estado;
         estado.CarpetaDatos = TextoRuta(e.datos) + "/";
-        estado.Aeronaves.push_back(Aeronave{});
-        EXPECT_THROW(GuardarAeronaves(estado, d), ErrorArchivo) << c.dice;
+        EXPECT_THROW(AgregarAeronave(estado, Aeronave{}, d), ErrorArchivo) << c.dice;
         EXPECT_EQ(BytesDe(e.datos / "aeronaves.pln"), "aviones");
     }
 }

@@ -2,9 +2,9 @@
 // megabytes, NUL bytes, lone CRs, bytes Windows-1252 leaves undefined, no
 // final line end. Each ends with a load, whose rows are written out below,
 // or with an error; none crashes or hangs.
+#include "base/Errores.h"
 #include "core/Aeronaves.h"
 #include "core/CargaDatos.h"
-#include "core/Errores.h"
 #include "plan/ArchivoPlan.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 // The second line of a failure: the fixed message stays as it is, and the
 // line under it names the file or the field and says what to do.
-#include "core/Archivos.h"
-#include "core/Conversion.h"
-#include "core/Errores.h"
+#include "base/Conversion.h"
+#include "base/Errores.h"
+#include "os/Archivos.h"
 
 #include <gtest/gtest.h>
 

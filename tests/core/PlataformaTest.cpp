@@ -1,9 +1,9 @@
 // File names, folders and line ends as the system sees them. The same cases
 // run in the Linux build and, under Wine, in the Windows build.
-#include "core/Archivos.h"
 #include "core/CargaDatos.h"
-#include "core/Memoria.h"
-#include "core/Plataforma.h"
+#include "os/Archivos.h"
+#include "os/Memoria.h"
+#include "os/Plataforma.h"
 #include "tests/CarpetaPrueba.h"
 
 #include <gtest/gtest.h>

@@ -3,8 +3,8 @@
 // sample database in prefix/share/navirox, and a per-user folder.
 #include "core/Aeronaves.h"
 #include "core/CargaDatos.h"
-#include "core/Plataforma.h"
 #include "core/Ubicacion.h"
+#include "os/Plataforma.h"
 
 #include <gtest/gtest.h>
 

@@ -6,10 +6,10 @@
 #include "import/ErrorImportacion.h"
 #include "import/Importacion.h"
 
-#include "core/CambioCarpeta.h"
+#include "base/Conversion.h"
 #include "core/CargaDatos.h"
-#include "core/Conversion.h"
-#include "core/Plataforma.h"
+#include "os/CambioCarpeta.h"
+#include "os/Plataforma.h"
 #include "tests/CarpetaPrueba.h"
 #include "tests/DiscoPrueba.h"
 

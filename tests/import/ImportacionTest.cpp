@@ -4,8 +4,8 @@
 #include "import/ErrorImportacion.h"
 #include "import/Importacion.h"
 
-#include "core/Archivos.h"
 #include "core/CargaDatos.h"
+#include "os/Archivos.h"
 #include "route/InsercionAerovia.h"
 
 #include <gtest/gtest.h>

@@ -1,10 +1,10 @@
 // The world under the map: the shipped file's contents, damaged files, and
 // the pieces of a view in picture coordinates, checked as numbers.
-#include "core/Errores.h"
-#include "core/Plataforma.h"
+#include "base/Errores.h"
 #include "core/Ubicacion.h"
 #include "map/FondoMapa.h"
 #include "map/Mapa.h"
+#include "os/Plataforma.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The map painted on a picture, checked pixel by pixel, and the bitmap export.
-#include "core/Errores.h"
+#include "base/Errores.h"
 #include "core/Version.h"
 #include "map/ControlesMapaQt.h"
 #include "map/Mapa.h"

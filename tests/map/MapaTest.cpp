@@ -1,6 +1,6 @@
 // Geometry and shapes of the route map, checked as numbers.
+#include "base/Errores.h"
 #include "core/Coordenadas.h"
-#include "core/Errores.h"
 #include "core/Version.h"
 #include "map/Mapa.h"
 #include "map/Recorte.h"

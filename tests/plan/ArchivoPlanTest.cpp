@@ -1,7 +1,7 @@
 #include "plan/ArchivoPlan.h"
 
-#include "core/Archivos.h"
-#include "core/Errores.h"
+#include "base/Errores.h"
+#include "os/Archivos.h"
 #include "tests/plan/PlanPrueba.h"
 
 #include <gtest/gtest.h>

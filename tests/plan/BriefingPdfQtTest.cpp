@@ -3,7 +3,7 @@
 // and the fonts travel inside it.
 #include "plan/BriefingPdfQt.h"
 
-#include "core/Errores.h"
+#include "base/Errores.h"
 #include "map/PintorMapaQt.h"
 #include "plan/InformePlan.h"
 #include "qt/Texto.h"

@@ -1,7 +1,7 @@
 #pragma once
 // Flights for the briefing's tests: the worked example and its VFR form, a
 // single leg, thirty legs and a route across the 180th meridian.
-#include "core/Conversion.h"
+#include "base/Conversion.h"
 #include "core/Coordenadas.h"
 #include "plan/PlanOaci.h"
 #include "tests/plan/PlanPrueba.h"

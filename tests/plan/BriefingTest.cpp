@@ -1,6 +1,6 @@
 #include "plan/Briefing.h"
 
-#include "core/Errores.h"
+#include "base/Errores.h"
 #include "plan/InformePlan.h"
 #include "tests/plan/BriefingPrueba.h"
 

@@ -1,6 +1,6 @@
 #include "plan/CalculoPlan.h"
 
-#include "core/Errores.h"
+#include "base/Errores.h"
 #include "tests/plan/PlanPrueba.h"
 
 #include <gtest/gtest.h>

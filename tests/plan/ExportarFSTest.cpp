@@ -1,8 +1,8 @@
 #include "plan/ExportarFS.h"
 #include "plan/ExportarSimuladores.h"
 
-#include "core/Archivos.h"
-#include "core/Errores.h"
+#include "base/Errores.h"
+#include "os/Archivos.h"
 #include "tests/plan/PlanPrueba.h"
 
 #include <gtest/gtest.h>

@@ -2,9 +2,9 @@
 #include "plan/ExportarFS.h"
 #include "plan/FormatoExportacion.h"
 
-#include "core/Archivos.h"
+#include "base/Errores.h"
 #include "core/Coordenadas.h"
-#include "core/Errores.h"
+#include "os/Archivos.h"
 #include "tests/plan/PlanPrueba.h"
 
 #include <gtest/gtest.h>

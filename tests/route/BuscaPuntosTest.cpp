@@ -1,6 +1,6 @@
 #include "route/BuscaPuntos.h"
 
-#include "core/Errores.h"
+#include "base/Errores.h"
 #include "tests/route/DatosRuta.h"
 
 #include <gtest/gtest.h>

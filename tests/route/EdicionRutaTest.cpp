@@ -1,6 +1,6 @@
 #include "route/EdicionRuta.h"
 
-#include "core/Conversion.h"
+#include "base/Conversion.h"
 #include "core/Coordenadas.h"
 #include "tests/route/DatosRuta.h"
 

@@ -1,8 +1,8 @@
 #include "route/RutaAutomatica.h"
 
-#include "core/Conversion.h"
+#include "base/Conversion.h"
+#include "base/Errores.h"
 #include "core/Coordenadas.h"
-#include "core/Errores.h"
 #include "route/BuscaPuntos.h"
 #include "route/CabeceraVuelo.h"
 #include "route/GrafoRutas.h"

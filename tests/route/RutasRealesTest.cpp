@@ -2,7 +2,7 @@
 // small database of the places they name (positions rounded from the charts).
 #include "route/TextoRuta.h"
 
-#include "core/Conversion.h"
+#include "base/Conversion.h"
 #include "tests/route/DatosRuta.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "route/TextoRuta.h"
 
-#include "core/Conversion.h"
+#include "base/Conversion.h"
 #include "route/BuscaPuntos.h"
 #include "route/EdicionRuta.h"
 #include "route/InsercionAerovia.h"

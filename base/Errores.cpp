@@ -1,6 +1,6 @@
-#include "core/Errores.h"
+#include "base/Errores.h"
 
-#include "core/Conversion.h"
+#include "base/Conversion.h"
 
 namespace {
 

@@ -13,8 +13,8 @@
 // one with its list is carried to its end; a change being undone (a move
 // failed) carries an undo mark and is undone to its end. Whoever opens the
 // folder next, to read or to write, resolves it first.
-#include "core/Archivos.h"
-#include "core/Bloqueo.h"
+#include "os/Archivos.h"
+#include "os/Bloqueo.h"
 
 #include <string>
 #include <string_view>

@@ -1,6 +1,6 @@
-#include "core/Plataforma.h"
+#include "os/Plataforma.h"
 
-#include "core/Conversion.h"
+#include "base/Conversion.h"
 
 #include <cstdlib>
 #include <fstream>

@@ -1,6 +1,6 @@
-#include "core/Bloqueo.h"
+#include "os/Bloqueo.h"
 
-#include "core/Plataforma.h"
+#include "os/Plataforma.h"
 
 #include <cerrno>
 #include <utility>

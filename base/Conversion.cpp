@@ -1,6 +1,6 @@
-#include "core/Conversion.h"
+#include "base/Conversion.h"
 
-#include "core/Errores.h"
+#include "base/Errores.h"
 
 #include <charconv>
 #include <cmath>

@@ -1,7 +1,7 @@
-#include "core/Archivos.h"
+#include "os/Archivos.h"
 
-#include "core/Errores.h"
-#include "core/Plataforma.h"
+#include "base/Errores.h"
+#include "os/Plataforma.h"
 
 #include <algorithm>
 #include <chrono>

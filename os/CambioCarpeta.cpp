@@ -1,8 +1,8 @@
-#include "core/CambioCarpeta.h"
+#include "os/CambioCarpeta.h"
 
-#include "core/CargaDatos.h"
-#include "core/Errores.h"
-#include "core/Plataforma.h"
+#include "base/Errores.h"
+#include "os/CarpetaDatos.h"
+#include "os/Plataforma.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -29,7 +29,7 @@ constexpr size_t kMaxLista = 4096;
 // The names a change may hold: the files an import writes, and nothing else.
 bool NombrePermitido(const std::string& n)
 {
-    if (n == "NOTICE.txt") return true;
+    if (n == kArchivoAviso) return true;
     return std::find_if(std::begin(kArchivosNavegacion), std::end(kArchivosNavegacion),
                         [&](const char* a) { return n == a; }) != std::end(kArchivosNavegacion);
 }

@@ -1,8 +1,8 @@
 #pragma once
 // Sequential text files: reading line by line (CR LF or a lone LF ends a
 // line) and writing a whole file so that a failure never leaves it half done.
-#include "core/Bloqueo.h"
-#include "core/Errores.h"
+#include "base/Errores.h"
+#include "os/Bloqueo.h"
 
 #include <cstdint>
 #include <cstdio>

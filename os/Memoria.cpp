@@ -1,6 +1,6 @@
-#include "core/Memoria.h"
+#include "os/Memoria.h"
 
-#include "core/Plataforma.h"
+#include "os/Plataforma.h"
 
 #include <cstdint>
 #include <cstdlib>
