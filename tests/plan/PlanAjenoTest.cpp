@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <sstream>
 
 namespace {
@@ -335,6 +336,45 @@ TEST(PlanAjeno, CargarCualquierPlan)
     EXPECT_EQ(Resumen(mundo.Ruta), "MID(L612) BOGNA HARDY(UM605) BIBAX");
     EXPECT_THROW(CargarPlanCualquiera(dir / "no_existe.pln", mundo, mc), ErrorArchivo);
     EXPECT_EQ(FiltrosPlanesCargar().size(), 7u);
+}
+
+// The message of the failure of `leer`; "(sin error)" when it does not fail.
+std::string MensajeDe(const std::function<void()>& leer)
+{
+    try {
+        leer();
+    } catch (const ErrorNavirox& x) {
+        return x.what();
+    }
+    return "(sin error)";
+}
+
+// The XML reader counts what it keeps and refuses a document past any of
+// its bounds as soon as it meets it.
+TEST(PlanAjeno, LectorXMLAcotado)
+{
+    auto elemento = [](size_t atributos) {
+        std::string t = "<b";
+        for (size_t i = 0; i < atributos; ++i) t += " x=''";
+        return t + "/>";
+    };
+    std::string total = "<a>";
+    for (size_t k = 0; k <= kMaxAtributosXML / kMaxAtributosElementoXML; ++k)
+        total += elemento(kMaxAtributosElementoXML);
+    std::string hondo, elementos = "<a>";
+    for (size_t i = 0; i <= kMaxProfundidadXML; ++i) hondo += "<a>";
+    for (size_t i = 0; i < kMaxElementosXML; ++i) elementos += "<b/>";
+    const std::pair<std::string, const char*> casos[] = {
+        {elemento(kMaxAtributosElementoXML + 1),
+         "El archivo XML tiene un elemento con demasiados atributos."},
+        {total, "El archivo XML tiene demasiados atributos."},
+        {hondo, "El archivo XML anida demasiados elementos."},
+        {elementos, "El archivo XML tiene demasiados elementos."},
+    };
+    for (const auto& [texto, mensaje] : casos)
+        EXPECT_EQ(MensajeDe([&] { LeerXML(texto); }), mensaje) << texto.size();
+    EXPECT_EQ(LeerXML(elemento(kMaxAtributosElementoXML)).Atributos.size(),
+              kMaxAtributosElementoXML);
 }
 
 }  // namespace
