@@ -11,8 +11,10 @@
 #include "route/InsercionAerovia.h"
 #include "route/TextoRuta.h"
 
+#include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <span>
 #include <sstream>
 
 namespace {
@@ -113,11 +115,13 @@ public:
             filas.push_back(std::move(*f));
             aerovias.push_back(Limpio(pt.Aerovia));
         }
+        std::optional<AeroviasPorNombre> porNombre;  // made for the first airway
         for (size_t k = 1; k < filas.size(); ++k) {
             if (aerovias[k].empty() || p_.VFR.value_or(false)) continue;
             FilaRuta& desde = filas[k - 1];
             desde[ColRuta::ATS] = (aerovias[k] + "     ").substr(0, 5);
-            if (TramoEnAerovia(e_.Aerovias, desde, filas[k])) continue;
+            if (!porNombre) porNombre.emplace(e_.Aerovias);
+            if (TramoEnAerovia(e_.Aerovias, *porNombre, desde, filas[k])) continue;
             desde[ColRuta::ATS].clear();
             noUsado_.push_back("la aerov\355a " + aerovias[k] + " de " + desde[ColRuta::Ident] +
                                " a " + filas[k][ColRuta::Ident] + ", que no los une");
@@ -168,9 +172,7 @@ private:
         // A town whose route identifier the file kept.
         const std::string normal = Normalizado(id);
         const TablaTexto& pb = e_.Poblaciones;
-        for (int32_t fila = 1; fila <= pb.Cuenta() && !normal.empty(); ++fila) {
-            const std::string_view nombre = pb.Campo(fila, ColPoblacion::Nombre);
-            if (Normalizado(nombre.substr(0, 5)) != normal) continue;
+        for (const int32_t fila : Pueblos(normal)) {
             const auto p = PosicionDeTabla(pb, fila, ColPoblacion::Latitud, ColPoblacion::Longitud);
             if (p && MillasEntre(*p, pos) <= 1.0) {
                 const PuntoRuta t = PuntoDePoblacion(EntradaDePoblacion(pb, fila));
@@ -198,11 +200,39 @@ private:
         return FilaDeTramo(ra, filas.front(), "");
     }
 
+    // The rows of the towns whose route identifier, as a plan of another
+    // program makes it, is `normal`, in table order; the index is made for
+    // the first point that asks, so that a long route does not go through
+    // the whole table for each of its points.
+    std::span<const int32_t> Pueblos(const std::string& normal)
+    {
+        if (normal.empty()) return {};
+        if (pueblos_.empty() && e_.Poblaciones.Cuenta() > 0) {
+            const TablaTexto& pb = e_.Poblaciones;
+            pueblos_.reserve(static_cast<size_t>(pb.Cuenta()));
+            for (int32_t fila = 1; fila <= pb.Cuenta(); ++fila)
+                pueblos_.emplace_back(
+                    Normalizado(pb.Campo(fila, ColPoblacion::Nombre).substr(0, 5)), fila);
+            std::sort(pueblos_.begin(), pueblos_.end());
+            for (const auto& [n, fila] : pueblos_) filasPueblos_.push_back(fila);
+        }
+        const auto menor = [](const std::pair<std::string, int32_t>& a, const std::string& n) {
+            return a.first < n;
+        };
+        const auto ini = std::lower_bound(pueblos_.begin(), pueblos_.end(), normal, menor);
+        auto fin = ini;
+        while (fin != pueblos_.end() && fin->first == normal) ++fin;
+        return std::span<const int32_t>(filasPueblos_)
+            .subspan(static_cast<size_t>(ini - pueblos_.begin()), static_cast<size_t>(fin - ini));
+    }
+
     const PlanAjeno& p_;
     Estado& e_;
     Cabecera& c_;
     std::optional<PosicionMicro> anterior_;
     std::vector<std::string> noUsado_;
+    std::vector<std::pair<std::string, int32_t>> pueblos_;  // sorted by identifier, then row
+    std::vector<int32_t> filasPueblos_;                     // the rows in that order
 };
 
 // The name of the root element of an XML text, without its prefix.

@@ -377,4 +377,129 @@ TEST(PlanAjeno, LectorXMLAcotado)
               kMaxAtributosElementoXML);
 }
 
+// One point of a plan made for a test: identifier and position in millionths.
+struct PuntoPrueba {
+    std::string id;
+    int64_t lat = 0, lon = 0;
+};
+
+// `n` fixes P0000, P0001... a hundredth of a degree apart.
+std::vector<PuntoPrueba> Puntos(size_t n)
+{
+    std::vector<PuntoPrueba> r;
+    for (size_t k = 0; k < n; ++k) {
+        const std::string cifras = std::to_string(k);
+        r.push_back({"P" + std::string(cifras.size() < 4 ? 4 - cifras.size() : 0, '0') + cifras,
+                     45000000 + static_cast<int64_t>(k % 100) * 10000,
+                     static_cast<int64_t>(k / 100) * 10000});
+    }
+    return r;
+}
+
+// Decimal degrees as the planners write them: "-95.500000".
+std::string Decimal(int64_t micro)
+{
+    const int64_t a = micro < 0 ? -micro : micro;
+    const std::string f = std::to_string(a % 1000000);
+    return (micro < 0 ? "-" : "") + std::to_string(a / 1000000) + "." +
+           std::string(6 - f.size(), '0') + f;
+}
+
+// A plan from EGLL to LFPG through the points, as a GPS unit writes one;
+// the first `soloEnLaTabla` are in its table of waypoints but not in its route.
+std::string PlanFPL(const std::vector<PuntoPrueba>& pts, size_t soloEnLaTabla = 0)
+{
+    std::string tabla, ruta;
+    auto paso = [&](const std::string& id, const char* tipo) {
+        ruta += "<route-point><waypoint-identifier>" + id +
+                "</waypoint-identifier><waypoint-type>" + tipo +
+                "</waypoint-type><waypoint-country-code>LF</waypoint-country-code>"
+                "</route-point>";
+    };
+    paso("EGLL", "AIRPORT");
+    for (size_t k = 0; k < pts.size(); ++k) {
+        const PuntoPrueba& p = pts[k];
+        tabla += "<waypoint><identifier>" + p.id +
+                 "</identifier><type>INT</type>"
+                 "<country-code>LF</country-code><lat>" +
+                 Decimal(p.lat) + "</lat><lon>" + Decimal(p.lon) + "</lon></waypoint>";
+        if (k >= soloEnLaTabla) paso(p.id, "INT");
+    }
+    paso("LFPG", "AIRPORT");
+    return "<flight-plan><waypoint-table>" + tabla + "</waypoint-table><route>" + ruta +
+           "</route></flight-plan>";
+}
+
+// Four letters of a number, for identifiers the plans keep whole.
+std::string Letras(size_t n)
+{
+    std::string r(4, 'A');
+    for (size_t i = 4; i-- > 0; n /= 26) r[i] = static_cast<char>('A' + n % 26);
+    return r;
+}
+
+// A route as long as a plan holds, over tables several times longer whose
+// rows for the route come last: each point and each airway is found through
+// an index, never by walking a whole table per point (which would go through
+// hundreds of millions of rows here), and the route is applied whole.
+TEST(PlanAjeno, RutaLargaSobreTablasGrandes)
+{
+    constexpr size_t kRuta = kMaxFilasPlan;
+    constexpr size_t kOtros = 6 * kRuta;
+    Estado e = EstadoLondresParis();
+    // Towns of other names first, then one for each point of the first plan.
+    std::vector<PuntoPrueba> pueblos;
+    for (size_t k = 0; k < kOtros + kRuta; ++k) {
+        const PuntoPrueba p{(k < kOtros ? "U" : "T") + Letras(k),
+                            40000000 + static_cast<int64_t>(k % 200) * 10000,
+                            static_cast<int64_t>(k / 200) * 10000};
+        e.Poblaciones.Agregar({p.id + " PUEBLO", std::to_string(p.lat), std::to_string(p.lon)});
+        if (k >= kOtros) pueblos.push_back(p);
+    }
+    // The plan's table of waypoints holds as many others before them.
+    std::vector<PuntoPrueba> tabla = Puntos(kRuta);
+    for (PuntoPrueba& p : tabla) p.id[0] = 'Q';
+    tabla.insert(tabla.end(), pueblos.begin(), pueblos.end());
+    const std::string fpl = PlanFPL(tabla, kRuta);
+    // Fixes for the second plan, each joined to the one before by an airway
+    // of its own, after airways of other names that join nothing.
+    const std::vector<PuntoPrueba> fijos = Puntos(kRuta);
+    for (size_t k = 0; k < kOtros; ++k)
+        datos_ruta::AgregarAerovia(e.Aerovias, "V" + Letras(k), {{"EGLL", "0"}});
+    std::string plan =
+        "<LittleNavmap><Flightplan><Waypoints>"
+        "<Waypoint><Ident>EGLL</Ident><Type>AIRPORT</Type></Waypoint>";
+    for (size_t k = 0; k < fijos.size(); ++k) {
+        const PuntoPrueba& f = fijos[k];
+        datos_ruta::AgregarRadioayuda(e.Radioayudas, f.id, "FIX", std::to_string(f.lat),
+                                      std::to_string(f.lon));
+        const std::string via = "W" + f.id.substr(1);
+        if (k > 0)
+            datos_ruta::AgregarAerovia(e.Aerovias, via,
+                                       {{fijos[k - 1].id, std::to_string(fijos[k - 1].lat)},
+                                        {f.id, std::to_string(f.lat)}});
+        plan += "<Waypoint><Ident>" + f.id + "</Ident><Airway>" + (k > 0 ? via : "") +
+                "</Airway><Pos Lat=\"" + Decimal(f.lat) + "\" Lon=\"" + Decimal(f.lon) +
+                "\"/></Waypoint>";
+    }
+    plan +=
+        "<Waypoint><Ident>LFPG</Ident><Type>AIRPORT</Type></Waypoint>"
+        "</Waypoints></Flightplan></LittleNavmap>";
+
+    Cabecera c;
+    EXPECT_FALSE(AplicarPlanAjeno(LeerPlanAjeno(fpl), e, c).has_value());
+    ASSERT_EQ(e.Ruta.size(), kRuta);
+    size_t otros = 0;
+    for (size_t k = 0; k < pueblos.size(); ++k)
+        otros += e.Ruta[k][ColRuta::Nombre] != pueblos[k].id + " PUEBLO";
+    EXPECT_EQ(otros, 0u);
+
+    EXPECT_FALSE(AplicarPlanAjeno(LeerPlanAjeno(plan), e, c).has_value());
+    ASSERT_EQ(e.Ruta.size(), kRuta);
+    otros = 0;
+    for (size_t k = 0; k + 1 < fijos.size(); ++k)
+        otros += e.Ruta[k][ColRuta::ATS] != "W" + fijos[k + 1].id.substr(1);
+    EXPECT_EQ(otros, 0u);
+}
+
 }  // namespace
