@@ -33,16 +33,13 @@ PlanAjeno LeerFPLAjeno(std::string_view texto)
         const std::string tipo = r.TextoDe("waypoint-type");
         pt.Tipo = TipoDeNombre(tipo);
         const auto w = puntos.find(Clave{pt.Ident, tipo, r.TextoDe("waypoint-country-code")});
-        if (w != puntos.end()) {
-            const auto lat = MicrogradosDeDecimal(w->second->TextoDe("lat"));
-            const auto lon = MicrogradosDeDecimal(w->second->TextoDe("lon"));
-            if (lat && lon) pt.Posicion = PosicionMicro{*lat, *lon};
-        }
+        if (w != puntos.end())
+            pt.Posicion = PosicionDeDecimales(w->second->TextoDe("lat"), w->second->TextoDe("lon"));
         if ((k == 0 || k + 1 == pasos.size()) && pt.Tipo == TipoAjeno::Aeropuerto) {
             (k == 0 ? p.Salida : p.Destino) = pt.Ident;
             continue;
         }
-        p.Puntos.push_back(std::move(pt));
+        AnadirPuntoAjeno(p, std::move(pt));
     }
     return p;
 }

@@ -444,12 +444,11 @@ std::string Letras(size_t n)
 // hundreds of millions of rows here), and the route is applied whole.
 TEST(PlanAjeno, RutaLargaSobreTablasGrandes)
 {
-    constexpr size_t kRuta = kMaxFilasPlan;
-    constexpr size_t kOtros = 6 * kRuta;
+    constexpr size_t kOtros = 6 * kMaxPuntosAjeno;
     Estado e = EstadoLondresParis();
     // Towns of other names first, then one for each point of the first plan.
     std::vector<PuntoPrueba> pueblos;
-    for (size_t k = 0; k < kOtros + kRuta; ++k) {
+    for (size_t k = 0; k < kOtros + kMaxPuntosAjeno; ++k) {
         const PuntoPrueba p{(k < kOtros ? "U" : "T") + Letras(k),
                             40000000 + static_cast<int64_t>(k % 200) * 10000,
                             static_cast<int64_t>(k / 200) * 10000};
@@ -457,13 +456,13 @@ TEST(PlanAjeno, RutaLargaSobreTablasGrandes)
         if (k >= kOtros) pueblos.push_back(p);
     }
     // The plan's table of waypoints holds as many others before them.
-    std::vector<PuntoPrueba> tabla = Puntos(kRuta);
+    std::vector<PuntoPrueba> tabla = Puntos(kMaxPuntosAjeno);
     for (PuntoPrueba& p : tabla) p.id[0] = 'Q';
     tabla.insert(tabla.end(), pueblos.begin(), pueblos.end());
-    const std::string fpl = PlanFPL(tabla, kRuta);
+    const std::string fpl = PlanFPL(tabla, kMaxPuntosAjeno);
     // Fixes for the second plan, each joined to the one before by an airway
     // of its own, after airways of other names that join nothing.
-    const std::vector<PuntoPrueba> fijos = Puntos(kRuta);
+    const std::vector<PuntoPrueba> fijos = Puntos(kMaxPuntosAjeno);
     for (size_t k = 0; k < kOtros; ++k)
         datos_ruta::AgregarAerovia(e.Aerovias, "V" + Letras(k), {{"EGLL", "0"}});
     std::string plan =
@@ -488,18 +487,169 @@ TEST(PlanAjeno, RutaLargaSobreTablasGrandes)
 
     Cabecera c;
     EXPECT_FALSE(AplicarPlanAjeno(LeerPlanAjeno(fpl), e, c).has_value());
-    ASSERT_EQ(e.Ruta.size(), kRuta);
+    ASSERT_EQ(e.Ruta.size(), kMaxPuntosAjeno);
     size_t otros = 0;
     for (size_t k = 0; k < pueblos.size(); ++k)
         otros += e.Ruta[k][ColRuta::Nombre] != pueblos[k].id + " PUEBLO";
     EXPECT_EQ(otros, 0u);
 
     EXPECT_FALSE(AplicarPlanAjeno(LeerPlanAjeno(plan), e, c).has_value());
-    ASSERT_EQ(e.Ruta.size(), kRuta);
+    ASSERT_EQ(e.Ruta.size(), kMaxPuntosAjeno);
     otros = 0;
     for (size_t k = 0; k + 1 < fijos.size(); ++k)
         otros += e.Ruta[k][ColRuta::ATS] != "W" + fijos[k + 1].id.substr(1);
     EXPECT_EQ(otros, 0u);
+}
+
+// Plans from EGLL to LFPG through the points in the other formats, as
+// their programs write them.
+std::string PlanFMS1100(const std::vector<PuntoPrueba>& pts)
+{
+    std::string t =
+        "I\n1100 Version\nADEP EGLL\nADES LFPG\n"
+        "1 EGLL ADEP 0.000000 51.477500 -0.461389\n";
+    for (const PuntoPrueba& p : pts)
+        t += "11 " + p.id + " DRCT 19000.000000 " + Decimal(p.lat) + " " + Decimal(p.lon) + "\n";
+    return t + "1 LFPG ADES 0.000000 49.009722 2.547778\n";
+}
+
+std::string PlanFMS3(const std::vector<PuntoPrueba>& pts)
+{
+    std::string t = "A\n3 version\n1\n" + std::to_string(pts.size() + 1) +
+                    "\n1 EGLL 0.000000 51.477500 -0.461389\n";
+    for (const PuntoPrueba& p : pts)
+        t += "11 " + p.id + " 19000.000000 " + Decimal(p.lat) + " " + Decimal(p.lon) + "\n";
+    return t + "1 LFPG 0.000000 49.009722 2.547778\n";
+}
+
+std::string PlanLnmpln(const std::vector<PuntoPrueba>& pts)
+{
+    std::string t =
+        "<LittleNavmap><Flightplan><Waypoints>"
+        "<Waypoint><Ident>EGLL</Ident><Type>AIRPORT</Type></Waypoint>";
+    for (const PuntoPrueba& p : pts)
+        t += "<Waypoint><Ident>" + p.id + "</Ident><Type>WAYPOINT</Type><Pos Lat=\"" +
+             Decimal(p.lat) + "\" Lon=\"" + Decimal(p.lon) + "\"/></Waypoint>";
+    return t +
+           "<Waypoint><Ident>LFPG</Ident><Type>AIRPORT</Type></Waypoint>"
+           "</Waypoints></Flightplan></LittleNavmap>";
+}
+
+std::string PlanOFP(const std::vector<PuntoPrueba>& pts)
+{
+    std::string t =
+        "<OFP><origin><icao_code>EGLL</icao_code></origin>"
+        "<destination><icao_code>LFPG</icao_code></destination><navlog>";
+    for (const PuntoPrueba& p : pts)
+        t += "<fix><ident>" + p.id +
+             "</ident><type>wpt</type><via_airway>DCT</via_airway>"
+             "<pos_lat>" +
+             Decimal(p.lat) + "</pos_lat><pos_long>" + Decimal(p.lon) + "</pos_long></fix>";
+    return t + "</navlog></OFP>";
+}
+
+std::string PlanXMLSimulador(const std::vector<PuntoPrueba>& pts)
+{
+    std::string t =
+        "<SimBase.Document><FlightPlan.FlightPlan>"
+        "<ATCWaypoint id=\"EGLL\"><ATCWaypointType>Airport</ATCWaypointType>"
+        "</ATCWaypoint>";
+    for (const PuntoPrueba& p : pts)
+        t += "<ATCWaypoint id=\"" + p.id +
+             "\"><ATCWaypointType>Intersection</ATCWaypointType>"
+             "<WorldPosition>" +
+             LatitudDeMicro(p.lat) + "," + LongitudDeMicro(p.lon) +
+             ",+019000.00</WorldPosition></ATCWaypoint>";
+    return t +
+           "<ATCWaypoint id=\"LFPG\"><ATCWaypointType>Airport</ATCWaypointType>"
+           "</ATCWaypoint></FlightPlan.FlightPlan></SimBase.Document>";
+}
+
+std::string PlanPLN(const std::vector<PuntoPrueba>& pts)
+{
+    std::string t =
+        "[flightplan]\r\ntype=IFR\r\ndeparture_id=EGLL, N51* 28.65', W0* 27.68'\r\n"
+        "destination_id=LFPG, N49* 00.58', E2* 32.87'\r\n"
+        "waypoint.0=, EGLL, , EGLL, A, N51* 28.65', W0* 27.68', +000083.00, \r\n";
+    for (size_t k = 0; k < pts.size(); ++k)
+        t += "waypoint." + std::to_string(k + 1) + "=LF, " + pts[k].id + ", , " + pts[k].id +
+             ", I, " + LatitudDeMicro(pts[k].lat) + ", " + LongitudDeMicro(pts[k].lon) +
+             ", +019000.00, \r\n";
+    return t + "waypoint." + std::to_string(pts.size() + 1) +
+           "=, LFPG, , LFPG, A, N49* 00.58', E2* 32.87', +000392.00, \r\n";
+}
+
+struct FormatoPrueba {
+    const char* nombre;
+    std::string (*hacer)(const std::vector<PuntoPrueba>&);
+};
+const FormatoPrueba kFormatosPrueba[] = {
+    {"fms 1100", PlanFMS1100},
+    {"fms 3", PlanFMS3},
+    {"lnmpln", PlanLnmpln},
+    {"ofp", PlanOFP},
+    {"fpl", [](const std::vector<PuntoPrueba>& p) { return PlanFPL(p); }},
+    {"pln xml", PlanXMLSimulador},
+    {"PLN", PlanPLN},
+};
+
+const std::string kDemasiados =
+    "El plan tiene m\xE1s puntos de ruta de los que caben en una ruta: el m\xE1ximo es 10000.";
+
+// A route holds as many points as a plan file of ours; the airports at its
+// ends are not among them. One more is refused at the first point past the
+// most, whatever follows it.
+TEST(PlanAjeno, TantosPuntosComoCabenEnUnaRuta)
+{
+    for (const FormatoPrueba& f : kFormatosPrueba) {
+        const PlanAjeno p = LeerPlanAjeno(f.hacer(Puntos(kMaxPuntosAjeno)));
+        EXPECT_EQ(p.Puntos.size(), kMaxPuntosAjeno) << f.nombre;
+        EXPECT_EQ(p.Salida, "EGLL") << f.nombre;
+        EXPECT_EQ(p.Destino, "LFPG") << f.nombre;
+        for (const size_t n : {kMaxPuntosAjeno + 1, 3 * kMaxPuntosAjeno})
+            EXPECT_EQ(MensajeDe([&] { LeerPlanAjeno(f.hacer(Puntos(n))); }), kDemasiados)
+                << f.nombre << " " << n;
+    }
+}
+
+// A position off the globe is refused with the point that has it, in every
+// format; one on the poles or the antimeridian is taken.
+TEST(PlanAjeno, CoordenadasFueraDelGlobo)
+{
+    struct Caso {
+        int64_t lat, lon;
+        const char* mensaje;  // "" when the point is taken
+    };
+    const Caso casos[] = {
+        {300000000, 0,
+         "El punto 2 de la ruta del plan (MALO) tiene la latitud 300, m\xE1s all\xE1 de 90 grados "
+         "al norte o al sur."},
+        {-95500000, 0,
+         "El punto 2 de la ruta del plan (MALO) tiene la latitud -95.5, m\xE1s all\xE1 de 90 "
+         "grados al norte o al sur."},
+        {45000000, 180500000,
+         "El punto 2 de la ruta del plan (MALO) tiene la longitud 180.5, m\xE1s all\xE1 de 180 "
+         "grados al este o al oeste."},
+        {-90000000, -180000000, ""},
+        {90000000, 180000000, ""},
+    };
+    for (const FormatoPrueba& f : kFormatosPrueba)
+        for (const Caso& c : casos) {
+            std::vector<PuntoPrueba> pts = Puntos(3);
+            pts[1] = {"MALO", c.lat, c.lon};
+            const std::string texto = f.hacer(pts);
+            if (*c.mensaje) {
+                EXPECT_EQ(MensajeDe([&] { LeerPlanAjeno(texto); }), c.mensaje) << f.nombre;
+                continue;
+            }
+            const PlanAjeno p = LeerPlanAjeno(texto);
+            ASSERT_EQ(p.Puntos.size(), 3u) << f.nombre;
+            EXPECT_EQ(p.Puntos[1].Posicion, (PosicionMicro{c.lat, c.lon})) << f.nombre;
+        }
+    // A cruising altitude above FL999.
+    EXPECT_EQ(MensajeDe([] { LeerPlanAjeno("I\n1100 Version\n11 A DRCT 99950 45 0\n"); }),
+              "El plan da un nivel de crucero de 99950 pies, por encima de FL999.");
+    EXPECT_EQ(LeerPlanAjeno("I\n1100 Version\n11 A DRCT 99949 45 0\n").CruceroPies, 99949);
 }
 
 }  // namespace
