@@ -12,7 +12,6 @@
 #include "route/TextoRuta.h"
 
 #include <charconv>
-#include <fstream>
 #include <iostream>
 #include <optional>
 
@@ -130,9 +129,7 @@ void RutaDeTexto(const LineaOrden& linea, Estado& e, Cabecera& c, const std::str
 
 void RutaDeArchivo(const LineaOrden& linea, Estado& e, Cabecera& c, const std::string& archivo)
 {
-    std::ifstream in(archivo, std::ios::binary);
-    if (!in) throw ErrorNavirox("No se puede leer " + Cp1252DeUtf8(archivo));
-    const PlanAjeno p = LeerPlanAjeno(in);
+    const PlanAjeno p = LeerPlanAjenoArchivo(archivo);
     const std::optional<std::string> aviso = AplicarPlanAjeno(p, e, c);
     ExigirAeropuertos(!e.Salida.Ident.empty(), !e.Destino.Ident.empty());
     if (aviso) std::cerr << Utf8DeCp1252(*aviso) << '\n';

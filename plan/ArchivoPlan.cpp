@@ -109,6 +109,22 @@ std::string IdentEnMensaje(std::string_view ident)
     return r.size() > 16 ? r.substr(0, 16) + "..." : r;
 }
 
+void NombrarPlan(ErrorNavirox& x, const std::string& ruta)
+{
+    if (const auto* a = dynamic_cast<const ErrorArchivo*>(&x);
+        a && !a->Ruta().empty() && NombraSuRuta(*a))
+        return;
+    const std::string r = RutaEnTexto(ruta);
+    if (std::string_view(x.what()).find(r) != std::string_view::npos ||
+        x.Detalle().find(r) != std::string::npos)
+        return;
+    const std::string antes = x.Detalle();
+    x.Detallar("No se ha cargado el plan " + r + ": " +
+               (antes.empty()
+                    ? "corrija el archivo o vuelva a guardarlo con el programa que lo hizo."
+                    : antes));
+}
+
 std::string TextoPLA(const Estado& e, const Cabecera& c)
 {
     const RegistroAeropuerto& s = e.Salida;
@@ -204,7 +220,7 @@ PlanArchivo LeerPlan(std::istream& in)
 PlanArchivo LeerPlanArchivo(const std::string& ruta)
 {
     auto in = AbrirLectura(ruta);
-    return LeyendoArchivo(ruta, [&] { return LeerPlan(*in); });
+    return LeyendoPlan(ruta, [&] { return LeerPlan(*in); });
 }
 
 int ElegirAeronave(const std::vector<Aeronave>& aeronaves, const std::string& nombre)

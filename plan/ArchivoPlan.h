@@ -16,6 +16,7 @@
 #include <istream>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 // Most route rows a plan file may announce; a larger count is refused
@@ -54,7 +55,7 @@ struct PlanArchivo {
 // the calculation, which names it when it is used.
 PlanArchivo LeerPlan(std::istream& in);
 // The same from a file; throws ErrorArchivo ("File not found") when it
-// cannot be opened.
+// cannot be opened, and names the file in every other failure (LeyendoPlan).
 PlanArchivo LeerPlanArchivo(const std::string& ruta);
 
 // The refusal of a coordinate beyond 90 degrees of latitude or 180 of
@@ -65,6 +66,24 @@ ErrorNavirox CoordenadaFueraDeRango(const std::string& quien, bool latitud, std:
 // A text a plan file gives (an identifier, a coordinate) as a message quotes
 // it: without blanks around it or control bytes, cut after 16 characters.
 std::string IdentEnMensaje(std::string_view ident);
+
+// Gives a failure to read the plan file at `ruta` a second line that names
+// the file, unless its text names it already.
+void NombrarPlan(ErrorNavirox& error, const std::string& ruta);
+
+// Runs `leer`, which reads the plan file at `ruta`, so that every failure
+// of the reading says which plan was not loaded (NombrarPlan, after
+// LeyendoArchivo); the exception keeps its type.
+template <class F>
+decltype(auto) LeyendoPlan(const std::string& ruta, F&& leer)
+{
+    try {
+        return LeyendoArchivo(ruta, std::forward<F>(leer));
+    } catch (ErrorNavirox& x) {
+        NombrarPlan(x, ruta);
+        throw;
+    }
+}
 
 // Position in the aircraft list of the last aircraft named `nombre`, else 0;
 // -1 when the list is empty.

@@ -5,6 +5,7 @@
 #include "core/Errores.h"
 #include "plan/ArchivoPlan.h"
 #include "plan/ExportarSimuladores.h"
+#include "plan/LectorXML.h"
 #include "route/BuscaPuntos.h"
 #include "route/CabeceraVuelo.h"
 #include "route/EdicionRuta.h"
@@ -466,6 +467,7 @@ namespace {
 
 PlanAjeno LeerDeFormato(std::string_view texto)
 {
+    RechazarUtf16(texto);
     const auto f = FormatoDePlanAjeno(texto);
     if (!f)
         throw ErrorNavirox(
@@ -497,6 +499,12 @@ PlanAjeno LeerPlanAjeno(std::string_view texto)
 
 PlanAjeno LeerPlanAjeno(std::istream& in) { return LeerPlanAjeno(TextoPlan(in)); }
 
+PlanAjeno LeerPlanAjenoArchivo(const std::string& ruta)
+{
+    const auto in = AbrirLectura(ruta);
+    return LeyendoPlan(ruta, [&] { return LeerPlanAjeno(*in); });
+}
+
 std::optional<std::string> AplicarPlanAjeno(const PlanAjeno& p, Estado& e, Cabecera& c)
 {
     return Importador(p, e, c).Aplicar();
@@ -504,16 +512,21 @@ std::optional<std::string> AplicarPlanAjeno(const PlanAjeno& p, Estado& e, Cabec
 
 std::optional<std::string> CargarPlanCualquiera(const std::string& ruta, Estado& e, Cabecera& c)
 {
-    std::string texto;
-    {
-        const auto in = AbrirLectura(ruta);
-        std::ostringstream s;
-        s << in->rdbuf();
-        texto = s.str();
-    }
-    if (FormatoDePlanAjeno(texto)) return AplicarPlanAjeno(LeerPlanAjeno(texto), e, c);
-    std::istringstream in(texto);
-    AplicarPlan(LeerPlan(in), e, c);
+    std::optional<PlanAjeno> ajeno;
+    PlanArchivo propio;
+    const auto in = AbrirLectura(ruta);
+    LeyendoPlan(ruta, [&] {
+        const std::string texto = TextoPlan(*in);
+        RechazarUtf16(texto);
+        if (FormatoDePlanAjeno(texto)) {
+            ajeno = LeerPlanAjeno(texto);
+            return;
+        }
+        std::istringstream s(texto);
+        propio = LeerPlan(s);
+    });
+    if (ajeno) return AplicarPlanAjeno(*ajeno, e, c);
+    AplicarPlan(propio, e, c);
     return std::nullopt;
 }
 

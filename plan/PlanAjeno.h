@@ -65,11 +65,14 @@ PlanAjeno LeerPLNAjeno(std::string_view texto);
 std::optional<FormatoAjeno> FormatoDePlanAjeno(std::string_view texto);
 
 // Reads a plan of any of the formats; throws ErrorNavirox naming the
-// formats when the text is none of them, and when its cruising altitude is
-// above FL999.
+// formats when the text is none of them, saying so when it is UTF-16, and
+// when its cruising altitude is above FL999.
 PlanAjeno LeerPlanAjeno(std::string_view texto);
 // The same from a stream, read whole (at most 64 MiB).
 PlanAjeno LeerPlanAjeno(std::istream& in);
+// The same from a file: ErrorArchivo when it cannot be opened, and every
+// other failure names the file (LeyendoPlan).
+PlanAjeno LeerPlanAjenoArchivo(const std::string& ruta);
 
 // Millionths of a degree of a decimal text ("-3.5605", "40.472", "+2"),
 // rounded; nothing when it is not a plain decimal number within 0..360.
@@ -126,7 +129,8 @@ std::optional<std::string> AplicarPlanAjeno(const PlanAjeno& p, Estado& e, Cabec
 // (.PLA) is read and applied as always; a plan of another program by its
 // reader and AplicarPlanAjeno, whose message it answers. The format comes
 // from the contents, whatever the name. Throws ErrorArchivo when the file
-// cannot be read and ErrorNavirox as the readers do.
+// cannot be read and ErrorNavirox as the readers do, naming the file
+// (LeyendoPlan); the whole file is read before anything is applied.
 std::optional<std::string> CargarPlanCualquiera(const std::string& ruta, Estado& e, Cabecera& c);
 
 // File types of the open dialog: every plan it reads, then each kind alone.

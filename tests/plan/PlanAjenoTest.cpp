@@ -652,4 +652,71 @@ TEST(PlanAjeno, CoordenadasFueraDelGlobo)
     EXPECT_EQ(LeerPlanAjeno("I\n1100 Version\n11 A DRCT 99949 45 0\n").CruceroPies, 99949);
 }
 
+// A plan read from a file says which file in every failure: the window's
+// "Cargar" (CargarPlanCualquiera), the command line's --desde
+// (LeerPlanAjenoArchivo) and its saved plans (LeerPlanArchivo).
+TEST(PlanAjeno, LosErroresDeLecturaNombranElPlan)
+{
+    CarpetaTemporal dir("nombra");
+    struct Caso {
+        const char* archivo;
+        std::string texto;
+        std::string cargar, desde, propio;  // the message of each; "" when not tried
+    };
+    const std::string kNoEsPlan =
+        "El archivo no es un plan de vuelo que se pueda leer: se leen los planes XML de simulador "
+        "(.pln), FMS (.fms), .lnmpln, OFP (.xml), .fpl y los .PLN antiguos.";
+    const std::string kUtf16 = "El archivo est\xE1 escrito en UTF-16, que no se puede leer.";
+    const std::string kHondo = "El archivo XML anida demasiados elementos.";
+    const std::string kAtributos = "El archivo XML tiene un elemento con demasiados atributos.";
+    const std::string kLatitud =
+        "El punto 1 de la ruta del plan (MALO) tiene la latitud 300, "
+        "m\xE1s all\xE1 de 90 grados al norte o al sur.";
+    const std::string kFila =
+        "El punto 2 de la ruta (MAMES) tiene la latitud S95* 00.00', "
+        "m\xE1s all\xE1 de 90 grados al norte o al sur.";
+    std::string hondo = "<SimBase.Document>", atributos = "<LittleNavmap";
+    for (size_t i = 0; i <= kMaxProfundidadXML; ++i) hondo += "<a>";
+    for (size_t i = 0; i <= kMaxAtributosElementoXML; ++i) atributos += " x=''";
+    Estado fuera = EstadoEjemplo();
+    fuera.Ruta[1][ColRuta::Latitud] = "S95* 00.00'";
+    const Caso casos[] = {
+        {"vacio.fms", "", "'' is not a valid integer value", kNoEsPlan,
+         "'' is not a valid integer value"},
+        {"utf16.pln", std::string("\xFF\xFE<\0S\0", 6), kUtf16, kUtf16, ""},
+        {"hondo.pln", hondo, kHondo, kHondo, ""},
+        {"atributos.lnmpln", atributos + "/>", kAtributos, kAtributos, ""},
+        {"puntos.fms", PlanFMS1100(Puntos(kMaxPuntosAjeno + 1)), kDemasiados, kDemasiados, ""},
+        {"latitud.fms", PlanFMS1100({{"MALO", 300000000, 0}}), kLatitud, kLatitud, ""},
+        {"linea5.PLA", "[x]\r\n\r\n\r\n\r\nuno\r\n", "'uno' is not a valid integer value", "",
+         "'uno' is not a valid integer value"},
+        {"fila.PLA", TextoPLA(fuera, CabeceraEjemplo()), kFila, "", kFila},
+    };
+    for (const Caso& k : casos) {
+        const std::string ruta = dir / k.archivo;
+        EscribirBytes(ruta, k.texto);
+        const std::string detalle = "No se ha cargado el plan " + ruta +
+                                    ": corrija el archivo o vuelva a guardarlo con el programa "
+                                    "que lo hizo.";
+        Estado e = EstadoLondresParis();
+        Cabecera c;
+        const std::pair<std::string, std::function<void()>> lecturas[] = {
+            {k.cargar, [&] { CargarPlanCualquiera(ruta, e, c); }},
+            {k.desde, [&] { LeerPlanAjenoArchivo(ruta); }},
+            {k.propio, [&] { LeerPlanArchivo(ruta); }},
+        };
+        for (const auto& [mensaje, leer] : lecturas) {
+            if (mensaje.empty()) continue;
+            try {
+                leer();
+                ADD_FAILURE() << k.archivo;
+            } catch (const ErrorNavirox& x) {
+                EXPECT_EQ(x.what(), mensaje) << k.archivo;
+                EXPECT_EQ(x.Detalle(), detalle) << k.archivo;
+            }
+        }
+        EXPECT_EQ(e.Ruta, EstadoLondresParis().Ruta) << k.archivo;
+    }
+}
+
 }  // namespace
