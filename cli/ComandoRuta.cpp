@@ -12,7 +12,6 @@
 #include "route/TextoRuta.h"
 
 #include <charconv>
-#include <fstream>
 #include <iostream>
 #include <optional>
 
@@ -70,12 +69,23 @@ void ExigirAeropuertos(bool salida, bool destino)
             "el de destino.");
 }
 
-int RutaAutomaticaDeOrden(const LineaOrden& linea, Estado& e, Cabecera& c)
+// The cruising level of --nivel: hundreds of feet, from 1 to FL999.
+std::optional<int32_t> NivelDeOrden(const LineaOrden& linea)
 {
-    const std::vector<std::string> aeropuertos = linea.Valores("--automatica");
+    const auto n = linea.Entero("--nivel");
+    if (n && (*n < 1 || *n > kNivelMaximo))
+        throw ErrorUso(std::string(ValorNoValido("--nivel", *linea.Valor("--nivel")).what()) +
+                       "; el nivel va de 1 a " + EnteroTexto(kNivelMaximo) +
+                       ", en cientos de pies");
+    return n;
+}
+
+// The options of the automatic route, checked before the database is read.
+OpcionesRutaAutomatica OpcionesDeOrden(const LineaOrden& linea)
+{
     OpcionesRutaAutomatica o;
     o.VFR = linea.Hay("--vfr");
-    if (const auto n = linea.Entero("--nivel")) o.Nivel = *n;
+    if (const auto n = NivelDeOrden(linea)) o.Nivel = *n;
     else if (!o.VFR) throw ErrorUso("falta --nivel FL: una ruta IFR va por aerov\xED" "as a un nivel");
     if (const auto n = linea.Entero("--alternativas")) o.Alternativas = *n;
     if (const auto d = Decimal(linea, "--radio")) o.RadioNm = *d;
@@ -83,7 +93,13 @@ int RutaAutomaticaDeOrden(const LineaOrden& linea, Estado& e, Cabecera& c)
     if (const auto d = Decimal(linea, "--cambio")) o.CambioNm = *d;
     if (const auto d = Decimal(linea, "--tramo-maximo")) o.TramoMaximoNm = *d;
     if (const auto error = ErrorOpcionesRuta(o)) throw ErrorUso(*error);
+    return o;
+}
 
+int RutaAutomaticaDeOrden(const LineaOrden& linea, const OpcionesRutaAutomatica& o, Estado& e,
+                          Cabecera& c)
+{
+    const std::vector<std::string> aeropuertos = linea.Valores("--automatica");
     e.Salida = AeropuertoDeOrden(e, Cp1252DeUtf8(aeropuertos.at(0)));
     e.Destino = AeropuertoDeOrden(e, Cp1252DeUtf8(aeropuertos.at(1)));
     BuscadorRutas buscador(e);
@@ -113,9 +129,7 @@ void RutaDeTexto(const LineaOrden& linea, Estado& e, Cabecera& c, const std::str
 
 void RutaDeArchivo(const LineaOrden& linea, Estado& e, Cabecera& c, const std::string& archivo)
 {
-    std::ifstream in(archivo, std::ios::binary);
-    if (!in) throw ErrorNavirox("No se puede leer " + Cp1252DeUtf8(archivo));
-    const PlanAjeno p = LeerPlanAjeno(in);
+    const PlanAjeno p = LeerPlanAjenoArchivo(archivo);
     const std::optional<std::string> aviso = AplicarPlanAjeno(p, e, c);
     ExigirAeropuertos(!e.Salida.Ident.empty(), !e.Destino.Ident.empty());
     if (aviso) std::cerr << Utf8DeCp1252(*aviso) << '\n';
@@ -132,6 +146,9 @@ int ComandoRuta(const LineaOrden& linea, const std::string& carpetaExe)
                         int(linea.Hay("--desde"));
     if (fuentes != 1) throw ErrorUso("falta la ruta: \"TEXTO\", --automatica o --desde, una sola");
     if (!linea.Hay("--automatica") && !linea.Hay("--salida")) throw ErrorUso("falta --salida PLAN.PLA");
+    const std::optional<int32_t> nivel = NivelDeOrden(linea);
+    const std::optional<OpcionesRutaAutomatica> opciones =
+        linea.Hay("--automatica") ? std::optional(OpcionesDeOrden(linea)) : std::nullopt;
     try {
         Estado e;
         std::vector<AvisoCapacidad> avisos;
@@ -143,8 +160,8 @@ int ComandoRuta(const LineaOrden& linea, const std::string& carpetaExe)
         Cabecera c;
         c.Aeronave = AeronaveDeOrden(e, linea.Valor("--aeronave"));
         // The level given wins over the text's first group.
-        if (const auto nivel = linea.Entero("--nivel")) c.Nivel = *linea.Valor("--nivel");
-        if (linea.Hay("--automatica")) return RutaAutomaticaDeOrden(linea, e, c);
+        if (nivel) c.Nivel = *linea.Valor("--nivel");
+        if (opciones) return RutaAutomaticaDeOrden(linea, *opciones, e, c);
         if (texto) RutaDeTexto(linea, e, c, Cp1252DeUtf8(*texto));  // the terminal's UTF-8
         else RutaDeArchivo(linea, e, c, *linea.Valor("--desde"));
     } catch (const ErrorNavirox& error) {

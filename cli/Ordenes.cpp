@@ -60,20 +60,21 @@ std::vector<Orden> Declarar()
                                 "(IFR) o de baliza en baliza (--vfr); escribe cada ruta como "
                                 "texto"},
                       {.Nombre = "--nivel", .Valor = "FL",
-                       .Ayuda = "nivel de crucero en cientos de pies; obligatorio con "
-                                "--automatica IFR"},
+                       .Ayuda = "nivel de crucero en cientos de pies, de 1 a 999; obligatorio "
+                                "con --automatica IFR"},
                       {.Nombre = "--vfr", .Ayuda = "con --automatica, ruta VFR por VOR y NDB"},
                       {.Nombre = "--alternativas", .Valor = "N",
                        .Ayuda = "con --automatica, hasta N rutas (1 a 10); sin ella, 1"},
                       {.Nombre = "--radio", .Valor = "NM",
                        .Ayuda = "IFR: tramo directo m\xE1s largo desde y hasta los "
-                                "aeropuertos; sin ella, 100"},
+                                "aeropuertos, hasta 10829 (media vuelta a la Tierra); sin ella, "
+                                "100"},
                       {.Nombre = "--factor-directo", .Valor = "F",
                        .Ayuda = "IFR: coste de cada NM directa; sin ella, 1.3"},
                       {.Nombre = "--cambio", .Valor = "NM",
                        .Ayuda = "IFR: coste de cada cambio de aerov\xED" "a; sin ella, 15"},
                       {.Nombre = "--tramo-maximo", .Valor = "NM",
-                       .Ayuda = "VFR: tramo m\xE1s largo; sin ella, 80"},
+                       .Ayuda = "VFR: tramo m\xE1s largo, hasta 500; sin ella, 80"},
                       kDatos,
                       {.Nombre = "--aeronave", .Valor = "NOMBRE",
                        .Ayuda = "aeronave de aeronaves.pln; sin ella, la primera"}}},

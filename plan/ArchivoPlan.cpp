@@ -4,9 +4,11 @@
 
 #include "base/Conversion.h"
 #include "base/Errores.h"
+#include "core/Coordenadas.h"
 #include "os/Archivos.h"
 #include "plan/ExportarFS.h"
 
+#include <cmath>
 #include <optional>
 #include <ostream>
 
@@ -58,7 +60,70 @@ RegistroAeropuerto LeerAeropuerto(std::istream& in)
     return a;
 }
 
+// Degrees of a coordinate in display form; nothing when it does not read.
+std::optional<double> Grados(float (*leer)(std::string_view), const std::string& texto)
+{
+    if (texto.empty()) return std::nullopt;  // a row the file left out
+    try {
+        return leer(texto);
+    } catch (const ErrorNavirox&) {
+        return std::nullopt;
+    }
+}
+
+// A coordinate pair of the file that reads as degrees off the globe is
+// refused, naming the point.
+void ComprobarPosicion(const std::string& latitud, const std::string& longitud,
+                       const std::string& quien)
+{
+    if (const auto g = Grados(LatitudGrados, latitud); g && std::fabs(*g) > 90)
+        throw CoordenadaFueraDeRango(quien, true, latitud);
+    if (const auto g = Grados(LongitudGrados, longitud); g && std::fabs(*g) > 180)
+        throw CoordenadaFueraDeRango(quien, false, longitud);
+}
+
+void ComprobarAeropuerto(const RegistroAeropuerto& a, const char* cual)
+{
+    std::string quien = std::string("El aeropuerto de ") + cual;
+    if (const std::string id = IdentEnMensaje(a.Ident); !id.empty()) quien += " (" + id + ")";
+    ComprobarPosicion(a.Latitud, a.Longitud, quien);
+}
+
 }  // namespace
+
+ErrorNavirox CoordenadaFueraDeRango(const std::string& quien, bool latitud, std::string_view valor)
+{
+    const std::string v = IdentEnMensaje(valor);
+    return ErrorNavirox(
+        quien +
+        (latitud
+             ? " tiene la latitud " + v + ", m\xE1s all\xE1 de 90 grados al norte o al sur."
+             : " tiene la longitud " + v + ", m\xE1s all\xE1 de 180 grados al este o al oeste."));
+}
+
+std::string IdentEnMensaje(std::string_view ident)
+{
+    std::string r;
+    for (const char ch : Recortar(ident))
+        if (static_cast<unsigned char>(ch) >= 0x20 && ch != 0x7F) r += ch;
+    return r.size() > 16 ? r.substr(0, 16) + "..." : r;
+}
+
+void NombrarPlan(ErrorNavirox& x, const std::string& ruta)
+{
+    if (const auto* a = dynamic_cast<const ErrorArchivo*>(&x);
+        a && !a->Ruta().empty() && NombraSuRuta(*a))
+        return;
+    const std::string r = RutaEnTexto(ruta);
+    if (std::string_view(x.what()).find(r) != std::string_view::npos ||
+        x.Detalle().find(r) != std::string::npos)
+        return;
+    const std::string antes = x.Detalle();
+    x.Detallar("No se ha cargado el plan " + r + ": " +
+               (antes.empty()
+                    ? "corrija el archivo o vuelva a guardarlo con el programa que lo hizo."
+                    : antes));
+}
 
 std::string TextoPLA(const Estado& e, const Cabecera& c)
 {
@@ -101,6 +166,8 @@ PlanArchivo LeerPlan(std::istream& in)
     Linea(in);  // "[version]": not looked at
     p.Salida = LeerAeropuerto(in);
     p.Destino = LeerAeropuerto(in);
+    ComprobarAeropuerto(p.Salida, "salida");
+    ComprobarAeropuerto(p.Destino, "destino");
     LectorCampos cab(Linea(in));
     p.Nivel = cab.Siguiente();
     p.TipoVuelo = cab.Siguiente();
@@ -123,6 +190,10 @@ PlanArchivo LeerPlan(std::istream& in)
         LectorCampos campos(Linea(in));
         FilaRuta f;
         for (std::string& t : f) t = campos.Siguiente();
+        std::string quien = "El punto " + EnteroTexto(int64_t{i} + 1) + " de la ruta";
+        if (const std::string id = IdentEnMensaje(f[ColRuta::Ident]); !id.empty())
+            quien += " (" + id + ")";
+        ComprobarPosicion(f[ColRuta::Latitud], f[ColRuta::Longitud], quien);
         p.Ruta.push_back(std::move(f));
     }
     std::string l;
@@ -149,7 +220,7 @@ PlanArchivo LeerPlan(std::istream& in)
 PlanArchivo LeerPlanArchivo(const std::string& ruta)
 {
     auto in = AbrirLectura(ruta);
-    return LeyendoArchivo(ruta, [&] { return LeerPlan(*in); });
+    return LeyendoPlan(ruta, [&] { return LeerPlan(*in); });
 }
 
 int ElegirAeronave(const std::vector<Aeronave>& aeronaves, const std::string& nombre)

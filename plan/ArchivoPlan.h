@@ -15,6 +15,8 @@
 #include <cstdint>
 #include <istream>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 // Most route rows a plan file may announce; a larger count is refused
@@ -47,11 +49,41 @@ struct PlanArchivo {
 // number and ErrorArchivo when it announces more than kMaxFilasPlan rows;
 // lines missing at the end give empty fields and empty rows. Of the lines
 // after the rows, those it does not know and level changes of rows the plan
-// does not have are passed over.
+// does not have are passed over. A coordinate of an airport or a row that
+// reads as degrees beyond 90 of latitude or 180 of longitude throws
+// ErrorNavirox naming the point; one that does not read at all is left to
+// the calculation, which names it when it is used.
 PlanArchivo LeerPlan(std::istream& in);
 // The same from a file; throws ErrorArchivo ("File not found") when it
-// cannot be opened.
+// cannot be opened, and names the file in every other failure (LeyendoPlan).
 PlanArchivo LeerPlanArchivo(const std::string& ruta);
+
+// The refusal of a coordinate beyond 90 degrees of latitude or 180 of
+// longitude that a plan file gives: `quien` names the point ("El punto 3 de
+// la ruta (CJN)"), `valor` is the coordinate as the message quotes it.
+ErrorNavirox CoordenadaFueraDeRango(const std::string& quien, bool latitud, std::string_view valor);
+
+// A text a plan file gives (an identifier, a coordinate) as a message quotes
+// it: without blanks around it or control bytes, cut after 16 characters.
+std::string IdentEnMensaje(std::string_view ident);
+
+// Gives a failure to read the plan file at `ruta` a second line that names
+// the file, unless its text names it already.
+void NombrarPlan(ErrorNavirox& error, const std::string& ruta);
+
+// Runs `leer`, which reads the plan file at `ruta`, so that every failure
+// of the reading says which plan was not loaded (NombrarPlan, after
+// LeyendoArchivo); the exception keeps its type.
+template <class F>
+decltype(auto) LeyendoPlan(const std::string& ruta, F&& leer)
+{
+    try {
+        return LeyendoArchivo(ruta, std::forward<F>(leer));
+    } catch (ErrorNavirox& x) {
+        NombrarPlan(x, ruta);
+        throw;
+    }
+}
 
 // Position in the aircraft list of the last aircraft named `nombre`, else 0;
 // -1 when the list is empty.

@@ -110,9 +110,7 @@ std::string Decodificar(std::string_view t)
 // code page.
 std::string EnCp1252(std::string_view bytes)
 {
-    if (bytes.size() >= 2 && ((bytes[0] == '\xFF' && bytes[1] == '\xFE') ||
-                              (bytes[0] == '\xFE' && bytes[1] == '\xFF')))
-        throw ErrorNavirox("El archivo est\xE1 escrito en UTF-16, que no se puede leer.");
+    RechazarUtf16(bytes);
     if (bytes.substr(0, 3) == "\xEF\xBB\xBF") bytes.remove_prefix(3);
     if (bytes.substr(0, 5) == "<?xml") {
         const std::string decl = MayusculasCp1252(bytes.substr(0, bytes.find("?>")));
@@ -241,6 +239,10 @@ private:
                 ++i_;
                 continue;
             }
+            if (n.Atributos.size() == kMaxAtributosElementoXML)
+                throw ErrorNavirox("El archivo XML tiene un elemento con demasiados atributos.");
+            if (++atributos_ > kMaxAtributosXML)
+                throw ErrorNavirox("El archivo XML tiene demasiados atributos.");
             Blancos();
             std::string valor;
             if (i_ < t_.size() && t_[i_] == '=') {
@@ -273,12 +275,20 @@ private:
     std::string_view t_;
     size_t i_ = 0;
     size_t elementos_ = 0;
+    size_t atributos_ = 0;
     // Open elements from the document down. A child is only ever added to
     // the innermost one, so the pointers into its parents stay valid.
     std::vector<NodoXML*> pila_;
 };
 
 }  // namespace
+
+void RechazarUtf16(std::string_view bytes)
+{
+    if (bytes.size() >= 2 &&
+        ((bytes[0] == '\xFF' && bytes[1] == '\xFE') || (bytes[0] == '\xFE' && bytes[1] == '\xFF')))
+        throw ErrorNavirox("El archivo est\xE1 escrito en UTF-16, que no se puede leer.");
+}
 
 NodoXML LeerXML(std::string_view bytes)
 {

@@ -26,13 +26,23 @@ struct NodoXML {
     std::string Atributo(std::string_view nombre) const;
 };
 
-// Bounds of what is read: larger or deeper documents are refused.
+// Bounds of what is read: larger or deeper documents are refused. The
+// plans' elements carry a handful of attributes each (a position's Lat, Lon
+// and Alt); an element with hundreds, or a document with more attributes than
+// elements could ever need, is refused as it is met, before they are kept.
 inline constexpr size_t kMaxBytesXML = 64u << 20;
 inline constexpr size_t kMaxElementosXML = 500000;
 inline constexpr size_t kMaxProfundidadXML = 64;
+inline constexpr size_t kMaxAtributosElementoXML = 100;
+inline constexpr size_t kMaxAtributosXML = 500000;
+
+// Throws ErrorNavirox with the Spanish message of a text that begins with a
+// UTF-16 byte order mark, which no reader of plans takes.
+void RechazarUtf16(std::string_view bytes);
 
 // The document's root element. UTF-8 (with or without a byte order mark) and
 // the Latin code pages are read; characters Windows-1252 lacks become "?".
 // Throws ErrorNavirox with a Spanish message when there is no element, the
-// file is too large or too deep, or it is written in UTF-16.
+// file is too large or too deep, has too many elements or attributes, or it
+// is written in UTF-16.
 NodoXML LeerXML(std::string_view bytes);

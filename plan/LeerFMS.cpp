@@ -9,6 +9,9 @@
 #include "base/Conversion.h"
 #include "base/Errores.h"
 
+#include <optional>
+#include <utility>
+
 namespace {
 
 std::vector<std::string> Palabras(std::string_view linea)
@@ -38,24 +41,34 @@ TipoAjeno TipoFMS(const std::string& t)
 PlanAjeno LeerFMSAjeno(std::string_view texto)
 {
     // The file is UTF-8; a Windows-1252 one passes unchanged.
-    const std::string t = Cp1252DeUtf8(texto.substr(0, 3) == "\xEF\xBB\xBF" ? texto.substr(3) : texto);
-    std::vector<std::vector<std::string>> lineas;
-    size_t i = 0;
-    while (i <= t.size()) {
-        const size_t fin = t.find('\n', i);
-        lineas.push_back(Palabras(std::string_view(t).substr(i, fin == std::string::npos ? fin : fin - i)));
-        if (fin == std::string::npos) break;
-        i = fin + 1;
-    }
-    if (lineas.size() < 2 || lineas[1].empty() || (lineas[1][0] != "1100" && lineas[1][0] != "3"))
-        throw ErrorNavirox("El plan FMS no es de la versi\xF3n 3 ni de la 1100.");
-    const bool v3 = lineas[1][0] == "3";
+    const std::string t =
+        Cp1252DeUtf8(texto.substr(0, 3) == "\xEF\xBB\xBF" ? texto.substr(3) : texto);
     PlanAjeno p;
     ProcedimientosVuelo& pr = p.Procedimientos;
-    std::vector<PuntoAjeno> puntos;
-    for (size_t k = 2; k < lineas.size(); ++k) {
-        const std::vector<std::string>& w = lineas[k];
-        if (w.empty()) continue;
+    bool v3 = false;
+    // Version 3 names no airports: the first and last airport points are
+    // they. The last point waits until the next one shows it is not.
+    std::optional<PuntoAjeno> pendiente;
+    std::optional<std::string> salidaV3;
+    bool primero = true;
+    // Line by line, the words of one at a time: a file of a million points
+    // stops at the first point past the most a route holds.
+    size_t i = 0, k = 0;
+    for (; i <= t.size(); ++k) {
+        const size_t fin = t.find('\n', i);
+        const std::vector<std::string> w =
+            Palabras(std::string_view(t).substr(i, fin == std::string::npos ? fin : fin - i));
+        i = fin == std::string::npos ? t.size() + 1 : fin + 1;
+        // The file gives altitudes by point only: the highest is the cruise.
+        if (w.size() >= 5 && LeerEntero(w[0]))
+            if (const auto alt = EnteroDeDecimal(w[w.size() - 3]))
+                if (!p.CruceroPies || *alt > *p.CruceroPies) p.CruceroPies = alt;
+        if (k == 1) {
+            if (w.empty() || (w[0] != "1100" && w[0] != "3"))
+                throw ErrorNavirox("El plan FMS no es de la versi\xF3n 3 ni de la 1100.");
+            v3 = w[0] == "3";
+        }
+        if (k < 2 || w.empty()) continue;
         const std::string clave = MayusculasCp1252(w[0]);
         const std::string valor = w.size() > 1 ? w[1] : "";
         if (clave == "ADEP") p.Salida = valor;
@@ -72,37 +85,28 @@ PlanAjeno LeerFMSAjeno(std::string_view texto)
             pt.Tipo = TipoFMS(w[0]);
             pt.Ident = w[1];
             const std::string via = MayusculasCp1252(w[2]);
-            const auto lat = MicrogradosDeDecimal(w[4]), lon = MicrogradosDeDecimal(w[5]);
-            if (lat && lon) pt.Posicion = PosicionMicro{*lat, *lon};
+            pt.Posicion = PosicionDeDecimales(w[4], w[5]);
             if (via == "ADEP" || via == "ADES") continue;  // the airports themselves
             if (via != "DRCT" && via != "DEP" && via != "DES" && w[2] != pr.Sid && w[2] != pr.Star)
                 pt.Aerovia = w[2];
-            puntos.push_back(std::move(pt));
+            AnadirPuntoAjeno(p, std::move(pt));
         } else if (v3 && w.size() == 5 && LeerEntero(w[0]) && k > 3) {
             PuntoAjeno pt;
             pt.Tipo = TipoFMS(w[0]);
             pt.Ident = w[1];
-            const auto lat = MicrogradosDeDecimal(w[3]), lon = MicrogradosDeDecimal(w[4]);
-            if (lat && lon) pt.Posicion = PosicionMicro{*lat, *lon};
-            puntos.push_back(std::move(pt));
+            pt.Posicion = PosicionDeDecimales(w[3], w[4]);
+            if (std::exchange(primero, false) && pt.Tipo == TipoAjeno::Aeropuerto) {
+                salidaV3 = pt.Ident;
+                continue;
+            }
+            if (pendiente) AnadirPuntoAjeno(p, std::move(*pendiente));
+            pendiente = std::move(pt);
         }
     }
-    // Version 3 names no airports: the first and last airport points are they.
-    if (v3 && !puntos.empty() && puntos.front().Tipo == TipoAjeno::Aeropuerto) {
-        p.Salida = puntos.front().Ident;
-        puntos.erase(puntos.begin());
-    }
-    if (v3 && !puntos.empty() && puntos.back().Tipo == TipoAjeno::Aeropuerto) {
-        p.Destino = puntos.back().Ident;
-        puntos.pop_back();
-    }
-    // The file gives altitudes by point only: the highest is the cruise.
-    for (const std::vector<std::string>& w : lineas) {
-        if (w.size() < 5 || !LeerEntero(w[0])) continue;
-        if (const auto alt = EnteroDeDecimal(w[w.size() - 3]))
-            if (!p.CruceroPies || *alt > *p.CruceroPies) p.CruceroPies = alt;
-    }
+    if (k < 2) throw ErrorNavirox("El plan FMS no es de la versi\xF3n 3 ni de la 1100.");
+    if (salidaV3) p.Salida = *salidaV3;
+    if (pendiente && pendiente->Tipo == TipoAjeno::Aeropuerto) p.Destino = pendiente->Ident;
+    else if (pendiente) AnadirPuntoAjeno(p, std::move(*pendiente));
     if (p.CruceroPies && *p.CruceroPies <= 0) p.CruceroPies.reset();
-    p.Puntos = std::move(puntos);
     return p;
 }

@@ -8,13 +8,22 @@
 #include "base/Errores.h"
 #include "plan/LectorXML.h"
 
+#include <map>
+#include <tuple>
+
 PlanAjeno LeerFPLAjeno(std::string_view texto)
 {
     const NodoXML raiz = LeerXML(texto);
     const NodoXML* tabla = raiz.Hijo("waypoint-table");
     const NodoXML* ruta = raiz.Hijo("route");
     if (!tabla || !ruta) throw ErrorNavirox("El plan .fpl no tiene tabla de puntos o ruta.");
-    const std::vector<const NodoXML*> puntos = tabla->Todos("waypoint");
+    // The table's waypoints by identifier, type and country, the first of
+    // each: a route point finds its own without going through the table.
+    using Clave = std::tuple<std::string, std::string, std::string>;
+    std::map<Clave, const NodoXML*> puntos;
+    for (const NodoXML* w : tabla->Todos("waypoint"))
+        puntos.try_emplace(
+            Clave{w->TextoDe("identifier"), w->TextoDe("type"), w->TextoDe("country-code")}, w);
     const std::vector<const NodoXML*> pasos = ruta->Todos("route-point");
     PlanAjeno p;
     for (size_t k = 0; k < pasos.size(); ++k) {
@@ -22,22 +31,15 @@ PlanAjeno LeerFPLAjeno(std::string_view texto)
         PuntoAjeno pt;
         pt.Ident = r.TextoDe("waypoint-identifier");
         const std::string tipo = r.TextoDe("waypoint-type");
-        const std::string pais = r.TextoDe("waypoint-country-code");
         pt.Tipo = TipoDeNombre(tipo);
-        for (const NodoXML* w : puntos) {
-            if (w->TextoDe("identifier") != pt.Ident || w->TextoDe("type") != tipo ||
-                w->TextoDe("country-code") != pais)
-                continue;
-            const auto lat = MicrogradosDeDecimal(w->TextoDe("lat"));
-            const auto lon = MicrogradosDeDecimal(w->TextoDe("lon"));
-            if (lat && lon) pt.Posicion = PosicionMicro{*lat, *lon};
-            break;
-        }
+        const auto w = puntos.find(Clave{pt.Ident, tipo, r.TextoDe("waypoint-country-code")});
+        if (w != puntos.end())
+            pt.Posicion = PosicionDeDecimales(w->second->TextoDe("lat"), w->second->TextoDe("lon"));
         if ((k == 0 || k + 1 == pasos.size()) && pt.Tipo == TipoAjeno::Aeropuerto) {
             (k == 0 ? p.Salida : p.Destino) = pt.Ident;
             continue;
         }
-        p.Puntos.push_back(std::move(pt));
+        AnadirPuntoAjeno(p, std::move(pt));
     }
     return p;
 }

@@ -50,16 +50,13 @@ PlanAjeno LeerLnmplnAjeno(std::string_view texto)
         pt.Ident = n.TextoDe("Ident");
         pt.Tipo = TipoDeNombre(n.TextoDe("Type"));
         pt.Aerovia = n.TextoDe("Airway");
-        if (const NodoXML* pos = n.Hijo("Pos")) {
-            const auto lat = MicrogradosDeDecimal(pos->Atributo("Lat"));
-            const auto lon = MicrogradosDeDecimal(pos->Atributo("Lon"));
-            if (lat && lon) pt.Posicion = PosicionMicro{*lat, *lon};
-        }
+        if (const NodoXML* pos = n.Hijo("Pos"))
+            pt.Posicion = PosicionDeDecimales(pos->Atributo("Lat"), pos->Atributo("Lon"));
         if ((k == 0 || k + 1 == w.size()) && pt.Tipo == TipoAjeno::Aeropuerto) {
             (k == 0 ? p.Salida : p.Destino) = pt.Ident;
             continue;
         }
-        p.Puntos.push_back(std::move(pt));
+        AnadirPuntoAjeno(p, std::move(pt));
     }
     return p;
 }

@@ -41,9 +41,7 @@ PlanAjeno LeerOFPAjeno(std::string_view texto)
         const std::string tipo = MayusculasCp1252(n->TextoDe("type"));
         if (tipo == "LTLG" && (pt.Ident == "TOC" || pt.Ident == "TOD")) continue;
         pt.Tipo = tipo == "WPT" ? TipoAjeno::Fijo : TipoDeNombre(tipo);
-        const auto lat = MicrogradosDeDecimal(n->TextoDe("pos_lat"));
-        const auto lon = MicrogradosDeDecimal(n->TextoDe("pos_long"));
-        if (lat && lon) pt.Posicion = PosicionMicro{*lat, *lon};
+        pt.Posicion = PosicionDeDecimales(n->TextoDe("pos_lat"), n->TextoDe("pos_long"));
         const std::string via = n->TextoDe("via_airway");
         const bool proc = n->TextoDe("is_sid_star") == "1";
         // On a procedure's fixes the name of the procedure, taken below.
@@ -68,7 +66,7 @@ PlanAjeno LeerOFPAjeno(std::string_view texto)
     if (fin < fijos.size()) pr.Star = fijos[fin].Punto.Aerovia;
     for (size_t k = ini; k < fin; ++k) {
         if (k > ini && fijos[k].Procedimiento) fijos[k].Punto.Aerovia.clear();
-        p.Puntos.push_back(std::move(fijos[k].Punto));
+        AnadirPuntoAjeno(p, std::move(fijos[k].Punto));
     }
     return p;
 }

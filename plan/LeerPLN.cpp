@@ -56,7 +56,11 @@ PlanAjeno LeerPLNAjeno(std::string_view texto)
             p.Destino = Campos(valor)[0];
         } else if (clave.rfind("WAYPOINT.", 0) == 0) {
             const auto n = LeerEntero(std::string_view(clave).substr(9));
-            if (n && *n >= 0 && puntos.size() < 10000) puntos[*n] = Campos(valor);
+            if (!n || *n < 0) continue;
+            // The route's points and the airports at its ends.
+            if (puntos.size() >= kMaxPuntosAjeno + 2 && !puntos.count(*n))
+                throw ErrorDemasiadosPuntos();
+            puntos[*n] = Campos(valor);
         }
     }
     if (puntos.empty() && p.Salida.empty())
@@ -69,16 +73,13 @@ PlanAjeno LeerPLNAjeno(std::string_view texto)
         PuntoAjeno pt;
         pt.Ident = f.size() > 1 ? f[1] : "";
         pt.Tipo = TipoDeNombre(f.size() > 4 ? f[4] : "");
-        if (f.size() > 6) {
-            const auto lat = MicrogradosDeGMS(f[5]), lon = MicrogradosDeGMS(f[6]);
-            if (lat && lon) pt.Posicion = PosicionMicro{*lat, *lon};
-        }
+        if (f.size() > 6) pt.Posicion = PosicionDeGMS(f[5], f[6]);
         pt.Aerovia = aerovia;
         aerovia = f.size() > 8 ? f[8] : "";
         if (extremo && pt.Tipo == TipoAjeno::Aeropuerto &&
             (pt.Ident == p.Salida || pt.Ident == p.Destino))
             continue;
-        p.Puntos.push_back(std::move(pt));
+        AnadirPuntoAjeno(p, std::move(pt));
     }
     return p;
 }

@@ -15,10 +15,8 @@ std::optional<PosicionMicro> PosicionMundo(const std::string& t)
     const size_t c1 = t.find(',');
     if (c1 == std::string::npos) return std::nullopt;
     const size_t c2 = t.find(',', c1 + 1);
-    const auto lat = MicrogradosDeGMS(std::string_view(t).substr(0, c1));
-    const auto lon = MicrogradosDeGMS(std::string_view(t).substr(c1 + 1, c2 - c1 - 1));
-    if (!lat || !lon) return std::nullopt;
-    return PosicionMicro{*lat, *lon};
+    return PosicionDeGMS(std::string_view(t).substr(0, c1),
+                         std::string_view(t).substr(c1 + 1, c2 - c1 - 1));
 }
 
 std::string PistaDe(const NodoXML& n)
@@ -80,7 +78,7 @@ PlanAjeno LeerPlanXMLAjeno(std::string_view texto)
             if (aeropuerto.empty()) aeropuerto = pt.Ident;
             if (aeropuerto == pt.Ident) continue;
         }
-        p.Puntos.push_back(std::move(pt));
+        AnadirPuntoAjeno(p, std::move(pt));
     }
     return p;
 }

@@ -5,14 +5,17 @@
 #include "os/Archivos.h"
 #include "plan/ArchivoPlan.h"
 #include "plan/ExportarSimuladores.h"
+#include "plan/LectorXML.h"
 #include "route/BuscaPuntos.h"
 #include "route/CabeceraVuelo.h"
 #include "route/EdicionRuta.h"
 #include "route/InsercionAerovia.h"
 #include "route/TextoRuta.h"
 
+#include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <span>
 #include <sstream>
 
 namespace {
@@ -113,11 +116,13 @@ public:
             filas.push_back(std::move(*f));
             aerovias.push_back(Limpio(pt.Aerovia));
         }
+        std::optional<AeroviasPorNombre> porNombre;  // made for the first airway
         for (size_t k = 1; k < filas.size(); ++k) {
             if (aerovias[k].empty() || p_.VFR.value_or(false)) continue;
             FilaRuta& desde = filas[k - 1];
             desde[ColRuta::ATS] = (aerovias[k] + "     ").substr(0, 5);
-            if (TramoEnAerovia(e_.Aerovias, desde, filas[k])) continue;
+            if (!porNombre) porNombre.emplace(e_.Aerovias);
+            if (TramoEnAerovia(e_.Aerovias, *porNombre, desde, filas[k])) continue;
             desde[ColRuta::ATS].clear();
             noUsado_.push_back("la aerov\355a " + aerovias[k] + " de " + desde[ColRuta::Ident] +
                                " a " + filas[k][ColRuta::Ident] + ", que no los une");
@@ -168,9 +173,7 @@ private:
         // A town whose route identifier the file kept.
         const std::string normal = Normalizado(id);
         const TablaTexto& pb = e_.Poblaciones;
-        for (int32_t fila = 1; fila <= pb.Cuenta() && !normal.empty(); ++fila) {
-            const std::string_view nombre = pb.Campo(fila, ColPoblacion::Nombre);
-            if (Normalizado(nombre.substr(0, 5)) != normal) continue;
+        for (const int32_t fila : Pueblos(normal)) {
             const auto p = PosicionDeTabla(pb, fila, ColPoblacion::Latitud, ColPoblacion::Longitud);
             if (p && MillasEntre(*p, pos) <= 1.0) {
                 const PuntoRuta t = PuntoDePoblacion(EntradaDePoblacion(pb, fila));
@@ -198,11 +201,39 @@ private:
         return FilaDeTramo(ra, filas.front(), "");
     }
 
+    // The rows of the towns whose route identifier, as a plan of another
+    // program makes it, is `normal`, in table order; the index is made for
+    // the first point that asks, so that a long route does not go through
+    // the whole table for each of its points.
+    std::span<const int32_t> Pueblos(const std::string& normal)
+    {
+        if (normal.empty()) return {};
+        if (pueblos_.empty() && e_.Poblaciones.Cuenta() > 0) {
+            const TablaTexto& pb = e_.Poblaciones;
+            pueblos_.reserve(static_cast<size_t>(pb.Cuenta()));
+            for (int32_t fila = 1; fila <= pb.Cuenta(); ++fila)
+                pueblos_.emplace_back(
+                    Normalizado(pb.Campo(fila, ColPoblacion::Nombre).substr(0, 5)), fila);
+            std::sort(pueblos_.begin(), pueblos_.end());
+            for (const auto& [n, fila] : pueblos_) filasPueblos_.push_back(fila);
+        }
+        const auto menor = [](const std::pair<std::string, int32_t>& a, const std::string& n) {
+            return a.first < n;
+        };
+        const auto ini = std::lower_bound(pueblos_.begin(), pueblos_.end(), normal, menor);
+        auto fin = ini;
+        while (fin != pueblos_.end() && fin->first == normal) ++fin;
+        return std::span<const int32_t>(filasPueblos_)
+            .subspan(static_cast<size_t>(ini - pueblos_.begin()), static_cast<size_t>(fin - ini));
+    }
+
     const PlanAjeno& p_;
     Estado& e_;
     Cabecera& c_;
     std::optional<PosicionMicro> anterior_;
     std::vector<std::string> noUsado_;
+    std::vector<std::pair<std::string, int32_t>> pueblos_;  // sorted by identifier, then row
+    std::vector<int32_t> filasPueblos_;                     // the rows in that order
 };
 
 // The name of the root element of an XML text, without its prefix.
@@ -226,9 +257,9 @@ std::string Raiz(std::string_view t)
     return {};
 }
 
-}  // namespace
-
-std::optional<int64_t> MicrogradosDeDecimal(std::string_view t)
+// Millionths of a degree of a plain decimal number of at most `cifrasMax`
+// whole digits and at most `maximo` millionths, rounded.
+std::optional<int64_t> Microgrados(std::string_view t, size_t cifrasMax, int64_t maximo)
 {
     t = Recortar(t);
     bool negativo = false;
@@ -240,7 +271,7 @@ std::optional<int64_t> MicrogradosDeDecimal(std::string_view t)
     size_t cifras = 0, decimales = 0;
     size_t i = 0;
     for (; i < t.size() && t[i] >= '0' && t[i] <= '9'; ++i, ++cifras) {
-        if (cifras >= 4) return std::nullopt;
+        if (cifras >= cifrasMax) return std::nullopt;
         entero = entero * 10 + (t[i] - '0');
     }
     bool redondeoArriba = false;
@@ -251,11 +282,81 @@ std::optional<int64_t> MicrogradosDeDecimal(std::string_view t)
             ++decimales;
         }
     }
-    if (i != t.size() || cifras + decimales == 0 || entero > 360) return std::nullopt;
+    if (i != t.size() || cifras + decimales == 0 || entero > maximo / 1000000) return std::nullopt;
     for (size_t k = decimales; k < 6; ++k) frac *= 10;
     int64_t v = entero * 1000000 + frac + (redondeoArriba ? 1 : 0);
-    if (v > 360000000) return std::nullopt;
+    if (v > maximo) return std::nullopt;
     return negativo ? -v : v;
+}
+
+// A coordinate of any size, for telling one off the globe from a text that
+// is no number: nine whole digits, far past any degree, still fit.
+std::optional<int64_t> MicrogradosSinLimite(std::string_view t)
+{
+    return Microgrados(t, 9, 999999999999999);
+}
+
+// MicrogradosDeGMS, with the bound of its hemisphere only when `acotado`.
+std::optional<int64_t> GMS(std::string_view t, bool acotado)
+{
+    t = Recortar(t);
+    if (t.empty()) return std::nullopt;
+    const char h = static_cast<char>(MayusculasCp1252(t.substr(0, 1))[0]);
+    if (h != 'N' && h != 'S' && h != 'E' && h != 'W') return std::nullopt;
+    // Degrees, minutes and seconds, each as millionths.
+    int64_t partes[3] = {0, 0, 0};
+    size_t n = 0, i = 1;
+    while (i < t.size() && n < 3) {
+        while (i < t.size() && !((t[i] >= '0' && t[i] <= '9') || t[i] == '.')) ++i;
+        const size_t ini = i;
+        while (i < t.size() && ((t[i] >= '0' && t[i] <= '9') || t[i] == '.')) ++i;
+        if (i == ini) break;
+        const std::string_view parte = t.substr(ini, i - ini);
+        const auto v =
+            n == 0 && !acotado ? MicrogradosSinLimite(parte) : MicrogradosDeDecimal(parte);
+        if (!v) return std::nullopt;
+        partes[n++] = *v;
+    }
+    if (n == 0 || partes[1] >= 60000000 || partes[2] >= 60000000) return std::nullopt;
+    // Millionths of a second of arc, then of a degree, to the nearest.
+    const int64_t s = partes[0] * 3600 + partes[1] * 60 + partes[2];
+    const int64_t micro = (s + 1800) / 3600;
+    const int64_t limite = h == 'N' || h == 'S' ? 90000000 : 180000000;
+    if (acotado && micro > limite) return std::nullopt;
+    return h == 'S' || h == 'W' ? -micro : micro;
+}
+
+// Degrees of millionths as a message writes them: "300", "-95.5".
+std::string GradosTexto(int64_t micro)
+{
+    const int64_t a = micro < 0 ? -micro : micro;
+    std::string r = (micro < 0 ? "-" : "") + EnteroTexto(a / 1000000);
+    if (a % 1000000 == 0) return r;
+    std::string frac = EnteroTexto(a % 1000000);
+    frac.insert(0, 6 - frac.size(), '0');
+    return r + "." + frac.substr(0, frac.find_last_not_of('0') + 1);
+}
+
+// The whole text of a plan file; one larger than any plan is refused before
+// the rest of it is read.
+std::string TextoPlan(std::istream& in)
+{
+    std::string t;
+    char trozo[65536];
+    while (in.read(trozo, sizeof trozo) || in.gcount() > 0) {
+        t.append(trozo, static_cast<size_t>(in.gcount()));
+        if (t.size() > (64u << 20))
+            throw ErrorNavirox("El archivo es demasiado grande para ser un plan de vuelo.");
+    }
+    if (in.bad()) throw ErrorArchivo("Read error", "");
+    return t;
+}
+
+}  // namespace
+
+std::optional<int64_t> MicrogradosDeDecimal(std::string_view t)
+{
+    return Microgrados(t, 4, 360000000);
 }
 
 std::optional<int64_t> EnteroDeDecimal(std::string_view t)
@@ -274,31 +375,41 @@ std::optional<int64_t> EnteroDeDecimal(std::string_view t)
     return *v + (arriba ? (*v < 0 || entero[0] == '-' ? -1 : 1) : 0);
 }
 
-std::optional<int64_t> MicrogradosDeGMS(std::string_view t)
+std::optional<int64_t> MicrogradosDeGMS(std::string_view t) { return GMS(t, true); }
+
+std::optional<PosicionMicro> PosicionDeDecimales(std::string_view lat, std::string_view lon)
 {
-    t = Recortar(t);
-    if (t.empty()) return std::nullopt;
-    const char h = static_cast<char>(MayusculasCp1252(t.substr(0, 1))[0]);
-    if (h != 'N' && h != 'S' && h != 'E' && h != 'W') return std::nullopt;
-    // Degrees, minutes and seconds, each as millionths.
-    int64_t partes[3] = {0, 0, 0};
-    size_t n = 0, i = 1;
-    while (i < t.size() && n < 3) {
-        while (i < t.size() && !((t[i] >= '0' && t[i] <= '9') || t[i] == '.')) ++i;
-        const size_t ini = i;
-        while (i < t.size() && ((t[i] >= '0' && t[i] <= '9') || t[i] == '.')) ++i;
-        if (i == ini) break;
-        const auto v = MicrogradosDeDecimal(t.substr(ini, i - ini));
-        if (!v) return std::nullopt;
-        partes[n++] = *v;
+    const auto la = MicrogradosSinLimite(lat), lo = MicrogradosSinLimite(lon);
+    if (!la || !lo) return std::nullopt;
+    return PosicionMicro{*la, *lo};
+}
+
+std::optional<PosicionMicro> PosicionDeGMS(std::string_view lat, std::string_view lon)
+{
+    const auto la = GMS(lat, false), lo = GMS(lon, false);
+    if (!la || !lo) return std::nullopt;
+    return PosicionMicro{*la, *lo};
+}
+
+ErrorNavirox ErrorDemasiadosPuntos()
+{
+    return ErrorNavirox(
+        "El plan tiene m\xE1s puntos de ruta de los que caben en una ruta: el m\xE1ximo es " +
+        EnteroTexto(static_cast<int64_t>(kMaxPuntosAjeno)) + ".");
+}
+
+void AnadirPuntoAjeno(PlanAjeno& p, PuntoAjeno pt)
+{
+    if (p.Puntos.size() >= kMaxPuntosAjeno) throw ErrorDemasiadosPuntos();
+    if (const auto& pos = pt.Posicion; pos && (pos->Lat < -90000000 || pos->Lat > 90000000 ||
+                                               pos->Lon < -180000000 || pos->Lon > 180000000)) {
+        std::string quien = "El punto " + EnteroTexto(static_cast<int64_t>(p.Puntos.size()) + 1) +
+                            " de la ruta del plan";
+        if (const std::string id = IdentEnMensaje(pt.Ident); !id.empty()) quien += " (" + id + ")";
+        const bool latitud = pos->Lat < -90000000 || pos->Lat > 90000000;
+        throw CoordenadaFueraDeRango(quien, latitud, GradosTexto(latitud ? pos->Lat : pos->Lon));
     }
-    if (n == 0 || partes[1] >= 60000000 || partes[2] >= 60000000) return std::nullopt;
-    // Millionths of a second of arc, then of a degree, to the nearest.
-    const int64_t s = partes[0] * 3600 + partes[1] * 60 + partes[2];
-    const int64_t micro = (s + 1800) / 3600;
-    const int64_t limite = h == 'N' || h == 'S' ? 90000000 : 180000000;
-    if (micro > limite) return std::nullopt;
-    return h == 'S' || h == 'W' ? -micro : micro;
+    p.Puntos.push_back(std::move(pt));
 }
 
 std::string PistaDeNumeroYLado(std::string_view numero, std::string_view lado)
@@ -352,8 +463,11 @@ std::optional<FormatoAjeno> FormatoDePlanAjeno(std::string_view t)
     return std::nullopt;
 }
 
-PlanAjeno LeerPlanAjeno(std::string_view texto)
+namespace {
+
+PlanAjeno LeerDeFormato(std::string_view texto)
 {
+    RechazarUtf16(texto);
     const auto f = FormatoDePlanAjeno(texto);
     if (!f)
         throw ErrorNavirox(
@@ -370,16 +484,25 @@ PlanAjeno LeerPlanAjeno(std::string_view texto)
     return LeerPLNAjeno(texto);
 }
 
-PlanAjeno LeerPlanAjeno(std::istream& in)
+}  // namespace
+
+PlanAjeno LeerPlanAjeno(std::string_view texto)
 {
-    std::string t;
-    char trozo[65536];
-    while (in.read(trozo, sizeof trozo) || in.gcount() > 0) {
-        t.append(trozo, static_cast<size_t>(in.gcount()));
-        if (t.size() > (64u << 20))
-            throw ErrorNavirox("El archivo es demasiado grande para ser un plan de vuelo.");
-    }
-    return LeerPlanAjeno(t);
+    PlanAjeno p = LeerDeFormato(texto);
+    // Hundreds of feet, as AplicarPlanAjeno rounds them; a level of none or
+    // below is not taken at all.
+    if (p.CruceroPies && (*p.CruceroPies + 50) / 100 > kNivelMaximo)
+        throw ErrorNavirox("El plan da un nivel de crucero de " + EnteroTexto(*p.CruceroPies) +
+                           " pies, por encima de FL" + EnteroTexto(kNivelMaximo) + ".");
+    return p;
+}
+
+PlanAjeno LeerPlanAjeno(std::istream& in) { return LeerPlanAjeno(TextoPlan(in)); }
+
+PlanAjeno LeerPlanAjenoArchivo(const std::string& ruta)
+{
+    const auto in = AbrirLectura(ruta);
+    return LeyendoPlan(ruta, [&] { return LeerPlanAjeno(*in); });
 }
 
 std::optional<std::string> AplicarPlanAjeno(const PlanAjeno& p, Estado& e, Cabecera& c)
@@ -389,16 +512,21 @@ std::optional<std::string> AplicarPlanAjeno(const PlanAjeno& p, Estado& e, Cabec
 
 std::optional<std::string> CargarPlanCualquiera(const std::string& ruta, Estado& e, Cabecera& c)
 {
-    std::string texto;
-    {
-        const auto in = AbrirLectura(ruta);
-        std::ostringstream s;
-        s << in->rdbuf();
-        texto = s.str();
-    }
-    if (FormatoDePlanAjeno(texto)) return AplicarPlanAjeno(LeerPlanAjeno(texto), e, c);
-    std::istringstream in(texto);
-    AplicarPlan(LeerPlan(in), e, c);
+    std::optional<PlanAjeno> ajeno;
+    PlanArchivo propio;
+    const auto in = AbrirLectura(ruta);
+    LeyendoPlan(ruta, [&] {
+        const std::string texto = TextoPlan(*in);
+        RechazarUtf16(texto);
+        if (FormatoDePlanAjeno(texto)) {
+            ajeno = LeerPlanAjeno(texto);
+            return;
+        }
+        std::istringstream s(texto);
+        propio = LeerPlan(s);
+    });
+    if (ajeno) return AplicarPlanAjeno(*ajeno, e, c);
+    AplicarPlan(propio, e, c);
     return std::nullopt;
 }
 

@@ -5,7 +5,9 @@
 // plan (.PLN) this program writes. Each reader takes the file's text and
 // gives a PlanAjeno; AplicarPlanAjeno turns it into the header and route.
 #include "core/Estado.h"
+#include "plan/ArchivoPlan.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <istream>
 #include <optional>
@@ -42,8 +44,14 @@ struct PlanAjeno {
 
 enum class FormatoAjeno { PlanXML, FMS, Lnmpln, OFP, FPL, PLN };
 
+// Most route points a plan of another program may bring: as many as a plan
+// file of ours holds. The readers stop at the first point past it.
+inline constexpr size_t kMaxPuntosAjeno = kMaxFilasPlan;
+
 // The readers. Each takes the whole file and throws ErrorNavirox with a
-// Spanish message when the text is not a plan of its format.
+// Spanish message when the text is not a plan of its format, when its route
+// has more than kMaxPuntosAjeno points or when a point lies beyond 90
+// degrees of latitude or 180 of longitude (AnadirPuntoAjeno).
 PlanAjeno LeerPlanXMLAjeno(std::string_view texto);
 PlanAjeno LeerFMSAjeno(std::string_view texto);
 PlanAjeno LeerLnmplnAjeno(std::string_view texto);
@@ -57,16 +65,33 @@ PlanAjeno LeerPLNAjeno(std::string_view texto);
 std::optional<FormatoAjeno> FormatoDePlanAjeno(std::string_view texto);
 
 // Reads a plan of any of the formats; throws ErrorNavirox naming the
-// formats when the text is none of them.
+// formats when the text is none of them, saying so when it is UTF-16, and
+// when its cruising altitude is above FL999.
 PlanAjeno LeerPlanAjeno(std::string_view texto);
 // The same from a stream, read whole (at most 64 MiB).
 PlanAjeno LeerPlanAjeno(std::istream& in);
+// The same from a file: ErrorArchivo when it cannot be opened, and every
+// other failure names the file (LeyendoPlan).
+PlanAjeno LeerPlanAjenoArchivo(const std::string& ruta);
 
 // Millionths of a degree of a decimal text ("-3.5605", "40.472", "+2"),
 // rounded; nothing when it is not a plain decimal number within 0..360.
 std::optional<int64_t> MicrogradosDeDecimal(std::string_view texto);
 
 // Pieces the readers share.
+// Appends a point to the plan's route. Throws ErrorNavirox when the route
+// holds kMaxPuntosAjeno points already, or when the point's position lies
+// beyond 90 degrees of latitude or 180 of longitude, naming the point.
+void AnadirPuntoAjeno(PlanAjeno& p, PuntoAjeno pt);
+// The refusal of a plan whose route has more than kMaxPuntosAjeno points.
+ErrorNavirox ErrorDemasiadosPuntos();
+// A position from its latitude and longitude in decimal degrees, or in
+// degrees, minutes and seconds as MicrogradosDeGMS reads them, of any size:
+// AnadirPuntoAjeno refuses one off the globe, which a reader must not pass
+// over as a point without a position. Nothing when either text is not a
+// number.
+std::optional<PosicionMicro> PosicionDeDecimales(std::string_view lat, std::string_view lon);
+std::optional<PosicionMicro> PosicionDeGMS(std::string_view lat, std::string_view lon);
 // Whole number of a decimal text ("35000", "35000.00"), rounded; nothing
 // when it is not one or is beyond a million.
 std::optional<int64_t> EnteroDeDecimal(std::string_view texto);
@@ -104,7 +129,8 @@ std::optional<std::string> AplicarPlanAjeno(const PlanAjeno& p, Estado& e, Cabec
 // (.PLA) is read and applied as always; a plan of another program by its
 // reader and AplicarPlanAjeno, whose message it answers. The format comes
 // from the contents, whatever the name. Throws ErrorArchivo when the file
-// cannot be read and ErrorNavirox as the readers do.
+// cannot be read and ErrorNavirox as the readers do, naming the file
+// (LeyendoPlan); the whole file is read before anything is applied.
 std::optional<std::string> CargarPlanCualquiera(const std::string& ruta, Estado& e, Cabecera& c);
 
 // File types of the open dialog: every plan it reads, then each kind alone.

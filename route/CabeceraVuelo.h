@@ -16,3 +16,7 @@ void LeerAeropuerto(const TablaTexto& aeropuertos, int32_t fila, RegistroAeropue
 
 // A flight level is a whole number as the integer conversion reads it.
 bool NivelValido(std::string_view nivel);
+
+// The highest flight level, in hundreds of feet: FL999, the three digits in
+// which the flight plan message writes a level.
+inline constexpr int32_t kNivelMaximo = 999;

@@ -23,6 +23,18 @@ bool EsElPunto(const PuntoAerovia& p, const FilaRuta& f)
     return p.Latitud == lat || (LeerEntero(p.Latitud) && LatitudTexto(p.Latitud) == lat);
 }
 
+// Whether airway row `fila` lists both points.
+bool TramoEnFila(const TablaTexto& aerovias, int32_t fila, const FilaRuta& desde,
+                 const FilaRuta& hasta)
+{
+    bool hayDesde = false, hayHasta = false;
+    for (const PuntoAerovia& p : PuntosDeAerovia(aerovias, fila)) {
+        hayDesde = hayDesde || EsElPunto(p, desde);
+        hayHasta = hayHasta || EsElPunto(p, hasta);
+    }
+    return hayDesde && hayHasta;
+}
+
 // Rows a and a+1 exchange their points and the points' level changes; the
 // "ATS" texts stay.
 void IntercambiarPuntos(Estado& e, size_t a)
@@ -72,13 +84,41 @@ bool TramoEnAerovia(const TablaTexto& aerovias, const FilaRuta& desde, const Fil
     for (int32_t fila = 1; fila <= aerovias.Cuenta(); ++fila) {
         if (Recortar(NombreAerovia(aerovias.Campo(fila, ColAerovia::Descripcion))) != nombre)
             continue;
-        bool hayDesde = false, hayHasta = false;
-        for (const PuntoAerovia& p : PuntosDeAerovia(aerovias, fila)) {
-            hayDesde = hayDesde || EsElPunto(p, desde);
-            hayHasta = hayHasta || EsElPunto(p, hasta);
-        }
-        if (hayDesde && hayHasta) return true;
+        if (TramoEnFila(aerovias, fila, desde, hasta)) return true;
     }
+    return false;
+}
+
+AeroviasPorNombre::AeroviasPorNombre(const TablaTexto& aerovias)
+{
+    filas_.reserve(static_cast<size_t>(aerovias.Cuenta()));
+    for (int32_t fila = 1; fila <= aerovias.Cuenta(); ++fila)
+        filas_.emplace_back(Recortar(NombreAerovia(aerovias.Campo(fila, ColAerovia::Descripcion))),
+                            fila);
+    std::sort(filas_.begin(), filas_.end());
+    soloFilas_.reserve(filas_.size());
+    for (const auto& [nombre, fila] : filas_) soloFilas_.push_back(fila);
+}
+
+std::span<const int32_t> AeroviasPorNombre::Filas(std::string_view nombre) const
+{
+    const auto menor = [](const std::pair<std::string, int32_t>& a, std::string_view n) {
+        return a.first < n;
+    };
+    const auto ini = std::lower_bound(filas_.begin(), filas_.end(), nombre, menor);
+    auto fin = ini;
+    while (fin != filas_.end() && fin->first == nombre) ++fin;
+    return std::span<const int32_t>(soloFilas_)
+        .subspan(static_cast<size_t>(ini - filas_.begin()), static_cast<size_t>(fin - ini));
+}
+
+bool TramoEnAerovia(const TablaTexto& aerovias, const AeroviasPorNombre& indice,
+                    const FilaRuta& desde, const FilaRuta& hasta)
+{
+    const std::string_view nombre = Recortar(desde[ColRuta::ATS]);
+    if (nombre.empty()) return false;
+    for (const int32_t fila : indice.Filas(nombre))
+        if (TramoEnFila(aerovias, fila, desde, hasta)) return true;
     return false;
 }
 

@@ -4,7 +4,13 @@
 // past either end, changes nothing and answers false.
 #include "core/Estado.h"
 
+#include <cstdint>
 #include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 // New last row: the seven texts of the point and an empty "ATS".
 void AgregarPunto(Estado& e, const PuntoRuta& p);
@@ -24,6 +30,24 @@ bool EliminarPunto(Estado& e, int i);
 // latitude, in either order, since airways are stored once and flown both
 // ways. An empty "ATS" never is.
 bool TramoEnAerovia(const TablaTexto& aerovias, const FilaRuta& desde, const FilaRuta& hasta);
+
+// The airway rows by their name as "ATS" holds it (the first five
+// characters, blanks trimmed), made once for a whole route, so that each leg
+// looks at the rows of its own airway and not at the whole table.
+class AeroviasPorNombre {
+public:
+    explicit AeroviasPorNombre(const TablaTexto& aerovias);
+    // The rows of that name, in table order.
+    std::span<const int32_t> Filas(std::string_view nombre) const;
+
+private:
+    std::vector<std::pair<std::string, int32_t>> filas_;  // sorted by name, then row
+    std::vector<int32_t> soloFilas_;                      // the rows in that order
+};
+
+// TramoEnAerovia through the index of the same table.
+bool TramoEnAerovia(const TablaTexto& aerovias, const AeroviasPorNombre& indice,
+                    const FilaRuta& desde, const FilaRuta& hasta);
 
 // Clears the "ATS" of row i when its leg to the next row is not on that
 // airway (the last row has no leg). Rows out of range are left alone.

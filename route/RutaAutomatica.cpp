@@ -369,12 +369,17 @@ std::optional<std::string> ErrorOpcionesRuta(const OpcionesRutaAutomatica& o)
 {
     auto positivo = [](double v) { return std::isfinite(v) && v > 0; };
     if (!positivo(o.RadioNm)) return "El radio debe ser un n\372mero de millas mayor que 0.";
+    if (o.RadioNm > kMaxRadioNm)
+        return "El radio no puede pasar de " + TextoNumero(kMaxRadioNm) +
+               " millas, media vuelta a la Tierra.";
     if (!positivo(o.FactorDirecto))
         return "El factor de los tramos directos debe ser un n\372mero mayor que 0.";
     if (!std::isfinite(o.CambioNm) || o.CambioNm < 0)
         return "El coste de cambiar de aerov\355a debe ser un n\372mero de millas no negativo.";
     if (!positivo(o.TramoMaximoNm))
         return "El tramo m\341ximo debe ser un n\372mero de millas mayor que 0.";
+    if (o.TramoMaximoNm > kMaxTramoNm)
+        return "El tramo m\341ximo no puede pasar de " + TextoNumero(kMaxTramoNm) + " millas.";
     if (o.Alternativas < 1 || o.Alternativas > kMaxAlternativas)
         return "El n\372mero de rutas debe estar entre 1 y " + EnteroTexto(kMaxAlternativas) + ".";
     return std::nullopt;

@@ -24,14 +24,24 @@
 struct OpcionesRutaAutomatica {
     bool VFR = false;
     int32_t Nivel = 0;           // IFR flight level, hundreds of feet
-    double RadioNm = 100;        // IFR: longest direct leg from and to the airports
+    double RadioNm = 100;        // IFR: longest direct leg from and to the airports, to kMaxRadioNm
     double FactorDirecto = 1.3;  // IFR: cost of one direct NM
     double CambioNm = 15;        // IFR: cost of a change of airway
-    double TramoMaximoNm = 80;   // VFR: longest leg
+    double TramoMaximoNm = 80;   // VFR: longest leg, to kMaxTramoNm
     int Alternativas = 1;        // routes wanted, 1 to kMaxAlternativas
 };
 inline constexpr double kCosteBalizaNm = 5;
 inline constexpr int kMaxAlternativas = 10;
+// The radius only picks the airway points near each airport, one list per
+// airport, so its cost grows with the points it takes and never with pairs
+// of them; half way round the Earth (180 degrees of 60.16 NM, rounded up)
+// already takes every point, and a larger radius would change nothing.
+inline constexpr double kMaxRadioNm = 10829;
+// The beacon network joins every pair of beacons at most this far apart, so
+// its legs (and its memory) grow with the square of the longest leg. No VOR
+// or NDB is received much beyond 200 NM; 500 leaves room and keeps a world
+// database at a few million legs.
+inline constexpr double kMaxTramoNm = 500;
 
 // The Spanish text of the first option out of range, or nothing.
 std::optional<std::string> ErrorOpcionesRuta(const OpcionesRutaAutomatica& o);

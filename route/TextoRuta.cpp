@@ -148,6 +148,12 @@ std::optional<PuntoRuta> PuntoDeCoordenadas(const std::string& el)
     for (size_t k = 2; k < n; k += 2)
         if (TextoAEntero(parte(lat, k)) >= 60 || TextoAEntero(parte(lon, k + 1)) >= 60)
             return std::nullopt;
+    // On the globe: 9030N is past the pole, 18001E past the antimeridian.
+    auto segundos = [&](std::string_view s, size_t g) {
+        return TextoAEntero(s.substr(0, g)) * 3600 + TextoAEntero(parte(s, g)) * 60 +
+               TextoAEntero(parte(s, g + 2));
+    };
+    if (segundos(lat, 2) > 90 * 3600 || segundos(lon, 3) > 180 * 3600) return std::nullopt;
     CamposCoordenadas c{el,
                         std::string(1, hlat),
                         std::string(lat.substr(0, 2)),

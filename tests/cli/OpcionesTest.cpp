@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -161,6 +162,20 @@ TEST(Opciones, NingunaLineaDeLaAyudaPasaDe100Columnas)
         EXPECT_NE(ayuda.find("navirox-cli " + std::string(o.Nombre)), std::string::npos);
         for (const Opcion& op : o.Opciones)
             EXPECT_NE(Ayuda(o).find("  " + std::string(op.Nombre)), std::string::npos) << op.Nombre;
+    }
+}
+
+// The bounds the automatic route checks are in the help of their options.
+TEST(Opciones, LaAyudaDiceLosLimites)
+{
+    const std::pair<std::string_view, std::string_view> limites[] = {
+        {"--nivel", "de 1 a 999"}, {"--radio", "hasta 10829"}, {"--tramo-maximo", "hasta 500"}};
+    for (const auto& [opcion, limite] : limites) {
+        const std::vector<Opcion>& opciones = Declarada("ruta").Opciones;
+        const auto o = std::find_if(opciones.begin(), opciones.end(),
+                                    [&](const Opcion& x) { return x.Nombre == opcion; });
+        ASSERT_NE(o, opciones.end()) << opcion;
+        EXPECT_NE(o->Ayuda.find(limite), std::string_view::npos) << opcion;
     }
 }
 

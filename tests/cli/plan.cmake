@@ -72,7 +72,8 @@ navirox_prueba_cli_plan(cli_informe_conversion -DORDEN=informe -DPLAN=sin_altitu
                         "-DMENSAJE='' is not a valid integer value@El campo «Altitud último Fix» está vacío: escriba la altitud del último punto de la ruta en pies (por ejemplo 3000) y vuelva a intentarlo.")
 navirox_prueba_cli_plan(cli_informe_elevacion -DORDEN=informe -DPLAN=elevacion_mala.PLA -DANTERIOR=1
                         "-DMENSAJE='1 998' is not a valid integer value@La elevación del aeropuerto de salida «LEMD» no es un número entero: escriba su elevación en pies en la fila de LEMD de airports.txt, elija de nuevo el aeropuerto y vuelva a intentarlo.")
+# A plan that cannot be read is named under the fixed message.
 navirox_prueba_cli_plan(cli_informe_plan_malo -DORDEN=informe -DPLAN=linea5_mala.PLA -DANTERIOR=1
-                        "-DMENSAJE='uno' is not a valid integer value")
+                        "-DMENSAJE='uno' is not a valid integer value@No se ha cargado el plan ${_fixtures_plan}/linea5_mala.PLA: corrija el archivo o vuelva a guardarlo con el programa que lo hizo.")
 navirox_prueba_cli_plan(cli_exportar_sin_plan -DORDEN=exportar -DPLAN=no_existe.PLA
                         "-DMENSAJE=File not found@No se encuentra el archivo ${_fixtures_plan}/no_existe.PLA: compruebe que existe y que su nombre y su carpeta están bien escritos.")

@@ -68,6 +68,11 @@ foreach(texto " " "CJN UN725 MAMES")
 endforeach()
 navirox_prueba_cli_ruta(cli_ruta_uso plan.PLA "ruta|LEMD CJN LEBL"
   "-DMENSAJE=falta --salida PLAN.PLA@uso: navirox-cli ruta [\"TEXTO\"] [--salida PLAN.PLA] [--desde FICHERO] [--automatica SALIDA DESTINO]@                      [--nivel FL] [--vfr] [--alternativas N] [--radio NM] [--factor-directo F]@                      [--cambio NM] [--tramo-maximo NM] [--datos DIR] [--aeronave NOMBRE]@Más detalles: navirox-cli ruta --ayuda" -DCODIGO=2)
+# A plan of another program that cannot be used is named under its message.
+navirox_prueba_cli_ruta(cli_ruta_desde_latitud_mala plan.PLA
+  "ruta|--desde|${_fixtures_cli}/latitud_mala.fms|--salida|@SALIDA@"
+  "-DMENSAJE=El punto 1 de la ruta del plan (GRANJA) tiene la latitud 300, más allá de 90 grados al norte o al sur.@No se ha cargado el plan ${_fixtures_cli}/latitud_mala.fms: corrija el archivo o vuelva a guardarlo con el programa que lo hizo."
+  -DCODIGO=1)
 # The format comes from --formato, else from the extension: .fms, .pln (any
 # case) the XML plan, anything else the old plan.
 navirox_prueba_cli_ruta(cli_exportar_pln_es_xml plan.PLN

@@ -29,6 +29,15 @@ if(NOT CMAKE_SCRIPT_MODE_FILE)
                          "-DERRORES=falta una fuente: --xplane, --ourairports o --pueblos@")
   navirox_prueba_cli_uso(cli_importar_zona_mala "importar|--ourairports|x|--zona|50|40|0|1" 2
                          "-DERRORES=valor no válido para --zona: 50 40 0 1@")
+  # Values out of range are refused before any data is read: no --datos.
+  navirox_prueba_cli_uso(cli_ruta_nivel_malo "ruta|LEMD CJN LEBL|--salida|p.PLA|--nivel|-5" 2
+                         "-DERRORES=valor no válido para --nivel: -5; el nivel va de 1 a 999, en cientos de pies@uso: navirox-cli ruta")
+  navirox_prueba_cli_uso(cli_ruta_nivel_alto "ruta|--automatica|LEMD|LEBL|--nivel|1000" 2
+                         "-DERRORES=valor no válido para --nivel: 1000; el nivel va de 1 a 999, en cientos de pies@")
+  navirox_prueba_cli_uso(cli_ruta_radio_grande "ruta|--automatica|LEMD|LEBL|--nivel|300|--radio|1e9" 2
+                         "-DERRORES=El radio no puede pasar de 10829 millas, media vuelta a la Tierra.@")
+  navirox_prueba_cli_uso(cli_ruta_tramo_grande "ruta|--automatica|LEMD|LEBL|--vfr|--tramo-maximo|501" 2
+                         "-DERRORES=El tramo máximo no puede pasar de 500 millas.@")
   return()
 endif()
 

@@ -115,6 +115,46 @@ TEST(ArchivoPlan, LineaCincoMala)
     EXPECT_EQ(Leer(kCabeza + "\r\n9999\r\n").Ruta.size(), 10000u);
 }
 
+// A coordinate of the file that reads as degrees off the globe is refused
+// with its point; one that does not read is left to the calculation.
+TEST(ArchivoPlan, CoordenadasFueraDelGlobo)
+{
+    struct Caso {
+        const char* latitudFila2;
+        const char* longitudDestino;
+        const char* mensaje;  // "" when the plan is read
+    };
+    const Caso casos[] = {
+        {"N95* 00.00'", "E1* 37.32'",
+         "El punto 2 de la ruta (MAMES) tiene la latitud N95* 00.00', m\xE1s all\xE1 de 90 "
+         "grados al norte o al sur."},
+        {"S89* 60.01'", "E1* 37.32'",
+         "El punto 2 de la ruta (MAMES) tiene la latitud S89* 60.01', m\xE1s all\xE1 de 90 "
+         "grados al norte o al sur."},
+        {"N41* 57.92'", "W180* 00.60'",
+         "El aeropuerto de destino (LEBL) tiene la longitud W180* 00.60', m\xE1s all\xE1 de 180 "
+         "grados al este o al oeste."},
+        {"S90* 00.00'", "W180* 00.00'", ""},
+        {"N*", "E1* 37.32'", ""},
+    };
+    for (const Caso& c : casos) {
+        Estado e = EstadoEjemplo();
+        e.Ruta[1][ColRuta::Latitud] = c.latitudFila2;
+        e.Destino.Longitud = c.longitudDestino;
+        const std::string texto = TextoPLA(e, CabeceraEjemplo());
+        if (!*c.mensaje) {
+            EXPECT_EQ(Leer(texto).Ruta, e.Ruta) << c.latitudFila2;
+            continue;
+        }
+        try {
+            Leer(texto);
+            ADD_FAILURE() << c.mensaje;
+        } catch (const ErrorNavirox& x) {
+            EXPECT_EQ(x.what(), std::string(c.mensaje));
+        }
+    }
+}
+
 TEST(ArchivoPlan, CargaFallidaNoTocaElPlanActual)
 {
     CarpetaTemporal dir("pla_fallo");

@@ -161,7 +161,12 @@ TEST_F(BotonesPlan, UnPlanIlegibleNoTocaElActual)
     const auto ruta = estado.Ruta;
     Cargar(QStringLiteral("linea5_mala.PLA"));
     ASSERT_EQ(servicios.errores.size(), 1);
-    EXPECT_TRUE(servicios.errores[0].endsWith(QStringLiteral("is not a valid integer value")));
+    // The fixed message, and under it the plan that was not loaded.
+    EXPECT_EQ(servicios.errores[0],
+              QStringLiteral("'uno' is not a valid integer value\nNo se ha cargado el plan ") +
+                  kPlanes +
+                  QStringLiteral("linea5_mala.PLA: corrija el archivo o vuelva a guardarlo con "
+                                 "el programa que lo hizo."));
     EXPECT_EQ(estado.Ruta, ruta);
     EXPECT_EQ(ventana->campoSalida->text(), QStringLiteral("LEMD"));
 

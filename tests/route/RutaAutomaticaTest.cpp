@@ -356,18 +356,22 @@ TEST(RutaAutomatica, OpcionesFueraDeRango)
         OpcionesRutaAutomatica o;
         std::string error;
     };
-    OpcionesRutaAutomatica radio, factor, cambio, tramo, cero, muchas;
+    OpcionesRutaAutomatica radio, factor, cambio, tramo, cero, muchas, lejos, largo;
     radio.RadioNm = 0;
     factor.FactorDirecto = -1;
     cambio.CambioNm = std::nan("");
     tramo.TramoMaximoNm = INFINITY;
     cero.Alternativas = 0;
     muchas.Alternativas = kMaxAlternativas + 1;
+    lejos.RadioNm = kMaxRadioNm + 0.5;
+    largo.TramoMaximoNm = kMaxTramoNm + 0.5;
     const CasoOpcion casos[] = {
         {radio, "El radio debe ser un n\372mero de millas mayor que 0."},
         {factor, "El factor de los tramos directos debe ser un n\372mero mayor que 0."},
         {cambio, "El coste de cambiar de aerov\355a debe ser un n\372mero de millas no negativo."},
         {tramo, "El tramo m\341ximo debe ser un n\372mero de millas mayor que 0."},
+        {lejos, "El radio no puede pasar de 10829 millas, media vuelta a la Tierra."},
+        {largo, "El tramo m\341ximo no puede pasar de 500 millas."},
         {cero, "El n\372mero de rutas debe estar entre 1 y 10."},
         {muchas, "El n\372mero de rutas debe estar entre 1 y 10."},
     };
@@ -380,6 +384,11 @@ TEST(RutaAutomatica, OpcionesFueraDeRango)
             EXPECT_EQ(x.what(), c.error);
         }
     }
+    // The largest radius and leg are taken.
+    lejos.RadioNm = kMaxRadioNm;
+    largo.TramoMaximoNm = kMaxTramoNm;
+    EXPECT_EQ(ErrorOpcionesRuta(lejos), std::nullopt);
+    EXPECT_EQ(ErrorOpcionesRuta(largo), std::nullopt);
 }
 
 TEST(RutaAutomatica, Bandas)

@@ -143,6 +143,14 @@ TEST_F(RutaAutomaticaVentana, SinRutaLoDiceEnElDialogoYNoCambiaNada)
         QTest::keyClicks(d.campoRadio, "x");
         Tecla(d.campoRadio, Qt::Key_Return);
         EXPECT_EQ(d.listaRutas->count(), 0);
+        // A radius past half the Earth gets the command line's message.
+        d.campoRadio->selectAll();
+        QTest::keyClicks(d.campoRadio, "20000");
+        Tecla(d.campoRadio, Qt::Key_Return);
+        EXPECT_EQ(d.listaRutas->count(), 0);
+        EXPECT_EQ(d.rotuloResultado->text(),
+                  QStringLiteral("El radio no puede pasar de 10829 millas, media vuelta a la "
+                                 "Tierra."));
         Tecla(d.listaRutas, Qt::Key_Escape);
     });
     EXPECT_TRUE(estado.Ruta.empty());

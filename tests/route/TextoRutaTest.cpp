@@ -93,6 +93,9 @@ TEST(TextoRuta, TablaDeTextos)
         // Failures: unknown elements and airways that do not join.
         {"LEMD CJN ZZZZ 4090N00340W UL150 ASTRO LEBL", false, "CJN(UL150) PUNTA(UL150) ASTRO",
          "LEMD", "LEBL", "", false, "\nPuntos o elementos desconocidos: ZZZZ, 4090N00340W"},
+        // Past the pole or the antimeridian; on them is still on the globe.
+        {"LEMD 9030N00340W 9000N18001E 9000S18000W LEBL", false, "9000S18000W", "LEMD", "LEBL", "",
+         false, "\nPuntos o elementos desconocidos: 9030N00340W, 9000N18001E"},
         // An airway that does not join: its exit is still a point, reached direct.
         {"LEMD ASTRO A9 CJN CJN UL150 NADA LEBL", false, "ASTRO CJN CJN", "LEMD", "LEBL", "", false,
          "\nAerov\355as que no enlazan con el punto anterior: A9 de ASTRO a CJN, UL150 de CJN a "
