@@ -227,13 +227,6 @@ std::string AyudaGeneral(const std::vector<Orden>& ordenes)
     return r;
 }
 
-std::string AyudaCompleta(const std::vector<Orden>& ordenes)
-{
-    std::string r = AyudaGeneral(ordenes);
-    for (const Orden& o : ordenes) r += "\n" + Ayuda(o);
-    return r;
-}
-
 std::string TextoErrorUso(const Orden& orden, const ErrorUso& error)
 {
     // The mistake may quote what was typed: control characters escaped.

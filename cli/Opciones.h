@@ -99,8 +99,6 @@ std::string UsoGeneral(const std::vector<Orden>& ordenes);
 std::string Ayuda(const Orden& orden);
 // The usage of every command and the list of commands with their summaries.
 std::string AyudaGeneral(const std::vector<Orden>& ordenes);
-// The general help followed by every command's: the text of a manual page.
-std::string AyudaCompleta(const std::vector<Orden>& ordenes);
 
 // What a command line mistake prints: the message, the usage and where the
 // help is.

@@ -129,7 +129,6 @@ std::vector<std::string> CarpetasXPlane(const std::string& carpeta);
 class Cancelacion {
 public:
     void Pedir() { pedida_ = true; }
-    bool Pedida() const { return pedida_; }
     // Throws ImportacionCancelada when it was asked for.
     void Comprobar() const;
 

@@ -50,7 +50,6 @@ public:
 
     // Another file for the world under the map, read at its next drawing.
     void FijarArchivoFondo(std::string archivoFondo);
-    const std::string& ArchivoFondo() const { return fondo_.Ruta(); }
 
     // Redraws the whole map from the shared state into the map label, with the
     // world under it when the "MAPA" switch is on. A coordinate that cannot

@@ -260,8 +260,6 @@ const LetraMapa* LetrasDeMapa(int puntos)
     return (puntos <= 4 ? *estrecho : *normal).data();
 }
 
-const LetraMapa& LetraDeMapa(int puntos, unsigned char c) { return LetrasDeMapa(puntos)[c]; }
-
 int64_t AnchoRotuloMapa(int puntos, std::string_view texto)
 {
     return AnchoRotuloMapa(LetrasDeMapa(puntos), texto);

@@ -23,12 +23,9 @@ struct LetraMapa {
     int Avance = 0;  // pixels the pen moves on after it
 };
 
-// The letter of Windows-1252 byte `c` at a size of `puntos` points. Bytes
-// without a letter of their own (control codes) get a filled block.
-const LetraMapa& LetraDeMapa(int puntos, unsigned char c);
-
-// All 256 letters of a size, by byte: LetrasDeMapa(puntos)[c] is
-// LetraDeMapa(puntos, c).
+// All 256 letters of a size, by byte: LetrasDeMapa(puntos)[c] is the letter
+// of Windows-1252 byte c at a size of `puntos` points. Bytes without a
+// letter of their own (control codes) get a filled block.
 const LetraMapa* LetrasDeMapa(int puntos);
 
 // Width in pixels of the label's box: the sum of the letters' advances.

@@ -32,7 +32,7 @@ std::optional<double> LeerNumero(const QLineEdit* campo)
     return ok ? std::optional<double>(d) : std::nullopt;
 }
 
-QString TextoNumero(double d) { return QLocale::c().toString(d, 'g', 6); }
+QString TextoCampo(double d) { return DeCp1252(TextoNumero(d)); }
 
 QPushButton* Boton(QWidget* padre, QDialog* dialogo, const QString& texto, const QString& diseno,
                    int x, int y, int ancho, Qt::Key letra)
@@ -102,10 +102,10 @@ DialogoRutaAutomatica::DialogoRutaAutomatica(BuscadorRutas& buscador,
                 [this, &servicios] { Protegido(servicios, this, [this] { Buscar(); }); });
     }
     campoNivel->setText(opciones_.Nivel > 0 ? QString::number(opciones_.Nivel) : QString());
-    campoRadio->setText(TextoNumero(opciones_.RadioNm));
-    campoFactorDirecto->setText(TextoNumero(opciones_.FactorDirecto));
-    campoCambio->setText(TextoNumero(opciones_.CambioNm));
-    campoTramoMaximo->setText(TextoNumero(opciones_.TramoMaximoNm));
+    campoRadio->setText(TextoCampo(opciones_.RadioNm));
+    campoFactorDirecto->setText(TextoCampo(opciones_.FactorDirecto));
+    campoCambio->setText(TextoCampo(opciones_.CambioNm));
+    campoTramoMaximo->setText(TextoCampo(opciones_.TramoMaximoNm));
 
     const QString rutas = QStringLiteral("Rutas que se ofrecen:");
     CrearEtiqueta(g, rutas, 270, 51);

@@ -65,13 +65,6 @@ Vector Inicios(size_t puntos, size_t tramos, Desde desde)
     return inicio;
 }
 
-// Text of slot k of an airway's list of slots of `ancho` characters.
-std::string_view Hueco(std::string_view lista, size_t ancho, int k)
-{
-    const size_t ini = static_cast<size_t>(k) * ancho;
-    return ini < lista.size() ? lista.substr(ini, ancho) : std::string_view();
-}
-
 // The airway points by identifier and latitude text, each given a number
 // the first time it is named; later, the first Radioayudas row whose
 // identifier and latitude are the same texts: the row the airway dialog

@@ -10,12 +10,6 @@
 
 namespace {
 
-std::string_view Hueco(std::string_view lista, size_t ancho, int k)
-{
-    const size_t ini = static_cast<size_t>(k) * ancho;
-    return ini < lista.size() ? lista.substr(ini, ancho) : std::string_view();
-}
-
 // Whether `descripcion` holds "->" followed by `entrada`, capitals ignored;
 // `buscado` is that text already in capitals.
 bool TerminaEn(std::string_view descripcion, std::string_view buscado)

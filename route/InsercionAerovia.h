@@ -13,6 +13,14 @@ constexpr size_t kHuecoPunto = 5;
 constexpr size_t kHuecoLatitud = 10;
 constexpr int kMaxHuecos = 500;
 
+// Text of slot k of an airway's list of slots of `ancho` characters; empty
+// past its end.
+inline std::string_view Hueco(std::string_view lista, size_t ancho, int k)
+{
+    const size_t ini = static_cast<size_t>(k) * ancho;
+    return ini < lista.size() ? lista.substr(ini, ancho) : std::string_view();
+}
+
 // Description texts of the airways that pass through `entrada` (one of their
 // first 500 points, trimmed, equals it exactly) and do not end there (the
 // description does not hold "->" followed by it, capitals ignored), in table

@@ -61,15 +61,6 @@ private:
     std::vector<Nodo> nodos_;
 };
 
-// Numbers of the messages: whole ones without decimals.
-std::string TextoNumero(double v)
-{
-    if (v == std::floor(v) && std::abs(v) < 1e15) return EnteroTexto(static_cast<int64_t>(v));
-    char buf[32];
-    const auto r = std::to_chars(buf, buf + sizeof buf, v);
-    return std::string(buf, r.ptr);
-}
-
 std::string TextoNivel(int32_t nivel)
 {
     std::string n = EnteroTexto(nivel);
@@ -571,4 +562,12 @@ void PonerRutaAutomatica(Estado& e, const RutaAutomatica& r)
 {
     e.Ruta = r.Filas;
     e.NivelesRuta.clear();
+}
+
+std::string TextoNumero(double v)
+{
+    if (v == std::floor(v) && std::abs(v) < 1e15) return EnteroTexto(static_cast<int64_t>(v));
+    char buf[32];
+    const auto r = std::to_chars(buf, buf + sizeof buf, v);
+    return std::string(buf, r.ptr);
 }

@@ -46,6 +46,10 @@ inline constexpr double kMaxTramoNm = 500;
 // The Spanish text of the first option out of range, or nothing.
 std::optional<std::string> ErrorOpcionesRuta(const OpcionesRutaAutomatica& o);
 
+// A number of the options as their messages and the dialog's fields write
+// it: a whole one without decimals, else the shortest text that reads back.
+std::string TextoNumero(double v);
+
 struct RutaAutomatica {
     // Route rows as the airway dialog and the point searches make them: the
     // airway's name in "ATS" on the row where its leg starts.

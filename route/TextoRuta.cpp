@@ -526,16 +526,6 @@ void AplicarRutaLeida(const RutaLeida& r, Estado& e, Cabecera& c)
     }
 }
 
-std::optional<std::string> PegarTextoRuta(Estado& e, Cabecera& c, std::string_view texto,
-                                          bool agregarEntendido)
-{
-    const RutaLeida r = LeerTextoRuta(e, c, texto);
-    const bool demasiados = !r.Fallos.empty() && r.Fallos.front().Tipo == FalloRuta::Demasiados;
-    if ((r.Fallos.empty() || agregarEntendido) && !demasiados) AplicarRutaLeida(r, e, c);
-    if (r.Fallos.empty()) return std::nullopt;
-    return MensajeFallosRuta(r.Fallos);
-}
-
 TextosRuta TextosDeRuta(const std::vector<FilaRuta>& ruta)
 {
     TextosRuta t;

@@ -89,12 +89,6 @@ std::optional<std::string> PreguntaAeropuertosRuta(const RutaLeida& r, const Cab
 // of an empty route).
 void AplicarRutaLeida(const RutaLeida& r, Estado& e, Cabecera& c);
 
-// The window's one call: reads the text and applies it when nothing failed,
-// or when `agregarEntendido` asks to add what was understood all the same.
-// Answers the failure message, or nothing when all was read.
-std::optional<std::string> PegarTextoRuta(Estado& e, Cabecera& c, std::string_view texto,
-                                          bool agregarEntendido);
-
 // The route written back as text. The three texts of the rows as the flight
 // plan report writes them: item 15 of the ICAO message ("CJN UN725 MAMES")
 // and the dotted route, split after 49 characters.

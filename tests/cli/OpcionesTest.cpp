@@ -147,7 +147,10 @@ TEST(Opciones, UsoYAyudaSalenDeLasDeclaraciones)
 
 TEST(Opciones, NingunaLineaDeLaAyudaPasaDe100Columnas)
 {
-    std::istringstream in(AyudaCompleta(Ordenes()));
+    // What navirox-cli --ayuda prints, then each command's --ayuda.
+    std::string ayuda = AyudaGeneral(Ordenes());
+    for (const Orden& o : Ordenes()) ayuda += "\n" + Ayuda(o);
+    std::istringstream in(ayuda);
     std::string linea;
     int lineas = 0;
     while (std::getline(in, linea)) {
@@ -157,7 +160,6 @@ TEST(Opciones, NingunaLineaDeLaAyudaPasaDe100Columnas)
     }
     EXPECT_GT(lineas, 40);
     // Every command and every option of each is in it.
-    const std::string ayuda = AyudaCompleta(Ordenes());
     for (const Orden& o : Ordenes()) {
         EXPECT_NE(ayuda.find("navirox-cli " + std::string(o.Nombre)), std::string::npos);
         for (const Opcion& op : o.Opciones)

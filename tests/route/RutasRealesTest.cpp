@@ -144,9 +144,9 @@ TEST(RutasReales, AgregarLoEntendidoGuardaCadaPunto)
     Cabecera c;
     const std::string texto =
         "EGLL/27R N0410F190 MID1G MID L612 BOGNA DCT HARDY UM605 BIBAX BIBA9W LFPG/26L";
-    const auto m = PegarTextoRuta(e, c, texto, true);
-    ASSERT_TRUE(m);
-    EXPECT_EQ(*m,
+    const RutaLeida leida = LeerTextoRuta(e, c, texto);
+    AplicarRutaLeida(leida, e, c);
+    EXPECT_EQ(MensajeFallosRuta(leida.Fallos),
               "No se ha podido leer toda la ruta.\nAerov\355as que no enlazan con el punto "
               "anterior: L612 de MID a BOGNA");
     std::string idents;
@@ -166,13 +166,18 @@ TEST(RutasReales, NivelDeLaCabeceraYCambiosDeNivel)
     c.ApSalida = "EGLL";
     c.ApDestino = "LFPG";
     c.Nivel = "350";
-    ASSERT_FALSE(PegarTextoRuta(e, c, "EGLL N0410F190 MID L612 HARDY/N0440F330 UM605 BIBAX LFPG",
-                                false));
+    // Read, then applied, as the window pastes.
+    const auto pegar = [&](std::string_view texto) {
+        const RutaLeida r = LeerTextoRuta(e, c, texto);
+        ASSERT_TRUE(r.Fallos.empty()) << texto;
+        AplicarRutaLeida(r, e, c);
+    };
+    pegar("EGLL N0410F190 MID L612 HARDY/N0440F330 UM605 BIBAX LFPG");
     EXPECT_EQ(c.Nivel, "350");
     EXPECT_EQ(e.NivelesRuta, (std::vector<std::string>{"", "", "330"}));
     // A second text appends its changes after the rows already there; its
     // first group is its cruising level, which the header already has.
-    ASSERT_FALSE(PegarTextoRuta(e, c, "MID/N0400F300 HARDY/N0400F280", false));
+    pegar("MID/N0400F300 HARDY/N0400F280");
     EXPECT_EQ(e.NivelesRuta, (std::vector<std::string>{"", "", "330", "", "", "280"}));
     EXPECT_EQ(c.Nivel, "350");
 }

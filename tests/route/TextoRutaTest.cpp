@@ -144,21 +144,24 @@ TEST(TextoRuta, FilasComoLasDeLosDialogos)
               (FilaRuta{"EL TA", "FIX", "EL TARTER", "", "N42* 34.77'", "E1* 39.22'", "ESP", ""}));
 }
 
-TEST(TextoRuta, PegarAgregaSoloSiTodoSeEntendio)
+// As the window pastes: the text read, its failures told, and only then
+// what was understood applied.
+TEST(TextoRuta, PegarAgregaLoEntendidoDespuesDeLeer)
 {
     Estado e = EstadoTexto();
     Cabecera c;
     c.ApDestino = "LEVC";
     const std::string texto = "LEMD N0450F350 CJN ZZZZ LEBL";
-    const auto m = PegarTextoRuta(e, c, texto, false);
-    ASSERT_TRUE(m);
-    EXPECT_EQ(*m, "No se ha podido leer toda la ruta.\nPuntos o elementos desconocidos: ZZZZ");
+    const RutaLeida leida = LeerTextoRuta(e, c, texto);
+    EXPECT_EQ(MensajeFallosRuta(leida.Fallos),
+              "No se ha podido leer toda la ruta.\nPuntos o elementos desconocidos: ZZZZ");
+    // Reading changes nothing.
     EXPECT_TRUE(e.Ruta.empty());
     EXPECT_EQ(c.ApSalida, "");
     EXPECT_EQ(c.Nivel, "");
     // Asked to add what was understood: the header takes the departure (its
     // field is empty) but keeps its destination.
-    EXPECT_EQ(PegarTextoRuta(e, c, texto, true), m);
+    AplicarRutaLeida(leida, e, c);
     EXPECT_EQ(Resumen(e.Ruta), "CJN");
     EXPECT_EQ(c.ApSalida, "LEMD");
     EXPECT_EQ(e.Salida.Nombre, "MADRID BARAJAS");
@@ -167,12 +170,17 @@ TEST(TextoRuta, PegarAgregaSoloSiTodoSeEntendio)
     EXPECT_EQ(c.Nivel, "350");
     EXPECT_FALSE(c.VFR);
     // The header's level stays, and with it the flight rules.
-    EXPECT_FALSE(PegarTextoRuta(e, c, "ASTRO N0100A020", false));
+    const auto pegar = [&](std::string_view t) {
+        const RutaLeida r = LeerTextoRuta(e, c, t);
+        EXPECT_TRUE(r.Fallos.empty()) << t;
+        AplicarRutaLeida(r, e, c);
+    };
+    pegar("ASTRO N0100A020");
     EXPECT_EQ(Resumen(e.Ruta), "CJN ASTRO");
     EXPECT_EQ(c.Nivel, "350");
     EXPECT_FALSE(c.VFR);
     c.Nivel.clear();
-    EXPECT_FALSE(PegarTextoRuta(e, c, "FINAL N0100A020", false));
+    pegar("FINAL N0100A020");
     EXPECT_EQ(c.Nivel, "020");
     EXPECT_TRUE(c.VFR);
 }
@@ -241,7 +249,9 @@ TEST(TextoRuta, IdaYVueltaDelTextoDelMensaje)
     EXPECT_EQ(texto, "LEMD DUP DCT CJN UL150 FINAL DCT DUP LEBL");
     Estado vacio = EstadoTexto();
     Cabecera c;
-    ASSERT_FALSE(PegarTextoRuta(vacio, c, texto, false));
+    const RutaLeida leida = LeerTextoRuta(vacio, c, texto);
+    ASSERT_TRUE(leida.Fallos.empty());
+    AplicarRutaLeida(leida, vacio, c);
     EXPECT_EQ(vacio.Ruta, e.Ruta);
 }
 
