@@ -142,10 +142,9 @@ Bloqueo BloquearAeronaves(const std::string& ruta, const Disco& disco)
                            "este momento. Vuelva a intentarlo.",
                            ruta);
     if (!b.Tomado())
-        throw ErrorArchivo("No se puede tomar el bloqueo " + RutaEnTexto(archivo) + ": " +
-                               CausaBloqueo(b.Error()) +
-                               ". Las aeronaves no se guardan sin \xE9l: compruebe el archivo y "
-                               "la carpeta.",
+        throw ErrorArchivo(TextoSinBloqueo(archivo, b,
+                                           "Las aeronaves no se guardan sin \xE9l: compruebe el "
+                                           "archivo y la carpeta."),
                            archivo);
     return b;
 }

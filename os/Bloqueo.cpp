@@ -1,5 +1,6 @@
 #include "os/Bloqueo.h"
 
+#include "base/Errores.h"
 #include "os/Plataforma.h"
 
 #include <cerrno>
@@ -150,4 +151,10 @@ std::string CausaBloqueo(std::error_code causa)
     if (causa == std::errc::is_a_directory) return "no es un archivo normal (una carpeta, una tuber\xED" "a o un dispositivo)";
     if (causa == std::errc::too_many_symbolic_link_levels) return "es un enlace";
     return "error " + std::to_string(causa.value()) + " del sistema";
+}
+
+std::string TextoSinBloqueo(const std::string& archivo, const Bloqueo& b, const std::string& queNo)
+{
+    return "No se puede tomar el bloqueo " + RutaEnTexto(archivo) + ": " + CausaBloqueo(b.Error()) +
+           ". " + queNo;
 }

@@ -48,3 +48,7 @@ std::string ArchivoBloqueo(const std::string& carpeta);
 // The reason a lock could not be taken, in Spanish, for the messages that
 // refuse to write without it ("el sistema de archivos no admite bloqueos").
 std::string CausaBloqueo(std::error_code causa);
+
+// The refusal to write without the lock of `archivo`, which `b` could not
+// take: "No se puede tomar el bloqueo <archivo>: <cause>. <queNo>".
+std::string TextoSinBloqueo(const std::string& archivo, const Bloqueo& b, const std::string& queNo);

@@ -298,10 +298,9 @@ Bloqueo LockEscritor(const std::string& carpeta, const Disco& d, bool esperar)
                                "intentarlo cuando termine.",
                            carpeta);
     if (!b.Tomado())
-        throw ErrorArchivo("No se puede tomar el bloqueo " + RutaEnTexto(archivo) + ": " +
-                               CausaBloqueo(b.Error()) +
-                               ". Navirox no escribe en la carpeta sin \xE9l: compruebe el "
-                               "archivo y la carpeta, o elija otra carpeta de datos.",
+        throw ErrorArchivo(TextoSinBloqueo(archivo, b,
+                                           "Navirox no escribe en la carpeta sin \xE9l: compruebe el "
+                                           "archivo y la carpeta, o elija otra carpeta de datos."),
                            archivo);
     return b;
 }
