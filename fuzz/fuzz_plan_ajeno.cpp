@@ -2,7 +2,7 @@
 // the reader this build of the harness feeds. What a reader gives is applied
 // to a small database, so that the matching of points runs too.
 #include "base/Errores.h"
-#include "plan/PlanAjeno.h"
+#include "formats/PlanAjeno.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,5 +1,5 @@
-#include "plan/ExportarFS.h"
-#include "plan/ExportarSimuladores.h"
+#include "formats/ExportarFS.h"
+#include "formats/ExportarSimuladores.h"
 
 #include "base/Errores.h"
 #include "os/Archivos.h"

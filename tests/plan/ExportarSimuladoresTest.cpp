@@ -1,6 +1,6 @@
-#include "plan/ExportarSimuladores.h"
-#include "plan/ExportarFS.h"
-#include "plan/FormatoExportacion.h"
+#include "formats/ExportarSimuladores.h"
+#include "formats/ExportarFS.h"
+#include "formats/FormatoExportacion.h"
 
 #include "base/Errores.h"
 #include "core/Coordenadas.h"

@@ -5,7 +5,7 @@
 // plan (.PLN) this program writes. Each reader takes the file's text and
 // gives a PlanAjeno; AplicarPlanAjeno turns it into the header and route.
 #include "core/Estado.h"
-#include "plan/ArchivoPlan.h"
+#include "formats/ArchivoPlan.h"
 
 #include <cstddef>
 #include <cstdint>

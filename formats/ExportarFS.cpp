@@ -1,10 +1,10 @@
-#include "plan/ExportarFS.h"
+#include "formats/ExportarFS.h"
 
 #include "core/Aeronaves.h"
 
 #include "base/Conversion.h"
+#include "formats/ExportarSimuladores.h"
 #include "os/Archivos.h"
-#include "plan/ExportarSimuladores.h"
 
 #include <ostream>
 

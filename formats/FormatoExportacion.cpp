@@ -1,9 +1,9 @@
-#include "plan/FormatoExportacion.h"
+#include "formats/FormatoExportacion.h"
 
 #include "base/Conversion.h"
 #include "base/Errores.h"
-#include "plan/ExportarFS.h"
-#include "plan/ExportarSimuladores.h"
+#include "formats/ExportarFS.h"
+#include "formats/ExportarSimuladores.h"
 
 std::vector<FormatoExportacion> FormatosExportacion()
 {

@@ -1,9 +1,9 @@
-#include "plan/ExportarSimuladores.h"
+#include "formats/ExportarSimuladores.h"
 
 #include "base/Conversion.h"
 #include "core/Coordenadas.h"
+#include "formats/ExportarFS.h"
 #include "os/Archivos.h"
-#include "plan/ExportarFS.h"
 #include "route/InsercionAerovia.h"
 
 #include <cmath>
