@@ -5,7 +5,7 @@
 #include "base/Conversion.h"
 #include "base/Errores.h"
 #include "core/Coordenadas.h"
-#include "formats/ExportarFS.h"
+#include "formats/Exportacion.h"
 #include "os/Archivos.h"
 
 #include <cmath>

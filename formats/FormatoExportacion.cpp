@@ -2,6 +2,7 @@
 
 #include "base/Conversion.h"
 #include "base/Errores.h"
+#include "formats/Exportacion.h"
 #include "formats/ExportarFS.h"
 #include "formats/ExportarSimuladores.h"
 

@@ -1,7 +1,7 @@
 #include "plan/ControlesPlanQt.h"
 
 #include "formats/ArchivoPlan.h"
-#include "formats/ExportarFS.h"
+#include "formats/Exportacion.h"
 #include "formats/FormatoExportacion.h"
 #include "formats/PlanAjeno.h"
 #include "plan/Briefing.h"

@@ -1,4 +1,5 @@
 #include "formats/ExportarFS.h"
+#include "formats/Exportacion.h"
 #include "formats/ExportarSimuladores.h"
 
 #include "base/Errores.h"

@@ -1,4 +1,5 @@
 #include "formats/ExportarSimuladores.h"
+#include "formats/Exportacion.h"
 #include "formats/ExportarFS.h"
 #include "formats/FormatoExportacion.h"
 
