@@ -6,7 +6,7 @@
 
 #include "base/Errores.h"
 #include "formats/ArchivoPlan.h"
-#include "formats/PlanAjeno.h"
+#include "formats/CargaPlan.h"
 #include "route/CabeceraVuelo.h"
 #include "route/RutaAutomatica.h"
 #include "route/TextoRuta.h"

@@ -3,7 +3,7 @@
 // Name, Runway, Transition) and Waypoints, each with Ident, Region, Airway
 // (the airway that reaches it), Type and a Pos element whose attributes Lat
 // and Lon are decimal degrees; the first and last are the airports.
-#include "formats/PlanAjeno.h"
+#include "formats/LectoresAjenos.h"
 
 #include "base/Conversion.h"
 #include "base/Errores.h"

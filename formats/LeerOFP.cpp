@@ -6,7 +6,7 @@
 // route's first point; the arrival's fixes come after the route's last point,
 // which is reached by an airway. The other fixes of the procedures and the
 // top of climb and of descent have no row.
-#include "formats/PlanAjeno.h"
+#include "formats/LectoresAjenos.h"
 
 #include "base/Conversion.h"
 #include "base/Errores.h"

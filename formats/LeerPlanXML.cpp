@@ -2,7 +2,7 @@
 // level and flight rules, and one ATCWaypoint per point, the first and last
 // being the airports. Procedures sit on the points where they end or begin,
 // or (in the newer flight bags' files) in DepartureDetails and ArrivalDetails.
-#include "formats/PlanAjeno.h"
+#include "formats/LectoresAjenos.h"
 
 #include "base/Conversion.h"
 #include "base/Errores.h"

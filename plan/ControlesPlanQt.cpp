@@ -1,9 +1,9 @@
 #include "plan/ControlesPlanQt.h"
 
 #include "formats/ArchivoPlan.h"
+#include "formats/CargaPlan.h"
 #include "formats/Exportacion.h"
 #include "formats/FormatoExportacion.h"
-#include "formats/PlanAjeno.h"
 #include "plan/Briefing.h"
 #include "plan/BriefingPdfQt.h"
 #include "plan/ImprimirBriefingQt.h"

@@ -1,4 +1,5 @@
 #include "formats/PlanAjeno.h"
+#include "formats/CargaPlan.h"
 
 #include "base/Conversion.h"
 #include "base/Errores.h"
