@@ -21,13 +21,6 @@ std::string FiltroExportacion(FormatoExportacion f)
     return "Planes de Vuelo MS Flight Simulator  (*.PLN)";
 }
 
-FormatoExportacion FormatoDeFiltro(std::string_view filtro)
-{
-    for (const FormatoExportacion f : FormatosExportacion())
-        if (filtro.substr(0, FiltroExportacion(f).size()) == FiltroExportacion(f)) return f;
-    return FormatoExportacion::PlnAntiguo;
-}
-
 std::string ExtensionExportacion(FormatoExportacion f)
 {
     switch (f) {
@@ -62,16 +55,6 @@ FormatoExportacion FormatoDeArchivo(std::string_view ruta)
 }
 
 FormatoExportacion FormatoExportacionPorOmision() { return FormatoExportacion::XmlActual; }
-
-std::string NombreDeFormato(FormatoExportacion f)
-{
-    switch (f) {
-    case FormatoExportacion::XmlActual: return "xml";
-    case FormatoExportacion::Fms: return "fms";
-    case FormatoExportacion::PlnAntiguo: break;
-    }
-    return "pln";
-}
 
 void ExportarPlan(const Estado& e, const Cabecera& c, FormatoExportacion f, const std::string& ruta,
                   const Disco& disco)

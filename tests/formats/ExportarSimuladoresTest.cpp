@@ -10,6 +10,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 namespace {
 
 // The export example's flight, with CJN and MAMES in the database.
@@ -212,6 +216,10 @@ TEST(ExportarSimuladores, UnaEntradaParaLosTresFormatos)
     const auto f = FormatosExportacion();
     ASSERT_EQ(f.size(), 3u);
     EXPECT_EQ(f[0], FormatoExportacion::PlnAntiguo);
+    // The save dialog's file types, as the window lists them: the type chosen
+    // is handed back by its position, and the format is the one there.
+    std::vector<std::string> filtros;
+    for (const FormatoExportacion formato : f) filtros.push_back(FiltroExportacion(formato));
     const std::tuple<FormatoExportacion, const char*, const char*, const char*> casos[] = {
         {FormatoExportacion::PlnAntiguo, "Planes de Vuelo MS Flight Simulator  (*.PLN)", "PLN",
          "pln"},
@@ -221,7 +229,10 @@ TEST(ExportarSimuladores, UnaEntradaParaLosTresFormatos)
     const Cabecera c = CabeceraEjemplo();
     for (const auto& [formato, filtro, ext, nombre] : casos) {
         EXPECT_EQ(FiltroExportacion(formato), filtro);
-        EXPECT_EQ(FormatoDeFiltro(filtro), formato);
+        const size_t tipo = static_cast<size_t>(
+            std::find(filtros.begin(), filtros.end(), filtro) - filtros.begin());
+        ASSERT_LT(tipo, f.size()) << filtro;
+        EXPECT_EQ(f[tipo], formato);
         EXPECT_EQ(ExtensionExportacion(formato), ext);
         EXPECT_EQ(FormatoDeNombre(nombre), formato);
         EXPECT_EQ(NombrePropuestoExportacion(e, c, formato),
@@ -234,8 +245,6 @@ TEST(ExportarSimuladores, UnaEntradaParaLosTresFormatos)
     EXPECT_EQ(FormatoDeArchivo("fms"), FormatoExportacion::PlnAntiguo);
     EXPECT_EQ(FormatoDeArchivo("vuelo.txt"), FormatoExportacion::PlnAntiguo);
     EXPECT_EQ(FormatoExportacionPorOmision(), FormatoExportacion::XmlActual);
-    for (const FormatoExportacion f : FormatosExportacion())
-        EXPECT_EQ(FormatoDeNombre(NombreDeFormato(f)), f);
 }
 
 TEST(ExportarSimuladores, ExportarComprueba)
