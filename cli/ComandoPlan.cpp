@@ -5,8 +5,8 @@
 
 #include "base/Errores.h"
 #include "core/CargaDatos.h"
-#include "plan/ArchivoPlan.h"
-#include "plan/FormatoExportacion.h"
+#include "formats/ArchivoPlan.h"
+#include "formats/FormatoExportacion.h"
 #include "plan/InformePlan.h"
 
 #include <iostream>

@@ -5,8 +5,8 @@
 #include "cli/Comun.h"
 
 #include "base/Errores.h"
-#include "plan/ArchivoPlan.h"
-#include "plan/PlanAjeno.h"
+#include "formats/ArchivoPlan.h"
+#include "formats/CargaPlan.h"
 #include "route/CabeceraVuelo.h"
 #include "route/RutaAutomatica.h"
 #include "route/TextoRuta.h"

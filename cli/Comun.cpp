@@ -1,7 +1,7 @@
 #include "cli/Comun.h"
 
 #include "base/Errores.h"
-#include "plan/ArchivoPlan.h"
+#include "formats/ArchivoPlan.h"
 
 #include <iostream>
 #include <new>

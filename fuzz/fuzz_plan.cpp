@@ -1,6 +1,6 @@
 // Fuzz harness: the plan file (.PLA) reader.
 #include "base/Errores.h"
-#include "plan/ArchivoPlan.h"
+#include "formats/ArchivoPlan.h"
 
 #include <cstddef>
 #include <cstdint>

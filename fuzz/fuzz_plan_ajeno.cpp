@@ -2,7 +2,8 @@
 // the reader this build of the harness feeds. What a reader gives is applied
 // to a small database, so that the matching of points runs too.
 #include "base/Errores.h"
-#include "plan/PlanAjeno.h"
+#include "formats/CargaPlan.h"
+#include "formats/LectoresAjenos.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,13 +1,13 @@
 #include "plan/ControlesPlanQt.h"
 
-#include "plan/ArchivoPlan.h"
+#include "formats/ArchivoPlan.h"
+#include "formats/CargaPlan.h"
+#include "formats/Exportacion.h"
+#include "formats/FormatoExportacion.h"
 #include "plan/Briefing.h"
 #include "plan/BriefingPdfQt.h"
-#include "plan/ExportarFS.h"
-#include "plan/FormatoExportacion.h"
 #include "plan/ImprimirBriefingQt.h"
 #include "plan/InformePlan.h"
-#include "plan/PlanAjeno.h"
 #include "qt/Protegido.h"
 #include "qt/Ventana.h"
 

@@ -1,8 +1,11 @@
 // The command line's declarations, parser and texts: every mistake named,
-// values taken as declared, and the usage the README lists.
+// values taken as declared, the export formats named as the command reads them,
+// and the usage the README lists.
 #include "cli/Manual.h"
 #include "cli/Opciones.h"
 #include "cli/Ordenes.h"
+
+#include "formats/FormatoExportacion.h"
 
 #include <gtest/gtest.h>
 
@@ -96,6 +99,30 @@ TEST(Opciones, ValoresComoSeDeclaran)
     EXPECT_EQ(m.Valor("--nivel"), std::nullopt);
     EXPECT_EQ(m.Entero("--nivel"), std::nullopt);
     EXPECT_TRUE(m.Valores("--via").empty());
+}
+
+// exportar --formato takes the names its declaration shows, each read by
+// FormatoDeNombre as the command reads it: every export the window offers
+// has exactly one name.
+TEST(Opciones, CadaExportacionTieneSuNombreEnExportar)
+{
+    std::string valores;
+    for (const Opcion& o : Declarada("exportar").Opciones)
+        if (o.Nombre == "--formato") valores = o.Valor;
+    std::vector<FormatoExportacion> nombrados;
+    for (size_t ini = 0; ini <= valores.size();) {
+        const size_t fin = std::min(valores.find('|', ini), valores.size());
+        const std::string nombre = valores.substr(ini, fin - ini);
+        const auto formato = FormatoDeNombre(nombre);
+        ASSERT_TRUE(formato) << nombre;
+        nombrados.push_back(*formato);
+        ini = fin + 1;
+    }
+    const std::vector<FormatoExportacion> ofrecidos = FormatosExportacion();
+    EXPECT_EQ(nombrados.size(), ofrecidos.size()) << valores;
+    EXPECT_TRUE(std::is_permutation(nombrados.begin(), nombrados.end(), ofrecidos.begin(),
+                                    ofrecidos.end()))
+        << valores;
 }
 
 TEST(Opciones, UnValorMalNombraSuOpcion)

@@ -5,7 +5,7 @@
 #include "base/Errores.h"
 #include "core/Aeronaves.h"
 #include "core/CargaDatos.h"
-#include "plan/ArchivoPlan.h"
+#include "formats/ArchivoPlan.h"
 
 #include <gtest/gtest.h>
 

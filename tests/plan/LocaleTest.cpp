@@ -3,8 +3,8 @@
 // "." grouping stands for a Spanish desktop.
 #include "core/Coordenadas.h"
 #include "core/DistanciaRumbo.h"
-#include "plan/ArchivoPlan.h"
-#include "plan/ExportarFS.h"
+#include "formats/ArchivoPlan.h"
+#include "formats/ExportarFS.h"
 #include "plan/InformePlan.h"
 #include "tests/LocaleComa.h"
 #include "tests/plan/PlanPrueba.h"

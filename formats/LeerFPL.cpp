@@ -2,11 +2,11 @@
 // waypoint's identifier, type, country-code, lat and lon in decimal degrees)
 // and a route of route-points that name them; no airways, levels or
 // procedures. The first and last points are the airports when they are ones.
-#include "plan/PlanAjeno.h"
+#include "formats/LectoresAjenos.h"
 
 #include "base/Conversion.h"
 #include "base/Errores.h"
-#include "plan/LectorXML.h"
+#include "formats/LectorXML.h"
 
 #include <map>
 #include <tuple>

@@ -1,4 +1,4 @@
-#include "plan/LectorXML.h"
+#include "formats/LectorXML.h"
 
 #include "base/Conversion.h"
 #include "base/Errores.h"

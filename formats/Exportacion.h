@@ -1,16 +1,31 @@
 #pragma once
-// Export of the route for the simulators in use today: the XML flight plan
-// (.pln, UTF-8 with a byte order mark) of the current desktop simulator and
-// the X-Plane 11/12 FMS plan (.fms, version 1100). Both carry the airports as
-// first and last point.
+// What the simulator exports and the plan file share: the header and route
+// checks every save runs first, the flight rules as text and the proposed
+// file name; and the flight as the simulators take it, whatever the file:
+// its points with their class and altitude, their positions in the two
+// notations of the files, and the check that refuses, for every export, a
+// plan that one of them could not write.
 #include "core/Estado.h"
-#include "os/Archivos.h"
 
 #include <cstdint>
-#include <ostream>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+// The six header and route checks, in order; the message of the first that
+// fails (each begins with a blank), or nothing when all pass.
+std::optional<std::string> ComprobarPlan(const Cabecera& c, const Estado& e);
+
+// "VFR" or "IFR" from the header's flight rules.
+std::string TextoTipoVuelo(const Cabecera& c);
+
+// Proposed file name: Matricula + " " + VFR/IFR + " " + departure name +
+// " to " + destination name + "." + extension ("PLN" or "PLA"). Characters a
+// file name cannot hold (path separators, : * ? " < > | and control bytes)
+// become "_", so the proposal never names another folder. An empty
+// Matricula is used when no aircraft is chosen.
+std::string NombrePropuesto(const Estado& e, const Cabecera& c, const std::string& extension);
 
 // What a point is for the simulator. Route rows do not tell a fix from a town
 // or a point typed as coordinates (all are "FIX"): a row is a beacon or fix of
@@ -50,36 +65,8 @@ std::string PosicionXML(std::string_view latitud, std::string_view longitud, int
 // or longitude in display form.
 std::string GradosDecimales(std::string_view coordenada);
 
-// Identifier of a user point in the XML plan: letters, digits and "_" only
-// (blanks become "_", accented letters their plain letter, anything else is
-// left out), at most 10 of them, as the older simulators require of a plan
-// they load; "WP" and the point's position in the plan (departure 0) when
-// nothing but "_" is left.
-std::string IdentUsuarioXML(std::string_view ident, size_t posicion);
-
-// RouteType of the XML plan: HighAlt above FL180, else LowAlt; a VFR plan VOR
-// when it flies to a beacon, else Direct.
-std::string TipoRutaXML(const Cabecera& c, const std::vector<PuntoExportado>& puntos);
-
-// The XML plan's bytes: byte order mark, UTF-8, CR LF after every line.
-// Makes no checks.
-void EscribirTextoPlanXML(std::ostream& out, const Estado& e, const Cabecera& c);
-std::string TextoPlanXML(const Estado& e, const Cabecera& c);
-
-// The FMS plan's bytes: UTF-8, CR LF after every line. Makes no checks.
-void EscribirTextoFMS(std::ostream& out, const Estado& e, const Cabecera& c);
-std::string TextoFMS(const Estado& e, const Cabecera& c);
-
 // Throws what writing the XML or FMS plan of the same flight would throw
 // (ErrorConversion for a flight level, elevation, last-fix altitude or
 // coordinate that cannot be read), so that every export refuses the same
 // plans.
 void ComprobarExportable(const Estado& e, const Cabecera& c);
-
-// Write the texts to `ruta` through EscribirArchivoSeguro (old file kept on
-// failure); the whole text is made before the file is touched. The caller
-// runs ComprobarPlan first.
-void EscribirPlanXML(const Estado& e, const Cabecera& c, const std::string& ruta,
-                     const Disco& disco = DiscoLocal());
-void EscribirFMS(const Estado& e, const Cabecera& c, const std::string& ruta,
-                 const Disco& disco = DiscoLocal());

@@ -3,11 +3,11 @@
 // Name, Runway, Transition) and Waypoints, each with Ident, Region, Airway
 // (the airway that reaches it), Type and a Pos element whose attributes Lat
 // and Lon are decimal degrees; the first and last are the airports.
-#include "plan/PlanAjeno.h"
+#include "formats/LectoresAjenos.h"
 
 #include "base/Conversion.h"
 #include "base/Errores.h"
-#include "plan/LectorXML.h"
+#include "formats/LectorXML.h"
 
 PlanAjeno LeerLnmplnAjeno(std::string_view texto)
 {

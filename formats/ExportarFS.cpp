@@ -1,44 +1,10 @@
-#include "plan/ExportarFS.h"
-
-#include "core/Aeronaves.h"
+#include "formats/ExportarFS.h"
 
 #include "base/Conversion.h"
+#include "formats/Exportacion.h"
 #include "os/Archivos.h"
-#include "plan/ExportarSimuladores.h"
 
 #include <ostream>
-
-std::optional<std::string> ComprobarPlan(const Cabecera& c, const Estado& e)
-{
-    // Only an empty text fails; the contents are checked where they are used.
-    if (c.ApSalida.empty()) return " No se introdujo aeropuerto de Salida";
-    if (c.ApDestino.empty()) return " No se introdujo aeropuerto de Destino";
-    if (c.Nivel.empty()) return " No se introdujo nivel de vuelo";
-    if (c.Carga.empty()) return " No se introdujo carga de pago";
-    if (c.AltitudFix.empty()) return " No se introdujo altitud en \xFAltimo fijo";
-    if (e.UltimaFila() == -1) return " No se introdujo ningun Punto de Ruta";
-    return std::nullopt;
-}
-
-std::string TextoTipoVuelo(const Cabecera& c) { return c.VFR ? "VFR" : "IFR"; }
-
-std::string NombrePropuesto(const Estado& e, const Cabecera& c, const std::string& extension)
-{
-    std::string matricula;
-    if (const int32_t fila = FilaAeronave(e, c.Aeronave))
-        matricula = e.Aeronaves[static_cast<size_t>(fila - 1)].Matricula;
-    std::string base =
-        matricula + " " + TextoTipoVuelo(c) + " " + e.Salida.Nombre + " to " + e.Destino.Nombre;
-    // The name comes from data texts: a separator or reserved character in
-    // them must not let the proposal point into another folder.
-    for (char& ch : base) {
-        const unsigned char u = static_cast<unsigned char>(ch);
-        if (u < 0x20 || u == 0x7F ||
-            std::string_view("/\\:*?\"<>|").find(ch) != std::string_view::npos)
-            ch = '_';
-    }
-    return base + "." + extension;
-}
 
 std::string LetraTipoWaypoint(const std::string& tipo)
 {

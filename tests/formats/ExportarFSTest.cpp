@@ -1,5 +1,6 @@
-#include "plan/ExportarFS.h"
-#include "plan/ExportarSimuladores.h"
+#include "formats/ExportarFS.h"
+#include "formats/Exportacion.h"
+#include "formats/ExportarSimuladores.h"
 
 #include "base/Errores.h"
 #include "os/Archivos.h"

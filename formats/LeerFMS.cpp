@@ -4,7 +4,7 @@
 // type, identifier, airway or DRCT (1100 only), altitude, latitude and
 // longitude in decimal degrees. Types: 1 airport, 2 NDB, 3 VOR, 11 fix, 28
 // a point by coordinates.
-#include "plan/PlanAjeno.h"
+#include "formats/LectoresAjenos.h"
 
 #include "base/Conversion.h"
 #include "base/Errores.h"

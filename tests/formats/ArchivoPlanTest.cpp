@@ -1,4 +1,4 @@
-#include "plan/ArchivoPlan.h"
+#include "formats/ArchivoPlan.h"
 
 #include "base/Errores.h"
 #include "os/Archivos.h"

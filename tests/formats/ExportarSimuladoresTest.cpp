@@ -1,6 +1,7 @@
-#include "plan/ExportarSimuladores.h"
-#include "plan/ExportarFS.h"
-#include "plan/FormatoExportacion.h"
+#include "formats/ExportarSimuladores.h"
+#include "formats/Exportacion.h"
+#include "formats/ExportarFS.h"
+#include "formats/FormatoExportacion.h"
 
 #include "base/Errores.h"
 #include "core/Coordenadas.h"
@@ -8,6 +9,10 @@
 #include "tests/plan/PlanPrueba.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -211,6 +216,10 @@ TEST(ExportarSimuladores, UnaEntradaParaLosTresFormatos)
     const auto f = FormatosExportacion();
     ASSERT_EQ(f.size(), 3u);
     EXPECT_EQ(f[0], FormatoExportacion::PlnAntiguo);
+    // The save dialog's file types, as the window lists them: the type chosen
+    // is handed back by its position, and the format is the one there.
+    std::vector<std::string> filtros;
+    for (const FormatoExportacion formato : f) filtros.push_back(FiltroExportacion(formato));
     const std::tuple<FormatoExportacion, const char*, const char*, const char*> casos[] = {
         {FormatoExportacion::PlnAntiguo, "Planes de Vuelo MS Flight Simulator  (*.PLN)", "PLN",
          "pln"},
@@ -220,7 +229,10 @@ TEST(ExportarSimuladores, UnaEntradaParaLosTresFormatos)
     const Cabecera c = CabeceraEjemplo();
     for (const auto& [formato, filtro, ext, nombre] : casos) {
         EXPECT_EQ(FiltroExportacion(formato), filtro);
-        EXPECT_EQ(FormatoDeFiltro(filtro), formato);
+        const size_t tipo = static_cast<size_t>(
+            std::find(filtros.begin(), filtros.end(), filtro) - filtros.begin());
+        ASSERT_LT(tipo, f.size()) << filtro;
+        EXPECT_EQ(f[tipo], formato);
         EXPECT_EQ(ExtensionExportacion(formato), ext);
         EXPECT_EQ(FormatoDeNombre(nombre), formato);
         EXPECT_EQ(NombrePropuestoExportacion(e, c, formato),
@@ -233,8 +245,6 @@ TEST(ExportarSimuladores, UnaEntradaParaLosTresFormatos)
     EXPECT_EQ(FormatoDeArchivo("fms"), FormatoExportacion::PlnAntiguo);
     EXPECT_EQ(FormatoDeArchivo("vuelo.txt"), FormatoExportacion::PlnAntiguo);
     EXPECT_EQ(FormatoExportacionPorOmision(), FormatoExportacion::XmlActual);
-    for (const FormatoExportacion f : FormatosExportacion())
-        EXPECT_EQ(FormatoDeNombre(NombreDeFormato(f)), f);
 }
 
 TEST(ExportarSimuladores, ExportarComprueba)

@@ -20,10 +20,6 @@ std::vector<FormatoExportacion> FormatosExportacion();
 // "Plan XML de simulador actual (*.pln)", "Plan FMS de X-Plane 11/12 (*.fms)".
 std::string FiltroExportacion(FormatoExportacion f);
 
-// The format of a file-type text as FiltroExportacion gives it (a dialog may
-// hand back the text with its pattern); the old format for any other text.
-FormatoExportacion FormatoDeFiltro(std::string_view filtro);
-
 // Extension without the dot: "PLN", "pln", "fms".
 std::string ExtensionExportacion(FormatoExportacion f);
 
@@ -32,9 +28,6 @@ std::string NombrePropuestoExportacion(const Estado& e, const Cabecera& c, Forma
 
 // Format named on the command line: "pln", "xml" or "fms"; nothing otherwise.
 std::optional<FormatoExportacion> FormatoDeNombre(std::string_view nombre);
-
-// The name FormatoDeNombre reads, for keeping the last format used.
-std::string NombreDeFormato(FormatoExportacion f);
 
 // Format taken from a file name, capitals ignored: ".fms" gives the FMS plan,
 // ".pln" the XML plan, every other name the old format.

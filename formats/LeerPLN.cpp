@@ -3,7 +3,7 @@
 // waypoint.N = region, identifier, , identifier, type letter, latitude,
 // longitude, altitude, airway. The airway on a waypoint is the one flown
 // from it to the next, as the route rows hold it.
-#include "plan/PlanAjeno.h"
+#include "formats/LectoresAjenos.h"
 
 #include "base/Conversion.h"
 #include "base/Errores.h"

@@ -6,11 +6,11 @@
 // route's first point; the arrival's fixes come after the route's last point,
 // which is reached by an airway. The other fixes of the procedures and the
 // top of climb and of descent have no row.
-#include "plan/PlanAjeno.h"
+#include "formats/LectoresAjenos.h"
 
 #include "base/Conversion.h"
 #include "base/Errores.h"
-#include "plan/LectorXML.h"
+#include "formats/LectorXML.h"
 
 PlanAjeno LeerOFPAjeno(std::string_view texto)
 {

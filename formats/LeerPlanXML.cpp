@@ -2,11 +2,11 @@
 // level and flight rules, and one ATCWaypoint per point, the first and last
 // being the airports. Procedures sit on the points where they end or begin,
 // or (in the newer flight bags' files) in DepartureDetails and ArrivalDetails.
-#include "plan/PlanAjeno.h"
+#include "formats/LectoresAjenos.h"
 
 #include "base/Conversion.h"
 #include "base/Errores.h"
-#include "plan/LectorXML.h"
+#include "formats/LectorXML.h"
 
 namespace {
 

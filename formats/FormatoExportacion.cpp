@@ -1,9 +1,10 @@
-#include "plan/FormatoExportacion.h"
+#include "formats/FormatoExportacion.h"
 
 #include "base/Conversion.h"
 #include "base/Errores.h"
-#include "plan/ExportarFS.h"
-#include "plan/ExportarSimuladores.h"
+#include "formats/Exportacion.h"
+#include "formats/ExportarFS.h"
+#include "formats/ExportarSimuladores.h"
 
 std::vector<FormatoExportacion> FormatosExportacion()
 {
@@ -18,13 +19,6 @@ std::string FiltroExportacion(FormatoExportacion f)
     case FormatoExportacion::PlnAntiguo: break;
     }
     return "Planes de Vuelo MS Flight Simulator  (*.PLN)";
-}
-
-FormatoExportacion FormatoDeFiltro(std::string_view filtro)
-{
-    for (const FormatoExportacion f : FormatosExportacion())
-        if (filtro.substr(0, FiltroExportacion(f).size()) == FiltroExportacion(f)) return f;
-    return FormatoExportacion::PlnAntiguo;
 }
 
 std::string ExtensionExportacion(FormatoExportacion f)
@@ -61,16 +55,6 @@ FormatoExportacion FormatoDeArchivo(std::string_view ruta)
 }
 
 FormatoExportacion FormatoExportacionPorOmision() { return FormatoExportacion::XmlActual; }
-
-std::string NombreDeFormato(FormatoExportacion f)
-{
-    switch (f) {
-    case FormatoExportacion::XmlActual: return "xml";
-    case FormatoExportacion::Fms: return "fms";
-    case FormatoExportacion::PlnAntiguo: break;
-    }
-    return "pln";
-}
 
 void ExportarPlan(const Estado& e, const Cabecera& c, FormatoExportacion f, const std::string& ruta,
                   const Disco& disco)

@@ -1,12 +1,12 @@
-#include "plan/ArchivoPlan.h"
+#include "formats/ArchivoPlan.h"
 
 #include "core/Aeronaves.h"
 
 #include "base/Conversion.h"
 #include "base/Errores.h"
 #include "core/Coordenadas.h"
+#include "formats/Exportacion.h"
 #include "os/Archivos.h"
-#include "plan/ExportarFS.h"
 
 #include <cmath>
 #include <optional>
