@@ -222,3 +222,10 @@ std::string TextoVisible(std::string_view texto, bool conSaltos)
     }
     return r;
 }
+
+std::string DosCifras(int64_t n)
+{
+    std::string t = EnteroTexto(n);
+    if (n >= 0 && n < 10) t.insert(t.begin(), '0');
+    return t;
+}

@@ -54,6 +54,8 @@ std::string_view Recortar(std::string_view texto);
 
 // Plain decimal text of a whole number ("-12", "0").
 std::string EnteroTexto(int64_t n);
+// A number from 0 to 9 with a 0 before it ("05"); any other as EnteroTexto.
+std::string DosCifras(int64_t n);
 
 // Upper-case of a Windows-1252 text, accented letters included.
 std::string MayusculasCp1252(std::string_view texto);

@@ -43,8 +43,6 @@ Centesimas LeerCoordenada(std::string_view t, char negativa)
     return r;
 }
 
-std::string DosCifras(int64_t n) { return (n < 10 ? "0" : "") + EnteroTexto(n); }
-
 std::string PosicionUna(std::string_view t, char positiva, char negativa)
 {
     const Centesimas c = LeerCoordenada(t, negativa);

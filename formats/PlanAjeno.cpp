@@ -7,8 +7,6 @@
 
 namespace {
 
-std::string DosCifras(int64_t n) { return (n < 10 ? "0" : "") + EnteroTexto(n); }
-
 std::string DeMicro(int64_t micro, char positiva, char negativa)
 {
     const int64_t a = micro < 0 ? -micro : micro;

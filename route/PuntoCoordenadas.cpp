@@ -6,13 +6,6 @@
 
 namespace {
 
-std::string DosCifras(int v)
-{
-    std::string t = EnteroTexto(v);
-    if (v >= 0 && v < 10) t.insert(t.begin(), '0');
-    return t;
-}
-
 // Reads a number field, writes it back in its usual form and tells whether
 // it lies within 0 to `maximo`.
 bool Numero(std::string& campo, int maximo, bool dosCifras)
