@@ -43,7 +43,10 @@ public:
 
 ErrorCambioAjeno Rechazo(const std::string& carpeta, const std::string& entrada, const std::string& que)
 {
-    return ErrorCambioAjeno("No se toca la importaci\xF3n que qued\xF3 a medias en " + RutaEnTexto(carpeta) +
+    // The folder named as the user gave it, without the separator after it.
+    std::string nombre = carpeta;
+    while (nombre.size() > 1 && (nombre.back() == '/' || nombre.back() == kSeparador)) nombre.pop_back();
+    return ErrorCambioAjeno("No se toca la importaci\xF3n que qued\xF3 a medias en " + RutaEnTexto(nombre) +
                             ": " + RutaEnTexto(entrada) + " " + que +
                             ". Si no la dej\xF3 Navirox, compruebe los archivos de la base de datos, "
                             "borre a mano la carpeta " +

@@ -32,7 +32,7 @@ if(NOT CMAKE_SCRIPT_MODE_FILE)
              COMMAND ${CMAKE_COMMAND} -DEXE=$<TARGET_FILE:navirox-cli>
                      -DDIR=${_enlazada}/datos -DCODIGO=1 -DSALIDA= -DENLACE=${_enlazada}/afuera
                      -DCOPIA=${PROJECT_SOURCE_DIR}/tests/core/fixtures/basico -DCON_AERONAVES=1
-                     "-DERRORES=No se toca la importación que quedó a medias en ${_enlazada}/datos/: ${_enlazada}/datos/.navirox-cambio~ es un enlace, no una carpeta. Si no la dejó Navirox, compruebe los archivos de la base de datos, borre a mano la carpeta ${_enlazada}/datos/.navirox-cambio~ y vuelva a importar.\n"
+                     "-DERRORES=No se toca la importación que quedó a medias en ${_enlazada}/datos: ${_enlazada}/datos/.navirox-cambio~ es un enlace, no una carpeta. Si no la dejó Navirox, compruebe los archivos de la base de datos, borre a mano la carpeta ${_enlazada}/datos/.navirox-cambio~ y vuelva a importar.\n"
                      -P ${CMAKE_CURRENT_LIST_FILE})
   endif()
   return()
