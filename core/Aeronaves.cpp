@@ -170,13 +170,6 @@ void Escribir(const std::string& ruta, const std::vector<Aeronave>& tabla, const
 
 }  // namespace
 
-void GuardarAeronaves(const Estado& e, const Disco& disco)
-{
-    const std::string ruta = RutaAeronaves(e);
-    const Bloqueo bloqueo = BloquearAeronaves(ruta, disco);
-    Escribir(ruta, e.Aeronaves, disco);
-}
-
 int32_t FilaAeronave(const Estado& e, int posicion)
 {
     return posicion >= 0 && static_cast<size_t>(posicion) < e.Aeronaves.size() ? posicion + 1 : 0;

@@ -27,12 +27,6 @@ void LeerAeronavesArchivo(const std::string& ruta, std::vector<Aeronave>& tabla,
 // The 18 lines of each aircraft's section, in table order, with CR LF ends.
 void EscribirAeronaves(std::ostream& out, const std::vector<Aeronave>& tabla);
 
-// Rewrites ArchivoAeronaves (CarpetaDatos + "aeronaves.pln" while that is
-// empty) from the table. The file is written aside and replaces the old one
-// only when complete, so a failed write (ErrorArchivo) leaves the old file whole.
-// Another window saving at the same moment makes it give up with ErrorArchivo.
-void GuardarAeronaves(const Estado& e, const Disco& disco = DiscoLocal());
-
 // Row of the aircraft at position `posicion` of the aircraft list (the
 // header's Aeronave), 0 when the position holds none.
 int32_t FilaAeronave(const Estado& e, int posicion);

@@ -167,16 +167,14 @@ TEST(Aeronaves, GuardarSinPerderElArchivo)
     fs::create_directories(dir);
     Estado e;
     e.CarpetaDatos = dir.string() + "/";
-    e.Aeronaves = {B737()};
-    GuardarAeronaves(e);
+    AgregarAeronave(e, B737());
     auto contenido = [&] {
         std::ifstream f(dir / "aeronaves.pln", std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(f), {});
     };
     EXPECT_EQ(contenido(), kSeccionCompleta);
 
-    e.Aeronaves.push_back(Con("A320"));
-    EXPECT_THROW(GuardarAeronaves(e, DiscoLleno(100)), ErrorArchivo);
+    EXPECT_THROW(AgregarAeronave(e, Con("A320"), DiscoLleno(100)), ErrorArchivo);
     EXPECT_EQ(contenido(), kSeccionCompleta);
     // Nothing but the file and the writers' lock file.
     EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 2);

@@ -74,7 +74,9 @@ protected:
     void Empezar(std::vector<Aeronave> tabla, int elegida)
     {
         estado.Aeronaves = std::move(tabla);
-        GuardarAeronaves(estado);
+        EscribirArchivoSeguro(estado.ArchivoAeronaves.empty() ? estado.CarpetaDatos + "aeronaves.pln"
+                                                              : estado.ArchivoAeronaves,
+                              [&](std::ostream& o) { EscribirAeronaves(o, estado.Aeronaves); });
         LlenarListaAeronaves(lista, estado);
         lista.setCurrentIndex(elegida);
     }

@@ -46,8 +46,7 @@ std::string ArchivoConUnaAeronave(const CarpetaPrueba& t)
     const std::string ruta = TextoRuta(t.ruta / "aeronaves.pln");
     Estado e;
     e.ArchivoAeronaves = ruta;
-    e.Aeronaves = {B737()};
-    GuardarAeronaves(e);
+    AgregarAeronave(e, B737());
     return ruta;
 }
 

@@ -65,8 +65,7 @@ TEST(Ubicacion, PrimerArranqueCopiaAeronavesYLuegoConservaLasEdiciones)
     const size_t antes = e.Aeronaves.size();
     Aeronave propia;
     propia.Identificacion = "PROPIA";
-    e.Aeronaves.push_back(propia);
-    GuardarAeronaves(e);
+    AgregarAeronave(e, propia);
     const std::string editado = Leer(i.usuario / "aeronaves.pln");
     EXPECT_NE(editado, instalado);
     EXPECT_EQ(Leer(i.share / "aeronaves.pln"), instalado);
