@@ -527,6 +527,12 @@ std::optional<std::string> LeerArchivoPropio(const CarpetaAbierta& c, const std:
     return texto;
 }
 
+bool EsTemporalDe(std::string_view nombre, std::string_view archivo)
+{
+    return nombre.size() == archivo.size() + 1 + kCifrasTemporal + kFinTemporal.size() &&
+           nombre.substr(0, archivo.size()) == archivo && ProcesoDeTemporal(nombre).has_value();
+}
+
 void Disco::EscribirSeguro(const std::string& ruta,
                            const std::function<void(std::ostream&)>& escribir) const
 {

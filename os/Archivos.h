@@ -12,6 +12,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <system_error>
 #include <vector>
 
@@ -96,6 +97,10 @@ std::vector<std::string> NombresCarpeta(const CarpetaAbierta& c);
 // throws ErrorArchivo naming it. Never waits on a pipe.
 std::optional<std::string> LeerArchivoPropio(const CarpetaAbierta& c, const std::string& nombre,
                                              size_t maximo);
+
+// Whether `nombre` is a temporary file that the safe write of `archivo`
+// makes beside it (killed before its rename, it is left there).
+bool EsTemporalDe(std::string_view nombre, std::string_view archivo);
 
 // Where the program writes its files. Every writer takes one, the local disk
 // unless told otherwise, so that a test can hand it a disk that fills up,

@@ -124,11 +124,7 @@ void Cambio::Revisar(const CarpetaAbierta& c, bool raiz)
         bool propio = raiz ? n == kLista || n == kDeshacer : NombrePermitido(n);
         // The list and the undo mark are written safely: a kill leaves
         // their temporary file behind.
-        if (raiz && !propio)
-            for (const char* base : {kLista, kDeshacer})
-                propio = propio || (n.rfind(std::string(base) + ".", 0) == 0 &&
-                                    n.size() == std::char_traits<char>::length(base) + 18 &&
-                                    n.substr(n.size() - 5) == ".tmp~");
+        if (raiz && !propio) propio = EsTemporalDe(n, kLista) || EsTemporalDe(n, kDeshacer);
         if (!propio) throw Rechazo(ruta_, ruta, "no es de las que deja una importaci\xF3n");
         if (e.Tipo == Clase::Enlace) throw Rechazo(ruta_, ruta, "es un enlace");
         if (e.Tipo != Clase::Archivo) throw Rechazo(ruta_, ruta, "no es un archivo normal");
